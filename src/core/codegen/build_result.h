@@ -1,0 +1,22 @@
+// What a generator gives: the code text, or the message that refuses the settings.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace quillon {
+
+struct BuildResult {
+    std::string code;
+    std::string message;  // non-empty when the settings were refused
+    std::string focus;    // the control to focus after a refusal ("Text10"), empty for none
+
+    bool ok() const { return message.empty(); }
+
+    static BuildResult success(std::string code) { return {std::move(code), {}, {}}; }
+    static BuildResult failure(std::string message, std::string focus = {}) {
+        return {{}, std::move(message), std::move(focus)};
+    }
+};
+
+}  // namespace quillon

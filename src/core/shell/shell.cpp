@@ -1,0 +1,54 @@
+#include "core/shell/shell.h"
+
+#include <utility>
+
+#include "core/codegen/applet_tag.h"
+
+namespace quillon {
+
+PickedColor pickColor(DialogObject& dialog, DialogService& dialogs) {
+    dialogs.showColor(dialog);
+    PickedColor picked;
+    picked.color = dialog.color & 0xFFFFFFu;
+    picked.text = colorText(picked.color);
+    return picked;
+}
+
+Shell::Shell(Services services, std::string programDirectory)
+    : services_(services), programDirectory_(std::move(programDirectory)) {}
+
+void Shell::openWindow(WindowId window) { services_.windows.showModal(window); }
+
+void Shell::handOffToPreview(std::string code, AppletKindValue kind, std::string_view notice) {
+    state_.GeneratedCode = std::move(code);
+    services_.messages.show(notice);
+    state_.AppletKind = kind;
+    if (const auto editor = editorForKind(kind)) services_.windows.hide(*editor);
+    services_.windows.showModal(WindowId::Preview);
+}
+
+bool Shell::finishEditor(WindowId editor, const BuildResult& built, AppletKindValue kind, std::string_view notice) {
+    if (!built.ok()) {
+        services_.messages.show(built.message);
+        if (!built.focus.empty()) services_.windows.focus(editor, built.focus);
+        return false;
+    }
+    handOffToPreview(built.code, kind, notice);
+    return true;
+}
+
+void Shell::editApplet() {
+    services_.windows.unload(WindowId::Preview);
+    if (const auto editor = editorForKind(state_.AppletKind)) services_.windows.show(*editor);
+}
+
+void Shell::returnToMainMenu() {
+    services_.windows.unload(WindowId::Preview);
+    for (WindowId editor : EditorUnloadOrder) services_.windows.unload(editor);
+    services_.windows.show(WindowId::QLMain);
+    services_.windows.bringToFront(WindowId::QLMain);
+}
+
+void Shell::showHelp(WindowId window) { services_.help.showTopic(helpTopic(window)); }
+
+}  // namespace quillon

@@ -1,0 +1,102 @@
+#include "core/codegen/applet_tag.h"
+#include "core/codegen/notices.h"
+
+#include <gtest/gtest.h>
+
+namespace quillon {
+namespace {
+
+TEST(AppletTag, LinesHaveTheSharedShape) {
+    EXPECT_EQ(appletOpenLine("Huewhirl.class", " HEIGHT=60 WIDTH=200"),
+              "<APPLET CODE=Huewhirl.class HEIGHT=60 WIDTH=200>\r\n");
+    EXPECT_EQ(paramLine("TEXT", "Hello"), "<PARAM NAME=TEXT VALUE=\"Hello\">\r\n");
+    EXPECT_EQ(AppletCloseLine, "</APPLET>\r\n");
+}
+
+TEST(AppletTag, ValuesAreWrittenUnescaped) {
+    EXPECT_EQ(paramLine("TEXT", "say \"hi\" & <b>"), "<PARAM NAME=TEXT VALUE=\"say \"hi\" & <b>\">\r\n");
+    EXPECT_EQ(paramLine("TEXT", "one\r\ntwo"), "<PARAM NAME=TEXT VALUE=\"one\r\ntwo\">\r\n");
+    EXPECT_EQ(paramLine("TEXT", ""), "<PARAM NAME=TEXT VALUE=\"\">\r\n");
+}
+
+TEST(AppletTag, SizeAttrDefaultsOnlyWhenEmpty) {
+    EXPECT_EQ(sizeAttr(SizeAttribute::Height, ""), " HEIGHT=100");
+    EXPECT_EQ(sizeAttr(SizeAttribute::Width, ""), " WIDTH=100");
+    EXPECT_EQ(sizeAttr(SizeAttribute::Height, "0"), " HEIGHT=0");
+    EXPECT_EQ(sizeAttr(SizeAttribute::Width, " 50px"), " WIDTH= 50px");
+}
+
+struct NumericCase {
+    const char* text;
+    double value;
+};
+
+class NumericValueTest : public ::testing::TestWithParam<NumericCase> {};
+
+TEST_P(NumericValueTest, ReadsTheLeadingNumber) {
+    EXPECT_DOUBLE_EQ(numericValue(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumericValueTest,
+                         ::testing::Values(NumericCase{"", 0}, NumericCase{"abc", 0}, NumericCase{"-", 0},
+                                           NumericCase{".", 0}, NumericCase{"+", 0}, NumericCase{"100", 100},
+                                           NumericCase{"  42", 42}, NumericCase{"12abc", 12},
+                                           NumericCase{"-5", -5}, NumericCase{"+7", 7}, NumericCase{"3.25", 3.25},
+                                           NumericCase{".5", 0.5}, NumericCase{"5.", 5}, NumericCase{"-.5x", -0.5},
+                                           NumericCase{"1e3", 1000}, NumericCase{"2E-1", 0.2},
+                                           NumericCase{"5e", 5}, NumericCase{"5e+", 5}, NumericCase{"a12", 0},
+                                           NumericCase{"- 5", 0}, NumericCase{"1e999", 1.7976931348623157e308},
+                                           NumericCase{"1e-999", 0}));
+
+TEST(ColorTextTest, SplitsTheColourRedLowest) {
+    EXPECT_EQ(colorText(0u), "0,0,0");
+    EXPECT_EQ(colorText(0xFFFFFFu), "255,255,255");
+    EXPECT_EQ(colorText(18u + 52u * 256u + 86u * 65536u), "18,52,86");
+    EXPECT_EQ(colorText(0u + 128u * 256u + 255u * 65536u), "0,128,255");
+}
+
+TEST(ShortDecimal, DropsTheZeroBeforeThePoint) {
+    EXPECT_EQ(shortDecimal(50), "50");
+    EXPECT_EQ(shortDecimal(37.5), "37.5");
+    EXPECT_EQ(shortDecimal(0.5), ".5");
+    EXPECT_EQ(shortDecimal(-0.5), "-.5");
+    EXPECT_EQ(shortDecimal(-0.0), "0");
+    EXPECT_EQ(shortDecimal(0.1), ".1");
+}
+
+TEST(Notices, FirstParagraphAndTrailingQuote) {
+    EXPECT_EQ(classFileNotice(NoticeFor::Swirly),
+              "You will need to include the Huewhirl.class file with your HTML document in order for this "
+              "applet to run.\"");
+    EXPECT_EQ(classFileNotice(NoticeFor::Typewriter),
+              "You will need to include the Keystrike.class and Knobset.class files with your HTML document in "
+              "order for this applet to run.\"");
+    EXPECT_EQ(classFileNotice(NoticeFor::Clock),
+              "You will need to include the Knobset.class, Timepiece.class, and Popwindow.class files with your "
+              "HTML document in order for this applet to run.");
+}
+
+TEST(Notices, FurtherParagraphsAreSeparatedByAnEmptyLine) {
+    const std::string animation = classFileNotice(NoticeFor::Animation);
+    EXPECT_EQ(animation,
+              "You will need to include the Reelmotion.class file with your Web page in order for this applet "
+              "to run.\r\n\r\nAll images, sound files, the HTML file with the animation applet HTML code and the "
+              "Reelmotion.class file MUST reside in the same directory!\r\n\r\n" +
+                  std::string(WarningA));
+    const std::string cube = classFileNotice(NoticeFor::ImageCube);
+    EXPECT_TRUE(cube.starts_with("You will need to include the Boxspin.class and Boxspinb.class files with your "
+                                 "HTML document in order for this applet to run.\r\n\r\nAlso, your image MUST "
+                                 "be 256 x 256 pixels in size.\r\n\r\n- Internet Explorer 3.02"));
+    EXPECT_TRUE(classFileNotice(NoticeFor::ImageRipple).ends_with(WarningA));
+    EXPECT_TRUE(classFileNotice(NoticeFor::LakeReflection).ends_with("\r\n\r\n" + std::string(WarningB)));
+    EXPECT_TRUE(classFileNotice(NoticeFor::BillboardWizard).find("All images, the HTML file") != std::string::npos);
+}
+
+TEST(Notices, WholeDocumentNoticeHasThreeLines) {
+    EXPECT_EQ(wholeDocumentNotice(),
+              "The following code is a complete HTML document.\r\nDo not paste this code into an existing HTML "
+              "document.\r\nUse it as an entirely new HTML document.");
+}
+
+}  // namespace
+}  // namespace quillon
