@@ -44,6 +44,12 @@ std::string_view windowName(WindowId window) {
     return info ? info->name : std::string_view();
 }
 
+std::optional<WindowId> windowByName(std::string_view name) {
+    for (const WindowInfo& info : Windows)
+        if (info.name == name) return info.window;
+    return std::nullopt;
+}
+
 std::string_view helpTopic(WindowId window) {
     const WindowInfo* info = infoFor(window);
     return info ? info->helpTopic : std::string_view("main-window");

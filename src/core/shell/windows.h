@@ -32,6 +32,9 @@ enum class WindowId {
 // The window's short name ("Swirly", "QLMain"), also its widget object name.
 std::string_view windowName(WindowId window);
 
+// The window with that short name, if any.
+std::optional<WindowId> windowByName(std::string_view name);
+
 // Names the editor that produced the generated code; 0 before the first hand-off.
 using AppletKindValue = std::int16_t;
 inline constexpr AppletKindValue KindNone = 0;

@@ -1,0 +1,87 @@
+#include "gui/applets/swirly_window.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "core/codegen/applet_tag.h"
+#include "gui/shell/qt_services.h"
+#include "gui/shell/widgets.h"
+
+namespace quillon::gui {
+
+SwirlyWindow::SwirlyWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::Swirly, shell, parent) {
+    auto* intro = named(new QLabel("This Java applet creates a swirling color effect on the text that you specify "
+                                   "in the box below.", this), "Label6");
+    intro->setWordWrap(true);
+
+    text_ = named(new QPlainTextEdit(this), "Text7");
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setTabChangesFocus(true);
+    text_->setFixedHeight(72);
+
+    width_ = named(new QLineEdit(this), "Text10");
+    height_ = named(new QLineEdit(this), "Text11");
+    QStringList fonts;
+    for (std::string_view font : FontList) fonts << qs(font);
+    fontName_ = makeEditableList("Combo1", fonts, this);
+    fontSize_ = named(new QLineEdit(this), "Text9");
+    yLocation_ = named(new QLineEdit(this), "Text2");
+    xLocation_ = named(new QLineEdit(this), "Text3");
+    backgroundColor_ = named(new QLineEdit(this), "Text1");
+    select_ = new SelectLabel("Label5", this);
+    connect(select_, &SelectLabel::clicked, this, &SwirlyWindow::pickBackgroundColor);
+
+    auto* textBox = new QGroupBox(this);
+    auto* textLayout = new QVBoxLayout(textBox);
+    textLayout->addWidget(intro);
+    textLayout->addWidget(new QLabel("Input the text you wish to color swirl:", this));
+    textLayout->addWidget(text_);
+
+    auto* form = new QFormLayout;
+    form->addRow("Applet Width (pixels):", width_);
+    form->addRow("Applet Height (pixels):", height_);
+    form->addRow("Font:", fontName_);
+    form->addRow("Font Size (points):", fontSize_);
+    auto* location = new QFormLayout;
+    location->addRow("Vertical location of text (in pixels from top of applet):", yLocation_);
+    location->addRow("Horizontal location of text (in pixels from left side of applet):", xLocation_);
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(backgroundColor_);
+    colorRow->addWidget(select_);
+    form->addRow("Background Color:", colorRow);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(textBox);
+    layout->addLayout(form);
+    layout->addLayout(location);
+    layout->addLayout(makeButtonRow(makeHelpButton(this)));
+    setFixedSize(sizeHint().expandedTo(QSize(520, 0)));
+}
+
+SwirlySettings SwirlyWindow::settings() const {
+    SwirlySettings s;
+    s.text = fieldText(text_);
+    s.width = fieldText(width_);
+    s.height = fieldText(height_);
+    s.fontName = fieldText(fontName_);
+    s.fontSize = fieldText(fontSize_);
+    s.yLocation = fieldText(yLocation_);
+    s.xLocation = fieldText(xLocation_);
+    s.backgroundColor = fieldText(backgroundColor_);
+    return s;
+}
+
+void SwirlyWindow::pickBackgroundColor() {
+    const PickedColor picked = pickColor(shell_.commonDialog(), shell_.services().dialogs);
+    select_->showSwatch(picked);
+    backgroundColor_->setText(qs(picked.text));
+}
+
+void SwirlyWindow::onDone() { finish(buildSwirlyCode(settings()), KindSwirly, swirlyNotice()); }
+
+}  // namespace quillon::gui

@@ -1,0 +1,52 @@
+#include "gui/shell/application.h"
+
+#include <QApplication>
+
+#include "gui/applets/swirly_window.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/preview_window.h"
+
+namespace quillon::gui {
+
+namespace {
+template <class Service>
+Service& pick(Service* override, Service& own) {
+    return override ? *override : own;
+}
+}  // namespace
+
+Application::Application(QString programDirectory, ServiceOverrides overrides)
+    : help_(helpBookPath()),
+      shell_(Services{pick(overrides.messages, static_cast<MessageBox&>(messages_)),
+                      pick(overrides.dialogs, static_cast<DialogService&>(dialogs_)),
+                      pick(overrides.clipboard, static_cast<Clipboard&>(clipboard_)),
+                      pick(overrides.settings, static_cast<SettingsStore&>(settings_)),
+                      pick(overrides.launcher, static_cast<Launcher&>(launcher_)),
+                      pick(overrides.link, static_cast<BrowserLink&>(link_)),
+                      windows_,
+                      pick(overrides.help, static_cast<HelpViewer&>(help_))},
+             utf8(programDirectory)) {
+    helpKeys_ = std::make_unique<HelpKeyFilter>(shell_);
+    qApp->installEventFilter(helpKeys_.get());
+    mainWindow_ = std::make_unique<MainWindow>(shell_, windows_);
+    windows_.setMainWindow(mainWindow_.get());
+    registerWindows();
+}
+
+Application::~Application() {
+    qApp->removeEventFilter(helpKeys_.get());
+    for (WindowId window : EditorUnloadOrder) windows_.unload(window);
+    windows_.unload(WindowId::Preview);
+}
+
+void Application::registerWindows() {
+    QWidget* parent = mainWindow_.get();
+    windows_.registerWindow(WindowId::Preview, [this, parent] { return new PreviewWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::Swirly, [this, parent] { return new SwirlyWindow(shell_, parent); });
+}
+
+void Application::start() {
+    mainWindow_->show();
+}
+
+}  // namespace quillon::gui

@@ -1,0 +1,72 @@
+#include "gui/shell/help_viewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "gui/shell/qt_services.h"
+
+namespace quillon::gui {
+
+QString helpBookPath() { return QDir(QCoreApplication::applicationDirPath()).filePath("help/quillon.html"); }
+
+HelpWindow::HelpWindow(const QString& bookPath, QWidget* parent) : QDialog(parent), bookPath_(bookPath) {
+    setObjectName("HelpWindow");
+    setWindowTitle("Quillon Help");
+    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName("HelpBrowser");
+    browser_->setOpenExternalLinks(true);
+    auto* close = new QPushButton("&Close", this);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(browser_);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    resize(640, 560);
+}
+
+void HelpWindow::showTopic(const QString& topic) {
+    topic_ = topic;
+    QUrl url = QUrl::fromLocalFile(bookPath_);
+    url.setFragment(topic);
+    if (QFileInfo::exists(bookPath_)) {
+        browser_->setSource(url);
+        browser_->scrollToAnchor(topic);
+    } else {
+        browser_->setHtml(QString("<p>The help book was not found at <b>%1</b>.</p>").arg(bookPath_.toHtmlEscaped()));
+    }
+}
+
+void QtHelpViewer::showTopic(std::string_view topic) {
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent) parent = QApplication::activeWindow();
+    if (window_ && window_->parentWidget() != parent) window_->close();
+    if (!window_) window_ = new HelpWindow(bookPath_, parent);
+    window_->showTopic(qs(topic));
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+        return QObject::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return QObject::eventFilter(watched, event);
+    for (QWidget* window = widget->window(); window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (qobject_cast<HelpWindow*>(window)) return true;
+        if (const auto id = windowByName(utf8(window->objectName()))) {
+            shell_.showHelp(*id);
+            return true;
+        }
+    }
+    shell_.showHelp(WindowId::QLMain);
+    return true;
+}
+
+}  // namespace quillon::gui

@@ -1,0 +1,149 @@
+#include "gui/shell/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace quillon::gui {
+
+namespace {
+
+QWidget* dialogParent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+// "*.gif" -> "*.[gG][iI][fF]"; "*.*" -> "*" (every file, with or without an extension).
+QString caseFreePattern(const QString& pattern) {
+    if (pattern == "*.*") return "*";
+    QString result;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            result += QString("[%1%2]").arg(c.toLower()).arg(c.toUpper());
+        else
+            result += c;
+    }
+    return result;
+}
+
+}  // namespace
+
+void QtMessageBox::show(std::string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, qs(ApplicationTitle), qs(text), QMessageBox::Ok, dialogParent());
+    box.setObjectName("QuillonMessage");
+    box.exec();
+}
+
+Answer QtMessageBox::ask(std::string_view title, std::string_view text) {
+    QMessageBox box(QMessageBox::Question, qs(title), qs(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
+    box.setObjectName("QuillonQuestion");
+    switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+    }
+}
+
+QStringList QtDialogService::nameFilters(const std::string& filter) {
+    const QStringList parts = qs(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        description.remove(QRegularExpression(R"(\s*\([^()]*\)\s*$)"));
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts))
+            patterns << caseFreePattern(pattern.trimmed());
+        filters << QString("%1 (%2)").arg(description, patterns.join(' '));
+    }
+    return filters;
+}
+
+bool QtDialogService::showFile(DialogObject& dialog, bool save) {
+    QFileDialog fileDialog(dialogParent(), qs(dialog.title));
+    fileDialog.setObjectName("QuillonFileDialog");
+    fileDialog.setOption(QFileDialog::DontUseNativeDialog);
+    fileDialog.setOption(QFileDialog::HideNameFilterDetails);
+    fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = nameFilters(dialog.filter);
+    if (!filters.isEmpty()) {
+        fileDialog.setNameFilters(filters);
+        const int index = dialog.filterIndex - 1;
+        if (index >= 0 && index < filters.size()) fileDialog.selectNameFilter(filters[index]);
+    }
+    if (!dialog.fileName.empty()) {
+        const QFileInfo last(qs(dialog.fileName));
+        if (last.dir().exists()) fileDialog.setDirectory(last.dir());
+        fileDialog.selectFile(last.fileName());
+    }
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) return false;
+    dialog.fileName = utf8(QDir::toNativeSeparators(fileDialog.selectedFiles().first()));
+    const int chosenFilter = static_cast<int>(filters.indexOf(fileDialog.selectedNameFilter()));
+    if (chosenFilter >= 0) dialog.filterIndex = chosenFilter + 1;
+    return true;
+}
+
+bool QtDialogService::showOpen(DialogObject& dialog) { return showFile(dialog, false); }
+bool QtDialogService::showSave(DialogObject& dialog) { return showFile(dialog, true); }
+
+bool QtDialogService::showColor(DialogObject& dialog) {
+    const QColor remembered(static_cast<int>(dialog.color % 256), static_cast<int>(dialog.color / 256 % 256),
+                            static_cast<int>(dialog.color / 65536 % 256));
+    QColorDialog colorDialog(remembered, dialogParent());
+    colorDialog.setObjectName("QuillonColorDialog");
+    colorDialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (colorDialog.exec() != QDialog::Accepted) return false;
+    const QColor chosen = colorDialog.selectedColor();
+    dialog.color = static_cast<std::uint32_t>(chosen.red()) + static_cast<std::uint32_t>(chosen.green()) * 256u +
+                   static_cast<std::uint32_t>(chosen.blue()) * 65536u;
+    return true;
+}
+
+void QtClipboard::clear() { QApplication::clipboard()->clear(); }
+
+void QtClipboard::setText(std::string_view text) { QApplication::clipboard()->setText(qs(text)); }
+
+std::optional<std::string> QtClipboard::text() const {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) return std::nullopt;
+    return utf8(data->text());
+}
+
+std::string QtSettingsStore::read(std::string_view section, std::string_view key, std::string_view fallback) const {
+    QSettings settings("Quillon", "Quillon");
+    settings.beginGroup(qs(section));
+    return utf8(settings.value(qs(key), qs(fallback)).toString());
+}
+
+void QtSettingsStore::write(std::string_view section, std::string_view key, std::string_view value) {
+    QSettings settings("Quillon", "Quillon");
+    settings.beginGroup(qs(section));
+    settings.setValue(qs(key), qs(value));
+}
+
+bool QtLauncher::launch(const std::string& program, const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const auto& argument : arguments) list << qs(argument);
+    return QProcess::startDetached(qs(program), list);
+}
+
+QString programDirectory() {
+    const QString beside = QCoreApplication::applicationDirPath();
+    const QFileInfo info(beside);
+    if (info.isDir() && info.isWritable()) return QDir::toNativeSeparators(beside);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return QDir::toNativeSeparators(data);
+}
+
+}  // namespace quillon::gui

@@ -1,0 +1,96 @@
+#include "gui/shell/widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "gui/shell/qt_services.h"
+
+namespace quillon::gui {
+
+SelectLabel::SelectLabel(const QString& objectName, QWidget* parent) : QLabel("Select", parent) {
+    setObjectName(objectName);
+    setFrameShape(QFrame::Box);
+    setAlignment(Qt::AlignCenter);
+    setMinimumWidth(56);
+    setCursor(Qt::PointingHandCursor);
+    setAutoFillBackground(true);
+    setToolTip("Pick a colour");
+}
+
+void SelectLabel::showSwatch(const PickedColor& color) {
+    setText(QString());
+    setStyleSheet(QString("background-color: rgb(%1,%2,%3);").arg(color.red()).arg(color.green()).arg(color.blue()));
+}
+
+void SelectLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+namespace {
+
+QIcon helpIcon() {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x1f, 0x5f, 0xbf));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(1, 1, 18, 18);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, "?");
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+QToolButton* makeHelpButton(QWidget* window, const QString& objectName) {
+    auto* button = new QToolButton(window);
+    button->setObjectName(objectName);
+    button->setIcon(helpIcon());
+    button->setIconSize(QSize(20, 20));
+    button->setFixedSize(28, 28);
+    button->setToolTip("Help (F1)");
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &QToolButton::clicked, window, [window] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(window, &press);
+    });
+    return button;
+}
+
+QString toBoxText(const std::string& text) {
+    QString box = qs(text);
+    box.replace("\r\n", "\n");
+    return box;
+}
+
+std::string fromBoxText(const QString& text) {
+    QString lines = text;
+    lines.replace("\n", "\r\n");
+    return utf8(lines);
+}
+
+std::string fieldText(const QPlainTextEdit* box) { return fromBoxText(box->toPlainText()); }
+void setFieldText(QPlainTextEdit* box, const std::string& text) { box->setPlainText(toBoxText(text)); }
+std::string fieldText(const QLineEdit* field) { return utf8(field->text()); }
+std::string fieldText(const QComboBox* field) { return utf8(field->currentText()); }
+
+QComboBox* makeEditableList(const char* objectName, const QStringList& items, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    return box;
+}
+
+}  // namespace quillon::gui

@@ -1,0 +1,53 @@
+// Small pieces every window shares: the "Select" colour label, the help picture button, and the
+// reading and writing of field texts.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <string>
+
+#include "core/shell/shell.h"
+
+namespace quillon::gui {
+
+// A bordered, centred "Select" label that becomes a swatch of the colour picked with it.
+class SelectLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit SelectLabel(const QString& objectName, QWidget* parent = nullptr);
+    void showSwatch(const PickedColor& color);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The small square help button: sends F1 to its window.
+QToolButton* makeHelpButton(QWidget* window, const QString& objectName = "SSCommand1");
+
+// Multi-line boxes hold "\n"; the code and the settings use CR LF.
+std::string fieldText(const QPlainTextEdit* box);
+void setFieldText(QPlainTextEdit* box, const std::string& text);
+std::string fieldText(const QLineEdit* field);
+std::string fieldText(const QComboBox* field);
+
+QString toBoxText(const std::string& text);
+std::string fromBoxText(const QString& text);
+
+// A line edit, combo box, label or button named with its control name.
+template <class Widget>
+Widget* named(Widget* widget, const char* objectName) {
+    widget->setObjectName(objectName);
+    return widget;
+}
+
+// An editable combo box with the given items, none selected and an empty text.
+QComboBox* makeEditableList(const char* objectName, const QStringList& items, QWidget* parent = nullptr);
+
+}  // namespace quillon::gui

@@ -1,0 +1,95 @@
+#include "gui/shell/window_host.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "gui/shell/qt_services.h"
+
+namespace quillon::gui {
+
+void centreOnScreen(QWidget* window) {
+    window->adjustSize();
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void QtWindowHost::registerWindow(WindowId window, Factory factory) { factories_[window] = std::move(factory); }
+
+bool QtWindowHost::canOpen(WindowId window) const { return factories_.contains(window); }
+
+QWidget* QtWindowHost::widget(WindowId window) const {
+    if (window == WindowId::QLMain) return mainWindow_;
+    const auto found = loaded_.find(window);
+    return found == loaded_.end() ? nullptr : found->second.data();
+}
+
+QDialog* QtWindowHost::load(WindowId window) {
+    if (auto found = loaded_.find(window); found != loaded_.end() && found->second) return found->second;
+    const auto factory = factories_.find(window);
+    if (factory == factories_.end()) return nullptr;
+    QDialog* dialog = factory->second();
+    dialog->setObjectName(qs(windowName(window)));
+    loaded_[window] = dialog;
+    return dialog;
+}
+
+void QtWindowHost::showModal(WindowId window) {
+    QDialog* dialog = load(window);
+    if (!dialog) return;
+    if (dialog->isVisible()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return;
+    }
+    dialog->exec();
+}
+
+void QtWindowHost::show(WindowId window) {
+    QWidget* target = window == WindowId::QLMain ? mainWindow_.data() : load(window);
+    if (!target) return;
+    target->show();
+    target->raise();
+    target->activateWindow();
+}
+
+void QtWindowHost::hide(WindowId window) {
+    if (QWidget* target = widget(window)) target->hide();
+}
+
+void QtWindowHost::unload(WindowId window) {
+    const auto found = loaded_.find(window);
+    if (found == loaded_.end()) return;
+    QPointer<QDialog> dialog = found->second;
+    loaded_.erase(found);
+    if (!dialog) return;
+    dialog->hide();  // ends a modal loop the window may be running
+    dialog->deleteLater();
+}
+
+void QtWindowHost::bringToFront(WindowId window) {
+    if (QWidget* target = widget(window)) {
+        target->raise();
+        target->activateWindow();
+    }
+}
+
+void QtWindowHost::focus(WindowId window, std::string_view control) {
+    QWidget* target = widget(window);
+    if (!target) return;
+    if (control.empty()) {
+        target->setFocus();
+        return;
+    }
+    if (auto* child = target->findChild<QWidget*>(qs(control))) child->setFocus();
+}
+
+EditorState QtWindowHost::state(WindowId window) const {
+    const QWidget* target = widget(window);
+    if (!target) return EditorState::NotLoaded;
+    return target->isVisible() ? EditorState::Shown : EditorState::Hidden;
+}
+
+}  // namespace quillon::gui

@@ -1,0 +1,45 @@
+// Creates, shows, hides and discards the program's windows for the core.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+#include "core/shell/services.h"
+
+namespace quillon::gui {
+
+class QtWindowHost : public WindowHost {
+public:
+    using Factory = std::function<QDialog*()>;
+
+    // A window that this program can open; without a factory the window does not exist yet.
+    void registerWindow(WindowId window, Factory factory);
+    bool canOpen(WindowId window) const;
+    void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+
+    // The loaded window, or null.
+    QWidget* widget(WindowId window) const;
+
+    void showModal(WindowId window) override;
+    void show(WindowId window) override;
+    void hide(WindowId window) override;
+    void unload(WindowId window) override;
+    void bringToFront(WindowId window) override;
+    void focus(WindowId window, std::string_view control) override;
+    EditorState state(WindowId window) const override;
+
+private:
+    QDialog* load(WindowId window);
+
+    std::map<WindowId, Factory> factories_;
+    std::map<WindowId, QPointer<QDialog>> loaded_;
+    QPointer<QWidget> mainWindow_;
+};
+
+// Sets a window's left edge to half of (screen width minus window width), its top likewise.
+void centreOnScreen(QWidget* window);
+
+}  // namespace quillon::gui
