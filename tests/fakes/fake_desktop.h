@@ -122,6 +122,16 @@ private:
     CallLog& log_;
 };
 
+class FakeMousePointer : public MousePointer {
+public:
+    explicit FakeMousePointer(CallLog& log) : log_(log) {}
+    void showHourglass() override { log_.push_back("pointer: hourglass"); }
+    void restore() override { log_.push_back("pointer: normal"); }
+
+private:
+    CallLog& log_;
+};
+
 // The whole desktop, ready to hand to a Shell.
 struct FakeDesktop {
     CallLog log;
@@ -133,8 +143,9 @@ struct FakeDesktop {
     FakeBrowserLink link{log};
     FakeWindowHost windows{log};
     FakeHelpViewer help{log};
+    FakeMousePointer pointer{log};
 
-    Services services() { return {messages, dialogs, clipboard, settings, launcher, link, windows, help}; }
+    Services services() { return {messages, dialogs, clipboard, settings, launcher, link, windows, help, pointer}; }
 };
 
 }  // namespace quillon::testing

@@ -109,6 +109,26 @@ public:
     virtual void showTopic(std::string_view topic) = 0;
 };
 
+// The mouse pointer: the hourglass while the program works without asking anything.
+class MousePointer {
+public:
+    virtual ~MousePointer() = default;
+    virtual void showHourglass() = 0;
+    virtual void restore() = 0;
+};
+
+// Shows the hourglass for as long as it lives.
+class HourglassScope {
+public:
+    explicit HourglassScope(MousePointer& pointer) : pointer_(pointer) { pointer_.showHourglass(); }
+    ~HourglassScope() { pointer_.restore(); }
+    HourglassScope(const HourglassScope&) = delete;
+    HourglassScope& operator=(const HourglassScope&) = delete;
+
+private:
+    MousePointer& pointer_;
+};
+
 // The desktop as one bundle, handed to whoever needs a part of it.
 struct Services {
     MessageBox& messages;
@@ -119,6 +139,7 @@ struct Services {
     BrowserLink& link;
     WindowHost& windows;
     HelpViewer& help;
+    MousePointer& pointer;
 };
 
 }  // namespace quillon

@@ -1,0 +1,224 @@
+#include "core/shell/browser_preview.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+
+#include "core/codegen/applet_tag.h"
+#include "core/shell/atomic_file.h"
+#include "core/shell/program_settings.h"
+
+namespace quillon {
+
+namespace {
+
+// Shows the not-set message, then the shared dialog set up for choosing a program. The chosen
+// path, or none when the author cancelled.
+std::optional<std::string> askForProgram(Shell& shell, std::string_view message, std::string_view title) {
+    shell.services().messages.show(message);
+    DialogObject& dialog = shell.commonDialog();
+    dialog.filter = ProgramFileFilter;
+    dialog.filterIndex = ProgramFilterIndex;
+    dialog.cancelError = true;
+    dialog.title = title;
+    if (!shell.services().dialogs.showOpen(dialog)) return std::nullopt;
+    return dialog.fileName;
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::string spacesAsPercent20(std::string_view path) {
+    std::string rewritten;
+    for (char c : path) {
+        if (c == ' ')
+            rewritten += "%20";
+        else
+            rewritten += c;
+    }
+    return rewritten;
+}
+
+// The no-answer flag of one preview run: empty at the start, "no" after an initiate that no
+// application answered, "yes" once the browser was started from the link route.
+enum class NoAnswerFlag { Empty, No, Yes };
+
+struct LinkRoute {
+    std::string_view service;
+    std::string item;      // what the open-URL conversation is asked for
+    std::string pagePath;  // the page as the browser's argument
+};
+
+// Hands the page to a running browser over the link, starting the browser when none answers,
+// then brings the browser window to the front.
+void runLinkRoute(Launcher& launcher, LinkControl& link, const std::string& browser, const LinkRoute& route) {
+    NoAnswerFlag flag = NoAnswerFlag::Empty;
+    auto step = [&flag](LinkResult result) {
+        if (result == LinkResult::NoAnswer) flag = NoAnswerFlag::No;
+    };
+    const std::string service(route.service);
+
+    const bool conversationOpen = link.mode() != LinkMode::None;
+    link.topic = service + "|WWW_OpenURL";
+    link.item = route.item;
+    if (!conversationOpen) {
+        step(link.setMode(LinkMode::Manual));
+        if (flag == NoAnswerFlag::No) {
+            launcher.launch(browser, {route.pagePath});
+            step(link.setMode(LinkMode::Manual));
+            flag = NoAnswerFlag::Yes;
+        }
+    }
+    link.timeout = 600;
+    step(link.request());
+    step(link.setMode(LinkMode::None));
+
+    link.topic = service + "|WWW_Activate";
+    link.item = "0xFFFFFFFF";
+    step(link.setMode(LinkMode::Manual));
+    step(link.request());
+    step(link.setMode(LinkMode::None));
+}
+
+}  // namespace
+
+std::string tempPreviewPageText(std::string_view code) {
+    std::string page = "<HTML> <BODY> ";
+    page += CRLF;
+    page += code;
+    page += CRLF;
+    page += "</BODY></HTML>";
+    page += CRLF;
+    return page;
+}
+
+std::string tempPreviewPagePath(std::string_view programDirectory) {
+    constexpr char separator = std::filesystem::path::preferred_separator;
+    std::string path(programDirectory);
+    if (path.empty() || path.back() != separator) path += separator;
+    path += TempPreviewPageName;
+    return path;
+}
+
+std::string pageNotWrittenMessage(std::string_view pagePath, std::string_view reason) {
+    std::string message = "The preview page could not be written:";
+    message += CRLF;
+    message += pagePath;
+    message += CRLF;
+    message += reason;
+    message += ".";
+    message += CRLF;
+    message += "The browser was not started.";
+    return message;
+}
+
+LinkControl::~LinkControl() {
+    if (mode_ != LinkMode::None) link_.terminate();
+}
+
+LinkResult LinkControl::setMode(LinkMode mode) {
+    if (mode == mode_) return LinkResult::Ok;
+    if (mode == LinkMode::None) {
+        link_.terminate();
+        mode_ = LinkMode::None;
+        return LinkResult::Ok;
+    }
+    const std::size_t bar = topic.find('|');
+    const std::string_view whole(topic);
+    const std::string_view service = whole.substr(0, bar);
+    const std::string_view name = bar == std::string::npos ? std::string_view() : whole.substr(bar + 1);
+    const LinkResult result = link_.initiate(service, name);
+    if (result == LinkResult::Ok) mode_ = mode;
+    return result;
+}
+
+LinkResult LinkControl::request() {
+    if (mode_ == LinkMode::None) return LinkResult::Failed;
+    return link_.request(item, timeout);
+}
+
+BrowserRoute browserRoute(std::string_view browserPath) {
+    const std::string_view last = browserPath.size() > 12 ? browserPath.substr(browserPath.size() - 12) : browserPath;
+    const std::string lower = lowerCase(last);
+    if (lower == "iexplore.exe") return BrowserRoute::InternetExplorer;
+    if (lower == "netscape.exe") return BrowserRoute::Netscape;
+    return BrowserRoute::Generic;
+}
+
+void previewInBrowser(Shell& shell, LinkControl& link, std::string_view code) {
+    Services& desktop = shell.services();
+    desktop.messages.show(CopyImagesMessage);
+    if (code.empty()) {
+        desktop.messages.show(NoCodeMessage);
+        return;
+    }
+
+    // A page that cannot be written would leave the browser showing an earlier preview as if it
+    // were this one, so the author is told and the browser stays closed.
+    const std::string pagePath = tempPreviewPagePath(shell.programDirectory());
+    std::optional<std::string> failure;
+    {
+        HourglassScope hourglass(desktop.pointer);
+        failure = writeFileAtomically(pagePath, tempPreviewPageText(code));
+    }
+    if (failure) {
+        desktop.messages.show(pageNotWrittenMessage(pagePath, *failure));
+        return;
+    }
+
+    ProgramSettings settings(desktop.settings);
+    std::string browser = settings.browser();
+    if (!ProgramSettings::isSet(browser)) {
+        const auto chosen = askForProgram(shell, NoBrowserMessage, "Select Browser...");
+        if (!chosen) {
+            desktop.windows.focus(WindowId::Preview, "Text1");
+            return;
+        }
+        browser = *chosen;
+        settings.setBrowser(browser);
+    }
+
+    switch (browserRoute(browser)) {
+        case BrowserRoute::Generic:
+            desktop.launcher.launch(browser, {pagePath});
+            return;
+        case BrowserRoute::Netscape:
+            runLinkRoute(desktop.launcher, link, browser, {"netscape", pagePath + ",,0xFFFFFFFF", pagePath});
+            return;
+        case BrowserRoute::InternetExplorer: {
+            const std::string rewritten = spacesAsPercent20(pagePath);
+            runLinkRoute(desktop.launcher, link, browser, {"iexplore", rewritten, rewritten});
+            return;
+        }
+    }
+}
+
+void openHtmlEditor(Shell& shell) {
+    Services& desktop = shell.services();
+    ProgramSettings settings(desktop.settings);
+    std::string editor = settings.htmlEditor();
+    if (!ProgramSettings::isSet(editor)) {
+        const auto chosen = askForProgram(shell, NoHtmlEditorMessage, "Select HTML Editor...");
+        if (!chosen) {
+            desktop.windows.focus(WindowId::Preview, "");
+            return;
+        }
+        editor = *chosen;
+        settings.setHtmlEditor(editor);
+    }
+    desktop.launcher.launch(editor, {});
+}
+
+bool pickFileToOpen(Shell& shell) {
+    DialogObject& dialog = shell.commonDialog();
+    if (!shell.services().dialogs.showOpen(dialog)) return false;
+    shell.state().ChosenFileName = dialog.fileName;
+    return true;
+}
+
+}  // namespace quillon

@@ -1,0 +1,15 @@
+#include "core/shell/main_menu.h"
+
+namespace quillon {
+
+void MainMenuForm::pointerOverButton(const EditorButton& button) {
+    title_ = button.title;
+    description_ = button.description;
+}
+
+void MainMenuForm::pointerOverBackground() {
+    title_.clear();
+    description_.clear();
+}
+
+}  // namespace quillon

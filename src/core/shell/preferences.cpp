@@ -1,0 +1,34 @@
+#include "core/shell/preferences.h"
+
+#include "core/shell/browser_preview.h"
+#include "core/shell/program_settings.h"
+
+namespace quillon {
+
+PreferencesForm::PreferencesForm(Shell& shell) : shell_(shell) {
+    const ProgramSettings settings(shell.services().settings);
+    browser = settings.browser();
+    htmlEditor = settings.htmlEditor();
+}
+
+std::string PreferencesForm::browseFor(std::string_view title) {
+    shell_.state().ChosenFileName.clear();
+    DialogObject& dialog = shell_.commonDialog();
+    dialog.filter = ProgramFileFilter;
+    dialog.filterIndex = ProgramFilterIndex;
+    dialog.title = title;
+    pickFileToOpen(shell_);
+    return shell_.state().ChosenFileName;
+}
+
+void PreferencesForm::browseForBrowser() { browser = browseFor(BrowseForBrowserTitle); }
+
+void PreferencesForm::browseForHtmlEditor() { htmlEditor = browseFor(BrowseForHtmlEditorTitle); }
+
+void PreferencesForm::store() const {
+    ProgramSettings settings(shell_.services().settings);
+    if (!browser.empty()) settings.setBrowser(browser);
+    if (!htmlEditor.empty()) settings.setHtmlEditor(htmlEditor);
+}
+
+}  // namespace quillon

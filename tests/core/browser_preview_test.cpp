@@ -1,0 +1,320 @@
+#include "core/shell/browser_preview.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/shell/atomic_file.h"
+#include "core/shell/program_settings.h"
+#include "fakes/fake_desktop.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::FakeDesktop;
+
+// A fresh directory, removed with everything in it at the end.
+class TempDirectory {
+public:
+    explicit TempDirectory(const std::string& stem) {
+        std::random_device random;
+        path_ = fs::temp_directory_path() / (stem + " " + std::to_string(random()));
+        fs::create_directories(path_);
+    }
+    ~TempDirectory() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::vector<std::string> filesIn(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(TempPreviewPage, WrapsTheCodeInAPage) {
+    EXPECT_EQ(tempPreviewPageText("<APPLET CODE=x>\r\n</APPLET>\r\n"),
+              "<HTML> <BODY> \r\n<APPLET CODE=x>\r\n</APPLET>\r\n\r\n</BODY></HTML>\r\n");
+    EXPECT_EQ(tempPreviewPageText("caf\xC3\xA9"), "<HTML> <BODY> \r\ncaf\xC3\xA9\r\n</BODY></HTML>\r\n");
+}
+
+TEST(TempPreviewPage, LivesInTheProgramDirectory) {
+    EXPECT_EQ(tempPreviewPagePath("/opt/quillon"), "/opt/quillon/qltemp.htm");
+    EXPECT_EQ(tempPreviewPagePath("/opt/my quillon/"), "/opt/my quillon/qltemp.htm");
+}
+
+TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingBeside) {
+    TempDirectory directory("quillon-atomic");
+    const fs::path target = directory.path() / "page.htm";
+    std::ofstream(target) << "an older and much longer content";
+    EXPECT_EQ(writeFileAtomically(target, "new"), std::nullopt);
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_THAT(filesIn(directory.path()), ElementsAre("page.htm"));
+}
+
+TEST(AtomicFile, ReportsWhyItFailedAndCleansUp) {
+    TempDirectory directory("quillon-atomic");
+    const fs::path occupied = directory.path() / "page.htm";
+    fs::create_directory(occupied);  // the rename cannot replace a directory
+    EXPECT_EQ(writeFileAtomically(occupied, "new"), "Is a directory");
+    EXPECT_THAT(filesIn(directory.path()), ElementsAre("page.htm"));
+
+    const fs::path notADirectory = directory.path() / "plain";
+    std::ofstream(notADirectory) << "x";
+    EXPECT_EQ(writeFileAtomically(notADirectory / "page.htm", "new"), "Not a directory");
+}
+
+TEST(BrowserRoute, IsDecidedByTheLastTwelveCharactersInLowerCase) {
+    const std::pair<const char*, BrowserRoute> cases[] = {
+        {"C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE", BrowserRoute::InternetExplorer},
+        {"iexplore.exe", BrowserRoute::InternetExplorer},
+        {"/opt/my-iexplore.exe", BrowserRoute::InternetExplorer},
+        {"/opt/netscape/Netscape.exe", BrowserRoute::Netscape},
+        {"/opt/netscape/netscape.exe ", BrowserRoute::Generic},
+        {"/usr/bin/netscape", BrowserRoute::Generic},
+        {"/usr/bin/chromium", BrowserRoute::Generic},
+        {"x.exe", BrowserRoute::Generic},
+        {"", BrowserRoute::Generic},
+    };
+    for (const auto& [path, route] : cases) EXPECT_EQ(browserRoute(path), route) << path;
+}
+
+// A preview run from a program directory whose name has a space in it.
+class PreviewInBrowserTest : public ::testing::Test {
+protected:
+    TempDirectory directory{"quillon preview"};
+    FakeDesktop desktop;
+    Shell shell{desktop.services(), directory.path().string()};
+    LinkControl link{desktop.link};
+    const std::string page = (directory.path() / "qltemp.htm").string();
+
+    void useBrowser(const std::string& path) { ProgramSettings(desktop.settings).setBrowser(path); }
+    // The log after the page was written.
+    std::vector<std::string> afterWriting() const {
+        EXPECT_GE(desktop.log.size(), 3u);
+        EXPECT_THAT(std::vector(desktop.log.begin(), desktop.log.begin() + 3),
+                    ElementsAre("message: " + std::string(CopyImagesMessage), "pointer: hourglass", "pointer: normal"));
+        return {desktop.log.begin() + 3, desktop.log.end()};
+    }
+};
+
+TEST_F(PreviewInBrowserTest, GenericBrowserGetsThePageWithTheEditedText) {
+    shell.state().GeneratedCode = "<APPLET CODE=original>\r\n";
+    useBrowser("/usr/bin/chromium");
+    desktop.launcher.succeeds = false;  // a failed start is not reported
+
+    previewInBrowser(shell, link, "<APPLET CODE=edited>\r\n");
+
+    EXPECT_EQ(readFile(page), "<HTML> <BODY> \r\n<APPLET CODE=edited>\r\n\r\n</BODY></HTML>\r\n");
+    EXPECT_THAT(afterWriting(), ElementsAre("launch: /usr/bin/chromium [" + page + "]"));
+    EXPECT_THAT(desktop.messages.shown, ElementsAre(CopyImagesMessage));
+}
+
+TEST_F(PreviewInBrowserTest, EmptyCodeBoxWritesNothing) {
+    useBrowser("/usr/bin/chromium");
+    previewInBrowser(shell, link, "");
+    EXPECT_THAT(desktop.log, ElementsAre("message: " + std::string(CopyImagesMessage),
+                                         "message: " + std::string(NoCodeMessage)));
+    EXPECT_FALSE(fs::exists(page));
+}
+
+TEST_F(PreviewInBrowserTest, UnsetBrowserIsAskedForOnceAndStored) {
+    for (const char* stored : {"", "c:\\"}) {
+        SCOPED_TRACE(std::string("stored: ") + stored);
+        desktop.log.clear();
+        desktop.dialogs.seen.clear();
+        useBrowser(stored);
+        desktop.dialogs.fileChoices = {"/usr/bin/firefox"};
+
+        previewInBrowser(shell, link, "code");
+
+        EXPECT_THAT(afterWriting(), ElementsAre("message: " + std::string(NoBrowserMessage),
+                                                "open: Select Browser...", "launch: /usr/bin/firefox [" + page + "]"));
+        ASSERT_EQ(desktop.dialogs.seen.size(), 1u);
+        EXPECT_EQ(desktop.dialogs.seen[0].filter, ProgramFileFilter);
+        EXPECT_EQ(desktop.dialogs.seen[0].filterIndex, 2);
+        EXPECT_TRUE(desktop.dialogs.seen[0].cancelError);
+        EXPECT_EQ(ProgramSettings(desktop.settings).browser(), "/usr/bin/firefox");
+    }
+}
+
+TEST_F(PreviewInBrowserTest, NothingStoredReadsAsUnsetToo) {
+    desktop.dialogs.fileChoices = {std::nullopt};
+    previewInBrowser(shell, link, "code");
+    // Cancelling stops without a message and puts the focus back in the code box.
+    EXPECT_THAT(afterWriting(),
+                ElementsAre("message: " + std::string(NoBrowserMessage), "open: Select Browser...", "focus: Preview.Text1"));
+    EXPECT_EQ(desktop.settings.values.count("Apps/Browser"), 0u);
+    EXPECT_TRUE(desktop.launcher.launches.empty());
+}
+
+TEST_F(PreviewInBrowserTest, PageThatCannotBeWrittenIsReportedAndNoBrowserStarts) {
+    useBrowser("/usr/bin/chromium");
+    fs::create_directory(page);  // qltemp.htm cannot be replaced
+
+    previewInBrowser(shell, link, "code");
+
+    EXPECT_THAT(afterWriting(), ElementsAre("message: " + pageNotWrittenMessage(page, "Is a directory")));
+    EXPECT_THAT(desktop.messages.shown.back(), ::testing::HasSubstr(page));
+    EXPECT_TRUE(desktop.launcher.launches.empty());
+    EXPECT_THAT(filesIn(directory.path()), ElementsAre("qltemp.htm"));
+}
+
+TEST_F(PreviewInBrowserTest, NetscapeRunningGetsThePageOverTheLink) {
+    useBrowser("/opt/netscape/netscape.exe");
+    desktop.link.runningService = "netscape";
+
+    previewInBrowser(shell, link, "code");
+
+    EXPECT_THAT(afterWriting(),
+                ElementsAre("initiate: netscape|WWW_OpenURL", "request: " + page + ",,0xFFFFFFFF timeout 600",
+                            "terminate", "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
+                            "terminate"));
+    EXPECT_TRUE(desktop.launcher.launches.empty());
+    EXPECT_EQ(link.mode(), LinkMode::None);
+}
+
+TEST_F(PreviewInBrowserTest, NetscapeNotRunningIsStartedWithThePage) {
+    useBrowser("/opt/netscape/netscape.exe");
+    desktop.launcher.onLaunch = [&] { desktop.link.runningService = "netscape"; };
+
+    previewInBrowser(shell, link, "code");
+
+    EXPECT_THAT(afterWriting(),
+                ElementsAre("initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/netscape.exe [" + page + "]",
+                            "initiate: netscape|WWW_OpenURL", "request: " + page + ",,0xFFFFFFFF timeout 600",
+                            "terminate", "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
+                            "terminate"));
+}
+
+TEST_F(PreviewInBrowserTest, BrowserThatNeverAnswersIsStartedOnce) {
+    useBrowser("/opt/netscape/NETSCAPE.EXE");
+
+    previewInBrowser(shell, link, "code");
+
+    EXPECT_THAT(afterWriting(),
+                ElementsAre("initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/NETSCAPE.EXE [" + page + "]",
+                            "initiate: netscape|WWW_OpenURL", "initiate: netscape|WWW_Activate"));
+}
+
+TEST_F(PreviewInBrowserTest, RequestThatTimesOutDoesNotStopTheRoute) {
+    useBrowser("/opt/netscape/netscape.exe");
+    desktop.link.runningService = "netscape";
+    desktop.link.requestsAnswer = false;
+
+    previewInBrowser(shell, link, "code");
+
+    EXPECT_THAT(afterWriting(),
+                ElementsAre("initiate: netscape|WWW_OpenURL", "request: " + page + ",,0xFFFFFFFF timeout 600",
+                            "terminate", "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
+                            "terminate"));
+}
+
+TEST_F(PreviewInBrowserTest, OpenConversationIsUsedWithoutInitiating) {
+    useBrowser("/opt/netscape/netscape.exe");
+    desktop.link.runningService = "netscape";
+    link.topic = "netscape|WWW_OpenURL";
+    ASSERT_EQ(link.setMode(LinkMode::Manual), LinkResult::Ok);
+    desktop.log.clear();
+
+    previewInBrowser(shell, link, "code");
+
+    EXPECT_THAT(afterWriting(),
+                ElementsAre("request: " + page + ",,0xFFFFFFFF timeout 600", "terminate",
+                            "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600", "terminate"));
+}
+
+TEST_F(PreviewInBrowserTest, InternetExplorerGetsThePathWithPercent20) {
+    useBrowser("C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE");
+    desktop.launcher.onLaunch = [&] { desktop.link.runningService = "iexplore"; };
+    std::string rewritten = page;
+    for (std::size_t at = rewritten.find(' '); at != std::string::npos; at = rewritten.find(' ', at))
+        rewritten.replace(at, 1, "%20");
+    ASSERT_NE(rewritten, page);  // the directory has a space
+
+    previewInBrowser(shell, link, "code");
+
+    EXPECT_THAT(afterWriting(),
+                ElementsAre("initiate: iexplore|WWW_OpenURL",
+                            "launch: C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE [" + rewritten + "]",
+                            "initiate: iexplore|WWW_OpenURL", "request: " + rewritten + " timeout 600", "terminate",
+                            "initiate: iexplore|WWW_Activate", "request: 0xFFFFFFFF timeout 600", "terminate"));
+    EXPECT_TRUE(fs::exists(page));  // the page itself is written under its real name
+}
+
+class HtmlEditorTest : public ::testing::Test {
+protected:
+    FakeDesktop desktop;
+    Shell shell{desktop.services(), "/opt/quillon"};
+};
+
+TEST_F(HtmlEditorTest, StoredEditorStartsWithoutAFile) {
+    ProgramSettings(desktop.settings).setHtmlEditor("/usr/bin/bluefish");
+    openHtmlEditor(shell);
+    EXPECT_THAT(desktop.log, ElementsAre("launch: /usr/bin/bluefish"));
+    ASSERT_EQ(desktop.launcher.launches.size(), 1u);
+    EXPECT_THAT(desktop.launcher.launches[0].arguments, IsEmpty());
+}
+
+TEST_F(HtmlEditorTest, UnsetEditorIsAskedForAndStored) {
+    ProgramSettings(desktop.settings).setHtmlEditor("c:\\");
+    desktop.dialogs.fileChoices = {"/usr/bin/bluefish"};
+    openHtmlEditor(shell);
+    EXPECT_THAT(desktop.log, ElementsAre("message: " + std::string(NoHtmlEditorMessage), "open: Select HTML Editor...",
+                                         "launch: /usr/bin/bluefish"));
+    EXPECT_EQ(desktop.dialogs.seen.at(0).filterIndex, 2);
+    EXPECT_EQ(desktop.dialogs.seen.at(0).filter, ProgramFileFilter);
+    EXPECT_EQ(ProgramSettings(desktop.settings).htmlEditor(), "/usr/bin/bluefish");
+}
+
+TEST_F(HtmlEditorTest, CancelledChoiceFocusesThePreviewAndStops) {
+    desktop.dialogs.fileChoices = {std::nullopt};
+    openHtmlEditor(shell);
+    EXPECT_THAT(desktop.log, ElementsAre("message: " + std::string(NoHtmlEditorMessage), "open: Select HTML Editor...",
+                                         "focus: Preview."));
+    EXPECT_TRUE(desktop.settings.values.empty());
+}
+
+TEST_F(HtmlEditorTest, PickFileToOpenSetsTheChosenFileOnlyOnAChoice) {
+    shell.state().ChosenFileName = "/earlier";
+    desktop.dialogs.fileChoices = {std::nullopt, "/usr/bin/kate"};
+    EXPECT_FALSE(pickFileToOpen(shell));
+    EXPECT_EQ(shell.state().ChosenFileName, "/earlier");
+    EXPECT_TRUE(pickFileToOpen(shell));
+    EXPECT_EQ(shell.state().ChosenFileName, "/usr/bin/kate");
+}
+
+TEST(ProgramSettingsTest, EmptyAndTheDefaultCountAsUnset) {
+    EXPECT_FALSE(ProgramSettings::isSet(""));
+    EXPECT_FALSE(ProgramSettings::isSet("c:\\"));
+    EXPECT_TRUE(ProgramSettings::isSet("C:\\"));
+    EXPECT_TRUE(ProgramSettings::isSet("/usr/bin/firefox"));
+
+    FakeDesktop desktop;
+    ProgramSettings settings(desktop.settings);
+    EXPECT_EQ(settings.browser(), "c:\\");
+    settings.setHtmlEditor("/usr/bin/kate");
+    EXPECT_EQ(desktop.settings.values.at("Apps/HTMLEditor"), "/usr/bin/kate");
+}
+
+}  // namespace
+}  // namespace quillon
