@@ -1,6 +1,7 @@
 // The running program: the desktop services, the shell state and the windows, wired together.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "core/shell/shell.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/qt_services.h"
+#include "gui/shell/start_up.h"
 #include "gui/shell/window_host.h"
 
 namespace quillon::gui {
@@ -23,6 +25,7 @@ struct ServiceOverrides {
     Launcher* launcher = nullptr;
     BrowserLink* link = nullptr;
     HelpViewer* help = nullptr;
+    MousePointer* pointer = nullptr;
 };
 
 class Application {
@@ -34,8 +37,11 @@ public:
     QtWindowHost& windows() { return windows_; }
     MainWindow* mainWindow() const { return mainWindow_.get(); }
 
-    // Shows the main window (after the splash, when asked for).
-    void start();
+    // Shows the splash, then after its time the main window; without the splash the main window
+    // comes up at once.
+    void start(bool showSplash = true);
+    // The splash while it is up.
+    IntroWindow* introWindow() const { return intro_; }
 
 private:
     void registerWindows();
@@ -47,10 +53,12 @@ private:
     QtLauncher launcher_;
     NoDdeBrowserLink link_;
     QtHelpViewer help_;
+    QtMousePointer pointer_;
     QtWindowHost windows_;
     Shell shell_;
     std::unique_ptr<HelpKeyFilter> helpKeys_;
     std::unique_ptr<MainWindow> mainWindow_;
+    QPointer<IntroWindow> intro_;
 };
 
 }  // namespace quillon::gui

@@ -1,38 +1,221 @@
 #include "gui/shell/preview_window.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/shell/pictures.h"
+#include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
 
 namespace quillon::gui {
 
+namespace {
+
+// The box's position of a byte position of the core's CR LF text.
+int boxPosition(const std::string& text, std::size_t offset) {
+    return static_cast<int>(toBoxText(text.substr(0, std::min(offset, text.size()))).size());
+}
+
+// The core's byte length of a piece of the box's text.
+std::size_t coreLength(const QString& shown) { return fromBoxText(shown).size(); }
+
+// Replaces only the part of the box that changed, so that the view keeps its place and the
+// author's undo history stays.
+void replaceChangedPart(QPlainTextEdit* box, const QString& now) {
+    const QString before = boxText(box);
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(before.size(), now.size());
+    while (prefix < shorter && before[prefix] == now[prefix]) ++prefix;
+    if (prefix > 0 && before[prefix - 1].isHighSurrogate()) --prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix]) ++suffix;
+    if (suffix > 0 && before[before.size() - suffix].isLowSurrogate()) --suffix;
+    if (prefix == before.size() && prefix == now.size()) return;
+
+    QTextCursor cursor(box->document());
+    cursor.setPosition(static_cast<int>(prefix));
+    cursor.setPosition(static_cast<int>(before.size() - suffix), QTextCursor::KeepAnchor);
+    cursor.insertText(now.mid(prefix, now.size() - suffix - prefix));
+}
+
+QToolButton* pictureButton(const QIcon& icon, const char* name, const QString& tip, QWidget* parent) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setIcon(icon);
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setToolTip(tip);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
 PreviewWindow::PreviewWindow(Shell& shell, QWidget* parent)
-    : ShellDialog(WindowId::Preview, shell, "Code Preview Box", parent) {
-    auto* editApplet = named(new QPushButton("&Edit applet", this), "Command3");
-    auto* returnToMenu = named(new QPushButton("Return to &Main menu", this), "Command2");
-    connect(editApplet, &QPushButton::clicked, this, [this] { shell_.editApplet(); });
-    connect(returnToMenu, &QPushButton::clicked, this, [this] { shell_.returnToMainMenu(); });
+    : ShellDialog(WindowId::Preview, shell, "Code Preview Box", parent), link_(shell.services().link) {
+    auto* layout = new QVBoxLayout(this);
+    makeMenus(layout);
+    layout->addWidget(makeToolStrip());
+
+    auto* purpose = named(new QLabel("The text in the box below is the HTML code that controls the applet.  It must "
+                                     "be inserted into your HTML document.", this), "Label6");
+    purpose->setStyleSheet("color: #0000c0;");
+    auto* copyHint = named(new QLabel("Cut or copy the HTML code in this window and paste it into an HTML document.",
+                                      this), "Label1");
+    auto* previewHint = named(new QLabel("Or press the preview button to preview the applet in your browser.  If you "
+                                         "wish to change the applet code you can do so manually or click the \"Edit "
+                                         "Applet\" button to go back and change the applet properties.", this),
+                              "Label2");
+    for (QLabel* label : {purpose, copyHint, previewHint}) {
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
 
     text_ = named(new QPlainTextEdit(this), "Text1");
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_->installEventFilter(this);
     setFieldText(text_, shell.state().GeneratedCode);
+    layout->addWidget(text_, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(editApplet);
-    buttons->addWidget(returnToMenu);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addWidget(named(new QLabel("The text in the box below is the HTML code that controls the applet.  It "
-                                       "must be inserted into your HTML document.", this), "Label6"));
-    layout->addWidget(text_);
-    resize(640, 420);
+    // Stands for the link control, which lives in the core; it shows nothing.
+    auto* linkControl = named(new QLineEdit(this), "Text2");
+    linkControl->setVisible(false);
+
+    setFixedSize(QSize(680, 500));
+    text_->setFocus();
+}
+
+QWidget* PreviewWindow::makeToolStrip() {
+    auto* strip = named(new QFrame(this), "Picture1");
+    strip->setFrameShape(QFrame::StyledPanel);
+    auto* cutButton = pictureButton(cutIcon(), "SSCommand1", "Cut", strip);
+    auto* copyButton = pictureButton(copyIcon(), "SSCommand2", "Copy", strip);
+    auto* pasteButton = pictureButton(pasteIcon(), "SSCommand3", "Paste", strip);
+    auto* editApplet = named(new QPushButton("&Edit applet", strip), "Command3");
+    auto* preview = named(new QPushButton("&Preview", strip), "Command1");
+    auto* returnToMenu = named(new QPushButton("Return to &Main menu", strip), "Command2");
+    for (QPushButton* button : {editApplet, preview, returnToMenu}) button->setAutoDefault(false);
+
+    connect(cutButton, &QToolButton::clicked, this, &PreviewWindow::cut);
+    connect(copyButton, &QToolButton::clicked, this, &PreviewWindow::copy);
+    connect(pasteButton, &QToolButton::clicked, this, &PreviewWindow::paste);
+    connect(editApplet, &QPushButton::clicked, this, [this] { shell_.editApplet(); });
+    connect(preview, &QPushButton::clicked, this, [this] { previewInBrowser(shell_, link_, codeText()); });
+    connect(returnToMenu, &QPushButton::clicked, this, [this] { shell_.returnToMainMenu(); });
+
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->addWidget(cutButton);
+    row->addWidget(copyButton);
+    row->addWidget(pasteButton);
+    row->addSpacing(12);
+    row->addWidget(editApplet);
+    row->addWidget(preview);
+    row->addWidget(returnToMenu);
+    row->addStretch();
+    return strip;
+}
+
+void PreviewWindow::makeMenus(QVBoxLayout* layout) {
+    auto* menus = new QMenuBar(this);
+    auto entry = [this](QMenu* menu, const char* name, const QString& caption, auto action) {
+        QAction* item = menu->addAction(caption, this, action);
+        item->setObjectName(name);
+        return item;
+    };
+
+    QMenu* file = menus->addMenu("&File");
+    entry(file, "mnuFileHtmlEditor", "&Open HTML Editor...", [this] { openHtmlEditor(shell_); });
+    file->addSeparator();
+    entry(file, "mnuFileReturn", "&Return to Main Menu", [this] { shell_.returnToMainMenu(); });
+
+    QMenu* edit = menus->addMenu("&Edit");
+    entry(edit, "mnuEditCopy", "&Copy", [this] { copy(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    entry(edit, "mnuEditPaste", "&Paste", [this] { paste(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    edit->addSeparator();
+    entry(edit, "mnuEditSelectAll", "Select &All", [this] { selectAll(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    edit->addSeparator();
+    entry(edit, "mnuEditApplet", "&Edit applet...", [this] { shell_.editApplet(); });
+
+    QMenu* preview = menus->addMenu("&Preview");
+    entry(preview, "mnuPreviewApplet", "&Preview the applet...",
+          [this] { previewInBrowser(shell_, link_, codeText()); });
+
+    layout->setMenuBar(menus);
 }
 
 std::string PreviewWindow::codeText() const { return fieldText(text_); }
+
+TextBox PreviewWindow::codeBox() const {
+    const QString shown = boxText(text_);
+    const QTextCursor cursor = text_->textCursor();
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    TextBox box;
+    box.text = fromBoxText(shown);
+    box.selStart = coreLength(shown.left(start));
+    box.selLength = coreLength(shown.mid(start, end - start));
+    return box;
+}
+
+void PreviewWindow::showCodeBox(const TextBox& box) {
+    replaceChangedPart(text_, toBoxText(box.text));
+    QTextCursor cursor = text_->textCursor();
+    cursor.setPosition(boxPosition(box.text, box.selStart));
+    cursor.setPosition(boxPosition(box.text, box.selStart + box.selLength), QTextCursor::KeepAnchor);
+    text_->setTextCursor(cursor);
+    text_->setFocus();
+}
+
+void PreviewWindow::copy() {
+    TextBox box = codeBox();
+    copySelection(box, shell_.services().clipboard);
+    showCodeBox(box);
+}
+
+void PreviewWindow::cut() {
+    TextBox box = codeBox();
+    cutSelection(box, shell_.services().clipboard);
+    showCodeBox(box);
+}
+
+void PreviewWindow::paste() {
+    TextBox box = codeBox();
+    pasteClipboard(box, shell_.services().clipboard);
+    showCodeBox(box);
+}
+
+void PreviewWindow::selectAll() {
+    TextBox box = codeBox();
+    quillon::selectAll(box);
+    showCodeBox(box);
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The box would copy, paste and select by itself; these keys belong to the Edit menu.
+    if (watched == text_ && event->type() == QEvent::KeyPress) {
+        const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+        void (PreviewWindow::*action)() = nullptr;
+        if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_C)) action = &PreviewWindow::copy;
+        if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_V)) action = &PreviewWindow::paste;
+        if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) action = &PreviewWindow::selectAll;
+        if (action) {
+            (this->*action)();
+            return true;
+        }
+    }
+    return ShellDialog::eventFilter(watched, event);
+}
 
 }  // namespace quillon::gui

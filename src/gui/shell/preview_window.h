@@ -1,9 +1,13 @@
-// The code preview window: shows the generated code and leads back to the editor or the menu.
+// The code preview window: shows the generated code, lets the author copy or edit it, and leads
+// back to the editor, to the main window, to a browser preview or to the HTML editor.
 #pragma once
 
+#include "core/shell/browser_preview.h"
+#include "core/shell/code_preview.h"
 #include "gui/shell/shell_dialog.h"
 
 class QPlainTextEdit;
+class QVBoxLayout;
 
 namespace quillon::gui {
 
@@ -15,8 +19,24 @@ public:
     // The code box's text with CR LF line ends.
     std::string codeText() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QWidget* makeToolStrip();
+    void makeMenus(QVBoxLayout* layout);
+
+    // The code box as the core sees it (CR LF text, byte positions), and back.
+    TextBox codeBox() const;
+    void showCodeBox(const TextBox& box);
+
+    void copy();
+    void cut();
+    void paste();
+    void selectAll();
+
     QPlainTextEdit* text_;
+    LinkControl link_;  // the hidden link control Text2
 };
 
 }  // namespace quillon::gui

@@ -137,6 +137,10 @@ bool QtLauncher::launch(const std::string& program, const std::vector<std::strin
     return QProcess::startDetached(qs(program), list);
 }
 
+void QtMousePointer::showHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void QtMousePointer::restore() { QApplication::restoreOverrideCursor(); }
+
 QString programDirectory() {
     const QString beside = QCoreApplication::applicationDirPath();
     const QFileInfo info(beside);

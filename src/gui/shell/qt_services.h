@@ -49,6 +49,13 @@ public:
     bool launch(const std::string& program, const std::vector<std::string>& arguments) override;
 };
 
+// The application-wide override cursor.
+class QtMousePointer : public MousePointer {
+public:
+    void showHourglass() override;
+    void restore() override;
+};
+
 // No desktop here speaks DDE: every conversation finds no application, so every browser route
 // ends by starting the browser with the page.
 class NoDdeBrowserLink : public BrowserLink {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 
 #include "gui/shell/qt_services.h"
 
@@ -77,7 +78,15 @@ std::string fromBoxText(const QString& text) {
     return utf8(lines);
 }
 
-std::string fieldText(const QPlainTextEdit* box) { return fromBoxText(box->toPlainText()); }
+QString boxText(const QPlainTextEdit* box) {
+    // The raw text keeps what the author typed (toPlainText would turn no-break spaces into
+    // spaces); blocks are joined by paragraph separators.
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+std::string fieldText(const QPlainTextEdit* box) { return fromBoxText(boxText(box)); }
 void setFieldText(QPlainTextEdit* box, const std::string& text) { box->setPlainText(toBoxText(text)); }
 std::string fieldText(const QLineEdit* field) { return utf8(field->text()); }
 std::string fieldText(const QComboBox* field) { return utf8(field->currentText()); }

@@ -33,6 +33,8 @@ QToolButton* makeHelpButton(QWidget* window, const QString& objectName = "SSComm
 
 // Multi-line boxes hold "\n"; the code and the settings use CR LF.
 std::string fieldText(const QPlainTextEdit* box);
+// The box's text exactly as it holds it, lines joined by "\n".
+QString boxText(const QPlainTextEdit* box);
 void setFieldText(QPlainTextEdit* box, const std::string& text);
 std::string fieldText(const QLineEdit* field);
 std::string fieldText(const QComboBox* field);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -19,12 +20,15 @@
 
 namespace quillon::testing {
 
-// The real windows over fake message boxes, dialogs, settings, launcher, link and help.
+// The real windows over fake message boxes, dialogs, settings, launcher, link, help and pointer,
+// with a program directory of its own.
 struct GuiProgram {
+    QTemporaryDir programDirectory;
     FakeDesktop desktop;
-    gui::Application app{QDir::tempPath(),
+    gui::Application app{programDirectory.path(),
                          gui::ServiceOverrides{&desktop.messages, &desktop.dialogs, &desktop.clipboard,
-                                               &desktop.settings, &desktop.launcher, &desktop.link, &desktop.help}};
+                                               &desktop.settings, &desktop.launcher, &desktop.link, &desktop.help,
+                                               &desktop.pointer}};
 
     template <class Widget = QWidget>
     Widget* control(WindowId window, const char* name) {

@@ -1,0 +1,24 @@
+// The preferences window: the paths of the browser and of the HTML editor.
+#pragma once
+
+#include "core/shell/preferences.h"
+#include "gui/shell/shell_dialog.h"
+
+class QLineEdit;
+
+namespace quillon::gui {
+
+class OptionsWindow : public ShellDialog {
+    Q_OBJECT
+public:
+    OptionsWindow(Shell& shell, QWidget* parent = nullptr);
+
+private:
+    void storeAndClose();
+
+    PreferencesForm form_;
+    QLineEdit* browser_;     // Text4
+    QLineEdit* htmlEditor_;  // Text1
+};
+
+}  // namespace quillon::gui

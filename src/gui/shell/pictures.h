@@ -1,0 +1,22 @@
+// The program's own pictures, drawn with QPainter: the editor buttons, the clipboard buttons and
+// the logo.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+#include "core/shell/windows.h"
+
+namespace quillon::gui {
+
+// The picture of the main window's button for an editor.
+QIcon editorIcon(WindowId editor);
+
+QIcon cutIcon();
+QIcon copyIcon();
+QIcon pasteIcon();
+
+// The quill and the program's name, for the splash and the About box.
+QPixmap logoPicture(const QSize& size);
+
+}  // namespace quillon::gui
