@@ -12,8 +12,8 @@ struct WindowInfo {
 
 constexpr std::array<WindowInfo, 18> Windows{{
     {WindowId::QLMain, "QLMain", "main-window"},
-    {WindowId::Intro, "Intro", "main-window"},
-    {WindowId::About, "About", "main-window"},
+    {WindowId::Intro, "Intro", "about-quillon"},
+    {WindowId::About, "About", "about-quillon"},
     {WindowId::Options, "Options", "preferences"},
     {WindowId::Preview, "Preview", "code-preview"},
     {WindowId::Anim, "Anim", "animation-editor"},

@@ -1,0 +1,240 @@
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "core/applets/swirly.h"
+#include "core/shell/main_menu.h"
+#include "gui/shell/help_viewer.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/preview_window.h"
+#include "support/gui_test.h"
+
+namespace quillon::testing {
+namespace {
+
+QWidget* mainControl(GuiProgram& program, const char* name) {
+    return program.app.mainWindow()->findChild<QWidget*>(name);
+}
+
+QAction* mainEntry(GuiProgram& program, const char* name) {
+    return program.app.mainWindow()->findChild<QAction*>(name);
+}
+
+void fillSwirly(QWidget* swirly, const QString& text) {
+    typeInto(swirly->findChild<QWidget*>("Text7"), text);
+    typeInto(swirly->findChild<QWidget*>("Text10"), "200");
+    typeInto(swirly->findChild<QWidget*>("Text11"), "40");
+}
+
+TEST(MainWindow, ButtonToSwirlyToPreviewAndBackToTheMenu) {
+    GuiProgram program;
+    program.app.start(false);
+    QWidget* main = program.app.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    std::vector<std::string> previewTexts;
+    bool returned = false;
+
+    whenModal("Swirly", [&](QWidget* swirly) {
+        fillSwirly(swirly, "First");
+        whenModal("Preview", [&](QWidget* preview) {
+            previewTexts.push_back(static_cast<gui::PreviewWindow*>(preview)->codeText());
+            // Hand edits stay in the box only.
+            typeInto(preview->findChild<QWidget*>("Text1"), "edited");
+            whenModal("Swirly", [&, swirly](QWidget* again) {
+                EXPECT_EQ(again, swirly);
+                EXPECT_EQ(again->findChild<QLineEdit*>("Text10")->text(), "200");
+                auto* text = again->findChild<QPlainTextEdit*>("Text7");
+                text->selectAll();
+                typeInto(text, "Second");
+                whenModal("Preview", [&](QWidget* second) {
+                    previewTexts.push_back(static_cast<gui::PreviewWindow*>(second)->codeText());
+                    click(second->findChild<QWidget*>("Command2"));  // Return to Main menu
+                    returned = true;
+                });
+                click(again->findChild<QWidget*>("Command1"));  // Done
+            });
+            click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+        });
+        click(swirly->findChild<QWidget*>("Command1"));  // Done
+    });
+    QTest::mouseClick(mainControl(program, "SSCommand4"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(returned, 5000);
+    QApplication::processEvents();
+
+    SwirlySettings second;
+    second.text = "Second";
+    second.width = "200";
+    second.height = "40";
+    ASSERT_EQ(previewTexts.size(), 2u);
+    EXPECT_EQ(previewTexts[1], buildSwirlyCode(second).code);
+    EXPECT_EQ(program.app.shell().state().GeneratedCode, previewTexts[1]);
+    EXPECT_NE(previewTexts[0], previewTexts[1]);
+    EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>(2, swirlyNotice()));
+    EXPECT_EQ(program.app.windows().state(WindowId::Swirly), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowId::Preview), EditorState::NotLoaded);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(MainWindow, MenuEntryOpensTheSameEditorAsTheButton) {
+    GuiProgram program;
+    program.app.start(false);
+    QWidget* opened = nullptr;
+    whenModal("Swirly", [&](QWidget* swirly) {
+        opened = swirly;
+        fillSwirly(swirly, "Kept");
+        whenModal("Preview", [&](QWidget* preview) { preview->close(); });  // the close box
+        click(swirly->findChild<QWidget*>("Command1"));
+    });
+    mainEntry(program, "mnuAppletsSwirly")->trigger();
+    // The editor stayed hidden with its fields; the button shows it again as it was.
+    EXPECT_EQ(program.app.windows().state(WindowId::Swirly), EditorState::Hidden);
+    whenModal("Swirly", [&](QWidget* swirly) {
+        EXPECT_EQ(swirly, opened);
+        EXPECT_EQ(swirly->findChild<QPlainTextEdit*>("Text7")->toPlainText(), "Kept");
+        click(swirly->findChild<QWidget*>("Command2"));  // Cancel
+    });
+    click(mainControl(program, "SSCommand4"));
+    QApplication::processEvents();
+    EXPECT_EQ(program.app.windows().state(WindowId::Swirly), EditorState::NotLoaded);
+}
+
+TEST(MainWindow, OffersExactlyTheRegisteredEditors) {
+    GuiProgram program;
+    int available = 0;
+    for (const EditorButton& button : EditorButtons) {
+        SCOPED_TRACE(std::string(button.button));
+        QWidget* widget = mainControl(program, std::string(button.button).c_str());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->isEnabled(), program.app.windows().canOpen(button.window));
+        EXPECT_FALSE(qobject_cast<QToolButton*>(widget)->icon().isNull());
+        available += widget->isEnabled();
+    }
+    for (const AppletsMenuEntry& entry : AppletsMenu) {
+        QAction* action = mainEntry(program, std::string(entry.name).c_str());
+        ASSERT_NE(action, nullptr) << entry.name;
+        EXPECT_EQ(action->isEnabled(), program.app.windows().canOpen(entry.window)) << entry.name;
+        EXPECT_EQ(action->text().toStdString(), entry.caption);
+    }
+    EXPECT_TRUE(mainControl(program, "SSCommand4")->isEnabled());
+    EXPECT_LT(available, 11);
+}
+
+TEST(MainWindow, HoverShowsTheTitleAndOnlyTheBackgroundClearsIt) {
+    GuiProgram program;
+    program.app.start(false);
+    gui::MainWindow* main = program.app.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    auto* title = static_cast<QLabel*>(mainControl(program, "Label3"));
+    auto* description = static_cast<QLabel*>(mainControl(program, "Label2"));
+    EXPECT_EQ(title->text(), "");
+
+    QTest::mouseMove(mainControl(program, "SSCommand4"));
+    EXPECT_EQ(title->text(), "Swirly Text Applet");
+    EXPECT_EQ(description->text(), "Create text that swirls in different colors.");
+
+    for (const char* keeps : {"Label1", "Label3", "Frame1", "Label2"}) {
+        QTest::mouseMove(mainControl(program, keeps), QPoint(4, 4));
+        EXPECT_EQ(title->text(), "Swirly Text Applet") << keeps;
+    }
+    QWidget* background = main->centralWidget();
+    const QPoint corner(3, background->height() - 3);
+    ASSERT_EQ(background->childAt(corner), nullptr);
+    QTest::mouseMove(background, corner);
+    EXPECT_EQ(title->text(), "");
+    EXPECT_EQ(description->text(), "");
+}
+
+TEST(MainWindow, SplashComesFirstThenTheMainWindow) {
+    GuiProgram program;
+    program.app.start(true);
+    QPointer<QWidget> intro = program.app.introWindow();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(intro->isVisible());
+    EXPECT_TRUE(intro->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(program.app.mainWindow()->isVisible());
+    auto* timer = intro->findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 3000);
+    EXPECT_TRUE(timer->isSingleShot());
+
+    timer->start(0);  // let the time run out now
+    QTRY_VERIFY(program.app.mainWindow()->isVisible());
+    QTRY_VERIFY(intro.isNull());
+}
+
+TEST(MainWindow, MenusOpenHelpAboutAndPreferences) {
+    GuiProgram program;
+    program.app.start(false);
+    mainEntry(program, "mnuHelpContents")->trigger();
+    EXPECT_EQ(program.desktop.log, std::vector<std::string>{"help: main-window"});
+
+    whenModal("About", [&](QWidget* about) {
+        EXPECT_EQ(about->windowTitle(), "About Quillon");
+        EXPECT_EQ(about->findChild<QLabel*>("Label6")->text(), program.programDirectory.path());
+        click(about->findChild<QWidget*>("Command1"));
+    });
+    mainEntry(program, "mnuHelpAbout")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(program.app.windows().state(WindowId::About), EditorState::NotLoaded);
+
+    whenModal("Options", [&](QWidget* options) {
+        EXPECT_EQ(options->windowTitle(), "Preferences");
+        click(options->findChild<QWidget*>("Command3"));
+    });
+    mainEntry(program, "mnuOptionsPreferences")->trigger();
+}
+
+TEST(MainWindow, ExitEndsTheProgramAtOnce) {
+    GuiProgram program;
+    program.app.start(false);
+    QTimer::singleShot(0, [&] { mainEntry(program, "mnuFileExit")->trigger(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(program.app.mainWindow()->isVisible());
+    EXPECT_TRUE(program.desktop.log.empty());
+}
+
+// The help book holds a section for each window of the shell.
+TEST(HelpBook, HasTheSectionsOfTheShellWindows) {
+    QFile book(gui::helpBookPath());
+    ASSERT_TRUE(book.open(QIODevice::ReadOnly)) << gui::helpBookPath().toStdString();
+    const QString html = QString::fromUtf8(book.readAll());
+    for (WindowId window : {WindowId::QLMain, WindowId::Preview, WindowId::Options, WindowId::About, WindowId::Swirly}) {
+        const QString anchor = QString::fromUtf8(helpTopic(window).data(), static_cast<qsizetype>(helpTopic(window).size()));
+        EXPECT_TRUE(html.contains(QString("id=\"%1\"").arg(anchor))) << anchor.toStdString();
+    }
+    EXPECT_TRUE(html.trimmed().endsWith("</html>"));
+}
+
+// With the real help viewer: F1 in a modal window opens the help at its section, and the help
+// window takes clicks while the modal window is up.
+TEST(HelpBook, ViewerWorksOverAModalWindow) {
+    FakeDesktop desktop;
+    QTemporaryDir directory;
+    gui::Application app(directory.path(), gui::ServiceOverrides{&desktop.messages, &desktop.dialogs,
+                                                                 &desktop.clipboard, &desktop.settings,
+                                                                 &desktop.launcher, &desktop.link, nullptr,
+                                                                 &desktop.pointer});
+    app.start(false);
+    bool helpClosed = false;
+    whenModal("Options", [&](QWidget* options) {
+        QTest::keyClick(options->findChild<QWidget*>("Text4"), Qt::Key_F1);
+        auto* help = options->findChild<gui::HelpWindow*>("HelpWindow");
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->currentTopic(), "preferences");
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+        QPointer<gui::HelpWindow> watch = help;
+        QTest::mouseClick(help->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(watch.isNull() || !watch->isVisible());
+        helpClosed = true;
+        click(options->findChild<QWidget*>("Command3"));
+    });
+    app.shell().openWindow(WindowId::Options);
+    EXPECT_TRUE(helpClosed);
+}
+
+}  // namespace
+}  // namespace quillon::testing

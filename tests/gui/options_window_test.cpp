@@ -1,0 +1,78 @@
+#include <QSettings>
+
+#include "core/shell/program_settings.h"
+#include "support/gui_test.h"
+
+namespace quillon::testing {
+namespace {
+
+QLineEdit* field(QWidget* window, const char* name) { return window->findChild<QLineEdit*>(name); }
+
+TEST(OptionsWindow, BrowseFillsTheFieldsAndOkStoresTheFilledOnes) {
+    GuiProgram program;
+    program.desktop.dialogs.fileChoices = {"/usr/bin/chromium", std::nullopt};
+    ProgramSettings settings(program.desktop.settings);
+    settings.setHtmlEditor("/usr/bin/kate");
+
+    whenModal("Options", [&](QWidget* options) {
+        EXPECT_EQ(field(options, "Text4")->text(), "c:\\");
+        EXPECT_EQ(field(options, "Text1")->text(), "/usr/bin/kate");
+        click(options->findChild<QWidget*>("Command2"));  // Browse for the browser
+        EXPECT_EQ(field(options, "Text4")->text(), "/usr/bin/chromium");
+        click(options->findChild<QWidget*>("Command4"));  // Browse for the editor, cancelled
+        EXPECT_EQ(field(options, "Text1")->text(), "");
+        click(options->findChild<QWidget*>("Command1"));  // OK
+    });
+    program.app.shell().openWindow(WindowId::Options);
+
+    EXPECT_EQ(settings.browser(), "/usr/bin/chromium");
+    EXPECT_EQ(settings.htmlEditor(), "/usr/bin/kate");
+    EXPECT_EQ(program.desktop.dialogs.seen.at(0).title, "Browse For Browser...");
+    EXPECT_EQ(program.desktop.dialogs.seen.at(1).title, "Browse For HTML Editor...");
+    QApplication::processEvents();
+    EXPECT_EQ(program.app.windows().state(WindowId::Options), EditorState::NotLoaded);
+}
+
+TEST(OptionsWindow, CancelStoresNothing) {
+    GuiProgram program;
+    whenModal("Options", [&](QWidget* options) {
+        field(options, "Text4")->clear();
+        typeInto(field(options, "Text4"), "/opt/browser");
+        click(options->findChild<QWidget*>("Command3"));
+    });
+    program.app.shell().openWindow(WindowId::Options);
+    EXPECT_TRUE(program.desktop.settings.values.empty());
+}
+
+// The paths live in the desktop's settings store and are there again at the next start.
+TEST(OptionsWindow, PathsOutliveTheProgram) {
+    QSettings("Quillon", "Quillon").remove("Apps");
+    FakeDesktop desktop;
+    QTemporaryDir directory;
+    const gui::ServiceOverrides fakesButSettings{&desktop.messages, &desktop.dialogs, &desktop.clipboard, nullptr,
+                                                 &desktop.launcher, &desktop.link,    &desktop.help,      &desktop.pointer};
+    {
+        gui::Application first(directory.path(), fakesButSettings);
+        whenModal("Options", [&](QWidget* options) {
+            field(options, "Text4")->setText("/usr/bin/my browser");
+            field(options, "Text1")->setText("/usr/bin/kate");
+            click(options->findChild<QWidget*>("Command1"));
+        });
+        first.shell().openWindow(WindowId::Options);
+    }
+    {
+        gui::Application second(directory.path(), fakesButSettings);
+        whenModal("Options", [&](QWidget* options) {
+            EXPECT_EQ(field(options, "Text4")->text(), "/usr/bin/my browser");
+            EXPECT_EQ(field(options, "Text1")->text(), "/usr/bin/kate");
+            click(options->findChild<QWidget*>("Command3"));
+        });
+        second.shell().openWindow(WindowId::Options);
+    }
+    QSettings stored("Quillon", "Quillon");
+    EXPECT_EQ(stored.value("Apps/Browser").toString(), "/usr/bin/my browser");
+    stored.remove("Apps");
+}
+
+}  // namespace
+}  // namespace quillon::testing

@@ -1,0 +1,126 @@
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTextBlock>
+
+#include "core/shell/browser_preview.h"
+#include "core/shell/program_settings.h"
+#include "gui/shell/preview_window.h"
+#include "support/gui_test.h"
+
+namespace quillon::testing {
+namespace {
+
+// Opens the preview window on the code and runs `action` inside it.
+void withPreview(GuiProgram& program, const std::string& code, std::function<void(gui::PreviewWindow*)> action) {
+    program.app.shell().state().GeneratedCode = code;
+    bool ran = false;
+    whenModal("Preview", [&](QWidget* preview) {
+        action(static_cast<gui::PreviewWindow*>(preview));
+        ran = true;
+        preview->close();
+    });
+    program.app.shell().openWindow(WindowId::Preview);
+    EXPECT_TRUE(ran);
+}
+
+void select(QPlainTextEdit* box, int start, int length) {
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+}
+
+TEST(PreviewWindow, ShowsTheGeneratedCodeByteForByte) {
+    GuiProgram program;
+    // CR LF lines, a tab, a no-break space and letters beyond ASCII.
+    const std::string code = "<APPLET CODE=\"Huewhirl.class\">\r\n\t<PARAM NAME=TEXT VALUE=\"caf\xC3\xA9\xC2\xA0\xF0\x9F\x98\x80\">\r\n</APPLET>\r\n";
+    withPreview(program, code, [&](gui::PreviewWindow* preview) {
+        EXPECT_EQ(preview->windowTitle(), "Code Preview Box");
+        EXPECT_EQ(preview->codeText(), code);
+        EXPECT_EQ(preview->findChild<QPlainTextEdit*>("Text1")->document()->blockCount(), 4);
+        EXPECT_FALSE(preview->findChild<QWidget*>("Text2")->isVisible());
+        for (const char* name : {"Picture1", "SSCommand1", "SSCommand2", "SSCommand3", "Command1", "Command2",
+                                 "Command3", "Label6", "Label1", "Label2"})
+            EXPECT_TRUE(preview->findChild<QWidget*>(name)->isVisible()) << name;
+        EXPECT_EQ(preview->findChild<QLabel*>("Label2")->text(),
+                  "Or press the preview button to preview the applet in your browser.  If you wish to change the "
+                  "applet code you can do so manually or click the \"Edit Applet\" button to go back and change the "
+                  "applet properties.");
+        const QRect screen = preview->screen()->geometry();
+        EXPECT_NEAR(preview->frameGeometry().center().x(), screen.center().x(), 2);
+        EXPECT_NEAR(preview->frameGeometry().center().y(), screen.center().y(), 2);
+        QTest::keyClick(preview->findChild<QWidget*>("Text1"), Qt::Key_F1);
+    });
+    EXPECT_EQ(program.desktop.log, std::vector<std::string>{"help: code-preview"});
+}
+
+TEST(PreviewWindow, ClipboardActionsWorkOnTheCodeAsTheCoreSeesIt) {
+    GuiProgram program;
+    FakeClipboard& clipboard = program.desktop.clipboard;
+    // "😀" is two UTF-16 units and four bytes; "€" one unit and three bytes.
+    withPreview(program, "\xF0\x9F\x98\x80\xE2\x82\xAC\r\nline two\r\n", [&](gui::PreviewWindow* preview) {
+        auto* box = preview->findChild<QPlainTextEdit*>("Text1");
+
+        select(box, 4, 4);  // "line"
+        click(preview->findChild<QWidget*>("SSCommand2"));  // copy
+        EXPECT_EQ(clipboard.content, "line");
+
+        select(box, 2, 6);  // "€", the line break and "line"
+        click(preview->findChild<QWidget*>("SSCommand1"));  // cut
+        EXPECT_EQ(clipboard.content, "\xE2\x82\xAC\r\nline");
+        EXPECT_EQ(preview->codeText(), "\xF0\x9F\x98\x80 two\r\n");
+        EXPECT_EQ(box->textCursor().position(), 2);
+        EXPECT_EQ(preview->focusWidget(), box);
+
+        click(preview->findChild<QWidget*>("SSCommand3"));  // paste it back
+        EXPECT_EQ(preview->codeText(), "\xF0\x9F\x98\x80\xE2\x82\xAC\r\nline two\r\n");
+        EXPECT_EQ(box->textCursor().position(), 8);
+
+        // The keys of the Edit menu follow the same rules inside the box.
+        select(box, 3, 0);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard.content, "");  // nothing selected: an empty text
+
+        clipboard.content.reset();
+        select(box, 0, 3);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);  // no text on the clipboard deletes
+        EXPECT_EQ(preview->codeText(), "\r\nline two\r\n");
+
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box->textCursor().selectionStart(), 0);
+        EXPECT_EQ(box->textCursor().selectionEnd(), box->document()->characterCount() - 1);
+
+        clipboard.content = "<B>\r\n</B>";
+        preview->findChild<QAction*>("mnuEditPaste")->trigger();
+        EXPECT_EQ(preview->codeText(), "<B>\r\n</B>");
+    });
+    EXPECT_EQ(program.app.shell().state().GeneratedCode, "\xF0\x9F\x98\x80\xE2\x82\xAC\r\nline two\r\n");
+}
+
+TEST(PreviewWindow, PreviewShowsTheEditedTextAndTheEditorStarts) {
+    GuiProgram program;
+    ProgramSettings settings(program.desktop.settings);
+    settings.setBrowser("/usr/bin/chromium");
+    settings.setHtmlEditor("/usr/bin/bluefish");
+    const QString page = QDir(program.programDirectory.path()).filePath("qltemp.htm");
+    withPreview(program, "<APPLET>\r\n", [&](gui::PreviewWindow* preview) {
+        auto* box = preview->findChild<QPlainTextEdit*>("Text1");
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box, "<P>");
+        click(preview->findChild<QWidget*>("Command1"));  // Preview
+        preview->findChild<QAction*>("mnuFileHtmlEditor")->trigger();
+        EXPECT_TRUE(preview->isVisible());
+    });
+    QFile written(page);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), tempPreviewPageText("<APPLET>\r\n<P>"));
+    ASSERT_EQ(program.desktop.launcher.launches.size(), 2u);
+    EXPECT_EQ(program.desktop.launcher.launches[0].program, "/usr/bin/chromium");
+    EXPECT_EQ(program.desktop.launcher.launches[0].arguments, std::vector<std::string>{page.toStdString()});
+    EXPECT_EQ(program.desktop.launcher.launches[1].program, "/usr/bin/bluefish");
+}
+
+}  // namespace
+}  // namespace quillon::testing
