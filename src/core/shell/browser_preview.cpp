@@ -13,16 +13,26 @@ namespace quillon {
 
 namespace {
 
-// Shows the not-set message, then the shared dialog set up for choosing a program. The chosen
-// path, or none when the author cancelled.
-std::optional<std::string> askForProgram(Shell& shell, std::string_view message, std::string_view title) {
-    shell.services().messages.show(message);
+// What asking for an outside program shows, and where its answer is stored.
+struct ProgramQuestion {
+    std::string_view message;
+    std::string_view title;
+    void (ProgramSettings::*store)(std::string_view);
+};
+
+// The stored path of an outside program. When it is not set: the not-set message, then the shared
+// dialog set up for choosing a program; a choice is stored at once. None when the author cancelled.
+std::optional<std::string> programToStart(Shell& shell, std::string stored, const ProgramQuestion& question) {
+    if (ProgramSettings::isSet(stored)) return stored;
+    shell.services().messages.show(question.message);
     DialogObject& dialog = shell.commonDialog();
     dialog.filter = ProgramFileFilter;
     dialog.filterIndex = ProgramFilterIndex;
     dialog.cancelError = true;
-    dialog.title = title;
+    dialog.title = question.title;
     if (!shell.services().dialogs.showOpen(dialog)) return std::nullopt;
+    ProgramSettings settings(shell.services().settings);
+    (settings.*question.store)(dialog.fileName);
     return dialog.fileName;
 }
 
@@ -171,18 +181,13 @@ void previewInBrowser(Shell& shell, LinkControl& link, std::string_view code) {
         return;
     }
 
-    ProgramSettings settings(desktop.settings);
-    std::string browser = settings.browser();
-    if (!ProgramSettings::isSet(browser)) {
-        const auto chosen = askForProgram(shell, NoBrowserMessage, "Select Browser...");
-        if (!chosen) {
-            desktop.windows.focus(WindowId::Preview, "Text1");
-            return;
-        }
-        browser = *chosen;
-        settings.setBrowser(browser);
+    const auto chosen = programToStart(shell, ProgramSettings(desktop.settings).browser(),
+                                       {NoBrowserMessage, "Select Browser...", &ProgramSettings::setBrowser});
+    if (!chosen) {
+        desktop.windows.focus(WindowId::Preview, "Text1");
+        return;
     }
-
+    const std::string& browser = *chosen;
     switch (browserRoute(browser)) {
         case BrowserRoute::Generic:
             desktop.launcher.launch(browser, {pagePath});
@@ -200,18 +205,13 @@ void previewInBrowser(Shell& shell, LinkControl& link, std::string_view code) {
 
 void openHtmlEditor(Shell& shell) {
     Services& desktop = shell.services();
-    ProgramSettings settings(desktop.settings);
-    std::string editor = settings.htmlEditor();
-    if (!ProgramSettings::isSet(editor)) {
-        const auto chosen = askForProgram(shell, NoHtmlEditorMessage, "Select HTML Editor...");
-        if (!chosen) {
-            desktop.windows.focus(WindowId::Preview, "");
-            return;
-        }
-        editor = *chosen;
-        settings.setHtmlEditor(editor);
+    const auto editor = programToStart(shell, ProgramSettings(desktop.settings).htmlEditor(),
+                                       {NoHtmlEditorMessage, "Select HTML Editor...", &ProgramSettings::setHtmlEditor});
+    if (!editor) {
+        desktop.windows.focus(WindowId::Preview, "");
+        return;
     }
-    desktop.launcher.launch(editor, {});
+    desktop.launcher.launch(*editor, {});
 }
 
 bool pickFileToOpen(Shell& shell) {

@@ -22,42 +22,29 @@ namespace quillon::gui {
 
 namespace {
 
-// A picture button that reports the pointer moving over it and keeps that movement to itself.
-class PictureButton : public QToolButton {
+// A widget that reports the pointer moving over it.
+template <class Base>
+class ReportsPointer : public Base {
 public:
-    PictureButton(std::function<void()> onPointerMove, QWidget* parent)
-        : QToolButton(parent), onPointerMove_(std::move(onPointerMove)) {
-        setMouseTracking(true);
-        setAttribute(Qt::WA_NoMousePropagation);
+    ReportsPointer(std::function<void()> onPointerMove, QWidget* parent)
+        : Base(parent), onPointerMove_(std::move(onPointerMove)) {
+        this->setMouseTracking(true);
     }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         onPointerMove_();
-        QToolButton::mouseMoveEvent(event);
+        Base::mouseMoveEvent(event);
     }
 
 private:
     std::function<void()> onPointerMove_;
 };
 
-// The window's background: the pointer moving over it clears the hover texts.
-class Backdrop : public QWidget {
-public:
-    Backdrop(std::function<void()> onPointerMove, QWidget* parent)
-        : QWidget(parent), onPointerMove_(std::move(onPointerMove)) {
-        setMouseTracking(true);
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override {
-        onPointerMove_();
-        QWidget::mouseMoveEvent(event);
-    }
-
-private:
-    std::function<void()> onPointerMove_;
-};
+// A picture button keeps the movement to itself; the window's background gets what the other
+// controls pass on.
+using PictureButton = ReportsPointer<QToolButton>;
+using Backdrop = ReportsPointer<QWidget>;
 
 // Label1, the title and the Description frame keep the pointer's movement from the background.
 void keepMovementFromBackground(QWidget* widget) { widget->setAttribute(Qt::WA_NoMousePropagation); }
@@ -134,6 +121,7 @@ QWidget* MainWindow::makeButtons() {
                 showHoverTexts();
             },
             buttons);
+        button->setAttribute(Qt::WA_NoMousePropagation);
         button->setObjectName(qs(entry.button));
         button->setIcon(editorIcon(entry.window));
         button->setIconSize(QSize(56, 56));

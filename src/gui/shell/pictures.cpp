@@ -45,6 +45,14 @@ QPen outline(const QColor& color, qreal width = 1.5) {
 
 const QColor Ink(0x2b, 0x2f, 0x3a);
 
+// A closed outline through the points.
+QPainterPath polygon(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
 // A film strip with sprocket holes on both sides and a ball moving across its frames.
 void drawFilm(QPainter& p, const QRectF& strip) {
     p.setPen(Qt::NoPen);
@@ -133,18 +141,9 @@ void drawDynamicButton(QPainter& p) {
     p.setPen(outline(QColor(255, 255, 255, 170), 2));
     p.drawLine(QPointF(12, 17), QPointF(34, 17));
     // The mouse pointer over it.
-    QPainterPath arrow;
-    arrow.moveTo(26, 22);
-    arrow.lineTo(26, 44);
-    arrow.lineTo(31, 39);
-    arrow.lineTo(35, 47);
-    arrow.lineTo(38.5, 45.5);
-    arrow.lineTo(34.5, 37.5);
-    arrow.lineTo(41, 37);
-    arrow.closeSubpath();
     p.setPen(outline(Ink, 1.4));
     p.setBrush(Qt::white);
-    p.drawPath(arrow);
+    p.drawPath(polygon({{26, 22}, {26, 44}, {31, 39}, {35, 47}, {38.5, 45.5}, {34.5, 37.5}, {41, 37}}));
 }
 
 void drawStatusBar(QPainter& p) {
@@ -176,15 +175,8 @@ void drawImageEffects(QPainter& p) {
     p.drawRect(QRectF(4, 4, 40, 22));
     p.setBrush(QColor(0xff, 0xf4, 0xc2));
     p.drawEllipse(QPointF(32, 13), 5, 5);
-    QPainterPath hills;
-    hills.moveTo(4, 26);
-    hills.lineTo(16, 12);
-    hills.lineTo(24, 20);
-    hills.lineTo(30, 15);
-    hills.lineTo(44, 26);
-    hills.closeSubpath();
     p.setBrush(QColor(0x5a, 0x3e, 0x8f));
-    p.drawPath(hills);
+    p.drawPath(polygon({{4, 26}, {16, 12}, {24, 20}, {30, 15}, {44, 26}}));
     // The lake below, rippling.
     QLinearGradient lake(0, 26, 0, 44);
     lake.setColorAt(0, QColor(0x3f, 0x8f, 0xd8));
@@ -415,12 +407,7 @@ QPixmap logoPicture(const QSize& size) {
     p.drawLine(QPointF(0, -40), QPointF(3, 46));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x2b, 0x2f, 0x3a));
-    QPainterPath nib;
-    nib.moveTo(1.2, 42);
-    nib.lineTo(5, 42);
-    nib.lineTo(3.4, 52);
-    nib.closeSubpath();
-    p.drawPath(nib);
+    p.drawPath(polygon({{1.2, 42}, {5, 42}, {3.4, 52}}));
     p.restore();
 
     // The name, written in ink.

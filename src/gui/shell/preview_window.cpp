@@ -178,29 +178,25 @@ void PreviewWindow::showCodeBox(const TextBox& box) {
     text_->setFocus();
 }
 
-void PreviewWindow::copy() {
+void PreviewWindow::onCodeBox(const std::function<void(TextBox&)>& action) {
     TextBox box = codeBox();
-    copySelection(box, shell_.services().clipboard);
+    action(box);
     showCodeBox(box);
+}
+
+void PreviewWindow::copy() {
+    onCodeBox([this](TextBox& box) { copySelection(box, shell_.services().clipboard); });
 }
 
 void PreviewWindow::cut() {
-    TextBox box = codeBox();
-    cutSelection(box, shell_.services().clipboard);
-    showCodeBox(box);
+    onCodeBox([this](TextBox& box) { cutSelection(box, shell_.services().clipboard); });
 }
 
 void PreviewWindow::paste() {
-    TextBox box = codeBox();
-    pasteClipboard(box, shell_.services().clipboard);
-    showCodeBox(box);
+    onCodeBox([this](TextBox& box) { pasteClipboard(box, shell_.services().clipboard); });
 }
 
-void PreviewWindow::selectAll() {
-    TextBox box = codeBox();
-    quillon::selectAll(box);
-    showCodeBox(box);
-}
+void PreviewWindow::selectAll() { onCodeBox([](TextBox& box) { quillon::selectAll(box); }); }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     // The box would copy, paste and select by itself; these keys belong to the Edit menu.

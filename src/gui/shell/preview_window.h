@@ -2,6 +2,8 @@
 // back to the editor, to the main window, to a browser preview or to the HTML editor.
 #pragma once
 
+#include <functional>
+
 #include "core/shell/browser_preview.h"
 #include "core/shell/code_preview.h"
 #include "gui/shell/shell_dialog.h"
@@ -29,6 +31,8 @@ private:
     // The code box as the core sees it (CR LF text, byte positions), and back.
     TextBox codeBox() const;
     void showCodeBox(const TextBox& box);
+    // Runs a clipboard or selection action of the core on the code box; the box then has the focus.
+    void onCodeBox(const std::function<void(TextBox&)>& action);
 
     void copy();
     void cut();
