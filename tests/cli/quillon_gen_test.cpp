@@ -84,6 +84,7 @@ TEST(QuillonGen, UsageErrorsGiveOneLineAndStatusTwo) {
         {{"swirly", "-"}, ""},                          // empty input
         {{"swirly", "--frobnicate"}, ""},
         {{"swirly", "a.json", "b.json"}, ""},
+        {{"swirly", std::filesystem::temp_directory_path().string()}, ""},  // a directory
     };
     for (const auto& [arguments, input] : cases) {
         const GenRun run = gen(arguments, input);
