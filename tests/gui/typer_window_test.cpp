@@ -83,6 +83,13 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
         ASSERT_FALSE(program.desktop.dialogs.seen.empty());
         EXPECT_EQ(program.desktop.dialogs.seen.back().title, "Browse...");
 
+        // Done without a height: the message, the focus on the width, the window stays.
+        find("Text16")->setFocus();
+        click(find("Command1"));
+        EXPECT_EQ(messages.back(), "Applet width and height properties are required.  Please enter them.");
+        EXPECT_EQ(typer->focusWidget(), find("Text13"));
+        EXPECT_TRUE(typer->isVisible());
+
         click(find("SSCommand1"));
         typeInto(find("Text16"), "Hello");
         typeInto(find("Text12"), "40");
@@ -119,7 +126,7 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
     EXPECT_EQ(state.GeneratedCode, buildTypewriterCode(expected).code);
     EXPECT_EQ(previewText, state.GeneratedCode);
     EXPECT_EQ(state.AppletKind, KindTypewriter);
-    EXPECT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages.size(), 5u);
     EXPECT_EQ(messages.back(), typewriterNotice());
     EXPECT_NE(std::find(program.desktop.log.begin(), program.desktop.log.end(), "help: typewriter-text"),
               program.desktop.log.end());
@@ -155,23 +162,6 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
     program.app.shell().openWindow(WindowId::Typer);
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::Typer), EditorState::NotLoaded);
-}
-
-TEST(TyperWindow, MissingHeightShowsTheMessageAndFocusesTheWidth) {
-    GuiProgram program;
-    whenModal("Typer", [&](QWidget* typer) {
-        typeInto(typer->findChild<QWidget*>("Text16"), "Hello");
-        typeInto(typer->findChild<QWidget*>("Text13"), "200");
-        typer->findChild<QWidget*>("Text16")->setFocus();
-        click(typer->findChild<QWidget*>("Command1"));
-        EXPECT_TRUE(typer->isVisible());
-        EXPECT_EQ(typer->focusWidget(), typer->findChild<QWidget*>("Text13"));
-        click(typer->findChild<QWidget*>("Command2"));
-    });
-    program.app.shell().openWindow(WindowId::Typer);
-    EXPECT_EQ(program.desktop.messages.shown,
-              std::vector<std::string>{"Applet width and height properties are required.  Please enter them."});
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, "");
 }
 
 }  // namespace
