@@ -62,6 +62,9 @@ TEST(SwirlyWindow, MissingHeightShowsTheMessageAndFocusesTheWidth) {
     whenModal("Swirly", [&](QWidget* swirly) {
         typeInto(swirly->findChild<QWidget*>("Text7"), "Hello");
         typeInto(swirly->findChild<QWidget*>("Text10"), "200");
+        // A font name is kept as typed, not completed to a list item.
+        typeInto(swirly->findChild<QWidget*>("Combo1"), "Ari");
+        EXPECT_EQ(swirly->findChild<QComboBox*>("Combo1")->currentText(), "Ari");
         swirly->findChild<QWidget*>("Text7")->setFocus();
         click(swirly->findChild<QWidget*>("Command1"));
         EXPECT_TRUE(swirly->isVisible());
