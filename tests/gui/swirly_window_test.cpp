@@ -63,7 +63,8 @@ TEST(SwirlyWindow, MissingHeightShowsTheMessageAndFocusesTheWidth) {
         typeInto(swirly->findChild<QWidget*>("Text7"), "Hello");
         typeInto(swirly->findChild<QWidget*>("Text10"), "200");
         // A font name is kept as typed, not completed to a list item.
-        typeInto(swirly->findChild<QWidget*>("Combo1"), "Ari");
+        QApplication::setActiveWindow(swirly);
+        typeInto(swirly->findChild<QComboBox*>("Combo1")->lineEdit(), "Ari");
         EXPECT_EQ(swirly->findChild<QComboBox*>("Combo1")->currentText(), "Ari");
         swirly->findChild<QWidget*>("Text7")->setFocus();
         click(swirly->findChild<QWidget*>("Command1"));
