@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -39,7 +40,11 @@ void listKinds(std::ostream& out) {
 }
 
 bool readAll(std::istream& in, std::string& text) {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return false;  // a directory, or a read error below the stream
+    }
     return !in.bad();
 }
 
@@ -85,6 +90,9 @@ int runQuillonGen(const std::vector<std::string>& arguments, std::istream& in, s
         if (source == "-") {
             if (!readAll(in, text)) return usageError(err, "cannot read the settings from standard input");
         } else {
+            std::error_code error;
+            if (std::filesystem::is_directory(source, error))
+                return usageError(err, "settings file '" + source + "' is a directory");
             std::ifstream file(source, std::ios::binary);
             if (!file) return usageError(err, "cannot open settings file '" + source + "'");
             if (!readAll(file, text)) return usageError(err, "cannot read settings file '" + source + "'");
@@ -109,8 +117,9 @@ int runQuillonGen(const std::vector<std::string>& arguments, std::istream& in, s
     }
     out << generated.built.code;
     out.flush();
+    if (!out) return usageError(err, "cannot write the code to standard output");
     if (!quiet) err << generated.notice << '\n';
-    return out ? 0 : ExitUsage;
+    return 0;
 }
 
 }  // namespace quillon::cli

@@ -1,6 +1,7 @@
 #include "cli/kind.h"
 
 #include "core/applets/swirly.h"
+#include "core/applets/typewriter.h"
 
 namespace quillon::cli {
 
@@ -22,10 +23,33 @@ Kind swirlyKind() {
         });
 }
 
+Kind typewriterKind() {
+    return makeKind<TypewriterSettings>(
+        "typewriter", "Typewriter text applet",
+        {{"text", &TypewriterSettings::text},
+         {"fontName", &TypewriterSettings::fontName},
+         {"fontSize", &TypewriterSettings::fontSize},
+         {"bold", &TypewriterSettings::bold},
+         {"italic", &TypewriterSettings::italic},
+         {"textColor", &TypewriterSettings::textColor},
+         {"backgroundImage", &TypewriterSettings::backgroundImage},
+         {"backgroundColor", &TypewriterSettings::backgroundColor},
+         {"loops", &TypewriterSettings::loops},
+         {"width", &TypewriterSettings::width},
+         {"height", &TypewriterSettings::height},
+         {"speed", &TypewriterSettings::speed}},
+        TypewriterSettings{}, [](const TypewriterSettings& settings) {
+            // The window never holds a value its number check rejected while typing.
+            if (const auto refusal = typewriterTypingRefusal(settings))
+                return Generated{BuildResult::failure(std::string(*refusal)), {}};
+            return Generated{buildTypewriterCode(settings), typewriterNotice()};
+        });
+}
+
 }  // namespace
 
 const std::vector<Kind>& allKinds() {
-    static const std::vector<Kind> kinds{swirlyKind()};
+    static const std::vector<Kind> kinds{swirlyKind(), typewriterKind()};
     return kinds;
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/applets/swirly.h"
+#include "core/applets/typewriter.h"
 
 namespace quillon::cli {
 namespace {
@@ -84,6 +85,7 @@ TEST(QuillonGen, UsageErrorsGiveOneLineAndStatusTwo) {
         {{"swirly", "-"}, ""},                          // empty input
         {{"swirly", "--frobnicate"}, ""},
         {{"swirly", "a.json", "b.json"}, ""},
+        {{"swirly", std::filesystem::temp_directory_path().string()}, ""},  // a directory
     };
     for (const auto& [arguments, input] : cases) {
         const GenRun run = gen(arguments, input);
@@ -95,6 +97,76 @@ TEST(QuillonGen, UsageErrorsGiveOneLineAndStatusTwo) {
     }
     EXPECT_NE(gen({"swirly", "-"}, "{\"colour\": \"red\"}").err.find("colour"), std::string::npos);
     EXPECT_NE(gen({"swirly", "-"}, "{\"width\": 200}").err.find("width"), std::string::npos);
+}
+
+TEST(QuillonGen, TypewriterMatchesTheGeneratorAndAbsentFieldsAreAsTheWindowLoads) {
+    TypewriterSettings full;
+    full.text = "Type\r\nme";
+    full.fontName = "Courier";
+    full.fontSize = "14";
+    full.bold = true;
+    full.italic = true;
+    full.textColor = "Red  -                 255,0,0";
+    full.backgroundImage = "paper.gif";
+    full.backgroundColor = "0,128,255";
+    full.loops = "10 times";
+    full.width = "300";
+    full.height = "40";
+    full.speed = "0";
+    TypewriterSettings minimal;
+    minimal.text = "Hello";
+    minimal.width = "300";
+    minimal.height = "40";
+    const std::pair<std::string, TypewriterSettings> cases[] = {
+        {R"({"text":"Type\r\nme","fontName":"Courier","fontSize":"14","bold":true,"italic":true,
+             "textColor":"Red  -                 255,0,0","backgroundImage":"paper.gif",
+             "backgroundColor":"0,128,255","loops":"10 times","width":"300","height":"40","speed":"0"})",
+         full},
+        {R"({"text":"Hello","width":"300","height":"40"})", minimal},
+    };
+    for (const auto& [json, settings] : cases) {
+        const GenRun run = gen({"typewriter", "-"}, json);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, buildTypewriterCode(settings).code) << json;
+        EXPECT_EQ(run.err, typewriterNotice() + "\n");
+    }
+    EXPECT_NE(gen({"typewriter", "-"}, R"({"text":"Hello","width":"3","height":"4"})").out.find("NAME=CYCLE VALUE=\"0\""),
+              std::string::npos);
+    EXPECT_EQ(gen({"typewriter", "-"}, R"({"text":"Hello","width":"3","height":"4","loops":""})").out.find("CYCLE"),
+              std::string::npos);
+}
+
+TEST(QuillonGen, TypewriterRefusesWhatTheNumberChecksRejectAndPassesEmptyValues) {
+    const std::string base = R"("text":"Hello","width":"300","height":"40")";
+    for (const char* field : {R"("width":"-5")", R"("height":"-1")", R"("speed":"-20")", R"("fontSize":"0")",
+                              R"("fontSize":".")", R"("fontSize":"-")"}) {
+        const GenRun run = gen({"typewriter", "-"}, std::string("{") + R"("text":"Hello",)" + field + "}");
+        EXPECT_EQ(run.status, 1) << field;
+        EXPECT_EQ(run.out, "") << field;
+        EXPECT_EQ(run.err, "This must be a positive value.\n") << field;
+    }
+    for (const char* field : {R"("fontSize":"")", R"("speed":"0")", R"("speed":"")", R"("fontSize":"12")"}) {
+        const GenRun run = gen({"typewriter", "-", "--quiet"}, "{" + base + "," + field + "}");
+        EXPECT_EQ(run.status, 0) << field;
+        EXPECT_TRUE(run.out.ends_with("</APPLET>\r\n")) << field;
+    }
+    // The window's own Done messages still come after the typing checks.
+    EXPECT_EQ(gen({"typewriter", "-"}, R"({"width":"300"})").err,
+              "Applet width and height properties are required.  Please enter them.\n");
+    EXPECT_EQ(gen({"typewriter", "-"}, R"({"width":"300","height":"40"})").err,
+              "You must type something in the text box.\n");
+}
+
+TEST(QuillonGen, TypewriterStylesAreBooleansAndTextsAreStrings) {
+    for (const char* json : {R"({"bold":"true"})", R"({"italic":1})", R"({"bold":null})", R"({"width":300})",
+                             R"({"loops":true})", R"({"Bold":true})"}) {
+        const GenRun run = gen({"typewriter", "-"}, json);
+        EXPECT_EQ(run.status, 2) << json;
+        EXPECT_EQ(run.out, "") << json;
+        EXPECT_TRUE(run.err.starts_with("quillon-gen: ")) << run.err;
+    }
+    EXPECT_NE(gen({"typewriter", "-"}, R"({"bold":"yes"})").err.find("'bold' must be true or false"), std::string::npos);
+    EXPECT_NE(gen({"--list"}).out.find("    italic (true/false)"), std::string::npos);
 }
 
 TEST(QuillonGen, ListAndHelp) {

@@ -62,6 +62,10 @@ TEST(SwirlyWindow, MissingHeightShowsTheMessageAndFocusesTheWidth) {
     whenModal("Swirly", [&](QWidget* swirly) {
         typeInto(swirly->findChild<QWidget*>("Text7"), "Hello");
         typeInto(swirly->findChild<QWidget*>("Text10"), "200");
+        // A font name is kept as typed, not completed to a list item.
+        QApplication::setActiveWindow(swirly);
+        typeInto(swirly->findChild<QComboBox*>("Combo1")->lineEdit(), "Ari");
+        EXPECT_EQ(swirly->findChild<QComboBox*>("Combo1")->currentText(), "Ari");
         swirly->findChild<QWidget*>("Text7")->setFocus();
         click(swirly->findChild<QWidget*>("Command1"));
         EXPECT_TRUE(swirly->isVisible());

@@ -5,11 +5,6 @@
 
 namespace quillon {
 
-namespace {
-constexpr const char* SizesRequired = "Applet width and height properties are required.  Please enter them.";
-constexpr const char* TextRequired = "You must type something in the text box.";
-}  // namespace
-
 std::string defaultYLocation(const std::string& height) {
     const double half = numericValue(height) / 2;
     const std::string digits = shortDecimal(half);
@@ -17,12 +12,12 @@ std::string defaultYLocation(const std::string& height) {
 }
 
 BuildResult buildSwirlyCode(const SwirlySettings& s) {
-    if (s.width.empty() || s.height.empty()) return BuildResult::failure(SizesRequired, "Text10");
+    if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text10");
 
     const std::string yLine = paramLine("YLOC", s.yLocation.empty() ? defaultYLocation(s.height) : s.yLocation);
     const std::string xLine = paramLine("XLOC", s.xLocation.empty() ? std::string("5") : s.xLocation);
 
-    if (s.text.empty()) return BuildResult::failure(TextRequired);
+    if (s.text.empty()) return BuildResult::failure(std::string(TextRequiredMessage));
 
     std::string code = appletOpenLine("Huewhirl.class", " HEIGHT=" + s.height + " WIDTH=" + s.width);
     code += paramLine("TEXT", s.text);

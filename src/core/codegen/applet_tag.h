@@ -25,6 +25,11 @@ std::string paramLine(std::string_view name, std::string_view value);
 
 inline constexpr std::string_view AppletCloseLine = "</APPLET>\r\n";
 
+// Messages of the applet editors' Done that several editors share.
+inline constexpr std::string_view SizesRequiredMessage =
+    "Applet width and height properties are required.  Please enter them.";
+inline constexpr std::string_view TextRequiredMessage = "You must type something in the text box.";
+
 // The number at the start of a field's text, after leading spaces: sign, digits, decimal point
 // and exponent. 0 when the text is empty or does not begin with a number.
 double numericValue(std::string_view text);

@@ -96,6 +96,7 @@ QComboBox* makeEditableList(const char* objectName, const QStringList& items, QW
     box->setObjectName(objectName);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);  // the text stays as typed: no inline completion to a list item
     box->addItems(items);
     box->setCurrentIndex(-1);
     box->setEditText(QString());

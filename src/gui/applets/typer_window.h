@@ -1,0 +1,53 @@
+// The typewriter text editor.
+#pragma once
+
+#include "core/applets/typewriter.h"
+#include "gui/shell/shell_dialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace quillon::gui {
+
+class SelectLabel;
+
+class TyperWindow : public EditorWindow {
+    Q_OBJECT
+public:
+    TyperWindow(Shell& shell, QWidget* parent = nullptr);
+
+    TypewriterSettings settings() const;
+
+protected:
+    void onDone() override;
+    // Moving the pointer over a control of the help table shows its text in the Help frame.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pickColorInto(SelectLabel* label, QComboBox* field);
+    void watchForHelp();
+
+    QPlainTextEdit* text_;
+    QComboBox* fontName_;
+    QLineEdit* fontSize_;
+    QCheckBox* bold_;
+    QCheckBox* italic_;
+    QComboBox* textColor_;
+    QLineEdit* backgroundImage_;
+    QComboBox* backgroundColor_;
+    QComboBox* loops_;
+    QLineEdit* width_;
+    QLineEdit* height_;
+    QLineEdit* speed_;
+    SelectLabel* textColorSelect_;
+    SelectLabel* backgroundColorSelect_;
+    QLabel* help_;
+    // The window's own dialog object for its "Select" labels and its Browse button; it goes
+    // with the window when the window is unloaded.
+    DialogObject dialog_;
+};
+
+}  // namespace quillon::gui
