@@ -197,15 +197,22 @@ TEST(MainWindow, ExitEndsTheProgramAtOnce) {
     EXPECT_TRUE(program.desktop.log.empty());
 }
 
-// The help book holds a section for each window of the shell.
-TEST(HelpBook, HasTheSectionsOfTheShellWindows) {
+// The help book holds a section for the main window and for each window the program can open.
+TEST(HelpBook, HasASectionForEveryWindow) {
+    GuiProgram program;
     QFile book(gui::helpBookPath());
     ASSERT_TRUE(book.open(QIODevice::ReadOnly)) << gui::helpBookPath().toStdString();
     const QString html = QString::fromUtf8(book.readAll());
-    for (WindowId window : {WindowId::QLMain, WindowId::Preview, WindowId::Options, WindowId::About, WindowId::Swirly}) {
-        const QString anchor = QString::fromUtf8(helpTopic(window).data(), static_cast<qsizetype>(helpTopic(window).size()));
-        EXPECT_TRUE(html.contains(QString("id=\"%1\"").arg(anchor))) << anchor.toStdString();
+    int windows = 0;
+    for (int id = 0; id <= static_cast<int>(WindowId::AppletProps); ++id) {
+        const auto window = static_cast<WindowId>(id);
+        if (window != WindowId::QLMain && !program.app.windows().canOpen(window)) continue;
+        const std::string_view anchor = helpTopic(window);
+        EXPECT_TRUE(html.contains(QString("id=\"%1\"").arg(QString::fromUtf8(anchor.data(), anchor.size()))))
+            << windowName(window);
+        ++windows;
     }
+    EXPECT_GE(windows, 5);
     EXPECT_TRUE(html.trimmed().endsWith("</html>"));
 }
 
