@@ -1,11 +1,10 @@
 #include "core/shell/browser_preview.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 
 #include "core/codegen/applet_tag.h"
+#include "core/codegen/browse.h"
 #include "core/shell/atomic_file.h"
 #include "core/shell/program_settings.h"
 
@@ -34,13 +33,6 @@ std::optional<std::string> programToStart(Shell& shell, std::string stored, cons
     ProgramSettings settings(shell.services().settings);
     (settings.*question.store)(dialog.fileName);
     return dialog.fileName;
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
 }
 
 std::string spacesAsPercent20(std::string_view path) {
