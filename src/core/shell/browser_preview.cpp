@@ -25,10 +25,8 @@ std::optional<std::string> programToStart(Shell& shell, std::string stored, cons
     if (ProgramSettings::isSet(stored)) return stored;
     shell.services().messages.show(question.message);
     DialogObject& dialog = shell.commonDialog();
-    dialog.filter = ProgramFileFilter;
-    dialog.filterIndex = ProgramFilterIndex;
+    prepareProgramDialog(dialog, question.title);
     dialog.cancelError = true;
-    dialog.title = question.title;
     if (!shell.services().dialogs.showOpen(dialog)) return std::nullopt;
     ProgramSettings settings(shell.services().settings);
     (settings.*question.store)(dialog.fileName);
@@ -88,6 +86,12 @@ void runLinkRoute(Launcher& launcher, LinkControl& link, const std::string& brow
 }
 
 }  // namespace
+
+void prepareProgramDialog(DialogObject& dialog, std::string_view title) {
+    dialog.filter = ProgramFileFilter;
+    dialog.filterIndex = ProgramFilterIndex;
+    dialog.title = title;
+}
 
 std::string tempPreviewPageText(std::string_view code) {
     std::string page = "<HTML> <BODY> ";

@@ -14,6 +14,10 @@ inline constexpr std::string_view ProgramFileFilter =
     "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
 inline constexpr int ProgramFilterIndex = 2;
 
+// Sets the dialog up for choosing an outside program: the program filter, its EXE entry and the
+// title.
+void prepareProgramDialog(DialogObject& dialog, std::string_view title);
+
 inline constexpr std::string_view CopyImagesMessage =
     "You must copy all images that your applet uses into the Quillon directory in order to preview your "
     "applet.\r\nDo this NOW and then click the OK button.";

@@ -13,10 +13,7 @@ PreferencesForm::PreferencesForm(Shell& shell) : shell_(shell) {
 
 std::string PreferencesForm::browseFor(std::string_view title) {
     shell_.state().ChosenFileName.clear();
-    DialogObject& dialog = shell_.commonDialog();
-    dialog.filter = ProgramFileFilter;
-    dialog.filterIndex = ProgramFilterIndex;
-    dialog.title = title;
+    prepareProgramDialog(shell_.commonDialog(), title);
     pickFileToOpen(shell_);
     return shell_.state().ChosenFileName;
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/codegen/applet_tag.h"
+#include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
 
@@ -26,9 +27,7 @@ SwirlyWindow::SwirlyWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowI
 
     width_ = named(new QLineEdit(this), "Text10");
     height_ = named(new QLineEdit(this), "Text11");
-    QStringList fonts;
-    for (std::string_view font : FontList) fonts << qs(font);
-    fontName_ = makeEditableList("Combo1", fonts, this);
+    fontName_ = makeEditableList("Combo1", listItems(FontList), this);
     fontSize_ = named(new QLineEdit(this), "Text9");
     yLocation_ = named(new QLineEdit(this), "Text2");
     xLocation_ = named(new QLineEdit(this), "Text3");
@@ -77,9 +76,7 @@ SwirlySettings SwirlyWindow::settings() const {
 }
 
 void SwirlyWindow::pickBackgroundColor() {
-    const PickedColor picked = pickColor(shell_.commonDialog(), shell_.services().dialogs);
-    select_->showSwatch(picked);
-    backgroundColor_->setText(qs(picked.text));
+    backgroundColor_->setText(select_->pick(shell_.commonDialog(), shell_.services().dialogs));
 }
 
 void SwirlyWindow::onDone() { finish(buildSwirlyCode(settings()), KindSwirly, swirlyNotice()); }

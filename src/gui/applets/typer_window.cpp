@@ -138,9 +138,7 @@ TypewriterSettings TyperWindow::settings() const {
 }
 
 void TyperWindow::pickColorInto(SelectLabel* label, QComboBox* field) {
-    const PickedColor picked = pickColor(dialog_, shell_.services().dialogs);
-    label->showSwatch(picked);
-    field->setEditText(qs(picked.text));
+    field->setEditText(label->pick(dialog_, shell_.services().dialogs));
 }
 
 void TyperWindow::watchForHelp() {

@@ -20,6 +20,12 @@ SelectLabel::SelectLabel(const QString& objectName, QWidget* parent) : QLabel("S
     setToolTip("Pick a colour");
 }
 
+QString SelectLabel::pick(DialogObject& dialog, DialogService& dialogs) {
+    const PickedColor picked = pickColor(dialog, dialogs);
+    showSwatch(picked);
+    return qs(picked.text);
+}
+
 void SelectLabel::showSwatch(const PickedColor& color) {
     setText(QString());
     setStyleSheet(QString("background-color: rgb(%1,%2,%3);").arg(color.red()).arg(color.green()).arg(color.blue()));

@@ -19,6 +19,9 @@ class SelectLabel : public QLabel {
     Q_OBJECT
 public:
     explicit SelectLabel(const QString& objectName, QWidget* parent = nullptr);
+    // The label's Click: picks a colour with the dialog object, becomes its swatch, and returns the
+    // colour text that the field beside it receives.
+    QString pick(DialogObject& dialog, DialogService& dialogs);
     void showSwatch(const PickedColor& color);
 
 signals:
