@@ -216,6 +216,21 @@ TEST(ImageEffectsForm, ATextThatNamesNoEffectChangesNothing) {
     EXPECT_EQ(form.shownEffect(), ImageEffect::Fade);
 }
 
+TEST(ImageEffectsForm, DoneTakesATypedEffectNameOnlyForTheShownPanel) {
+    ImageEffectsForm form;
+    form.fields().effect = "Image Fade";  // typed before any pick
+    EXPECT_EQ(form.doneSettings().effect, "");
+    form.chooseEffect(ImageEffect::Fade);
+    EXPECT_EQ(form.doneSettings().effect, "Image Fade");
+    form.fields().effect = "Image Cube";  // typed over the fade's panel
+    EXPECT_EQ(form.doneSettings().effect, "");
+    form.fields().effect = "Fade";  // no effect's name: kept, and refused as such
+    EXPECT_EQ(form.doneSettings().effect, "Fade");
+    form.fields().effect = "Image Fade";
+    form.fields().width = "5";
+    EXPECT_EQ(form.doneSettings().width, "5");
+}
+
 // --- Generator -------------------------------------------------------------------------------
 
 std::string param(std::string_view name, std::string_view value) {

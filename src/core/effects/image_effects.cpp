@@ -55,6 +55,13 @@ bool ImageEffectsForm::chooseEffect(std::string_view name) {
     return true;
 }
 
+ImageEffectSettings ImageEffectsForm::doneSettings() const {
+    ImageEffectSettings settings = fields_;
+    const auto named = imageEffectNamed(settings.effect);
+    if (named && named != shown_) settings.effect.clear();
+    return settings;
+}
+
 void ImageEffectsForm::colorPicked(EffectColor color, std::string text) {
     fields_.pickedColor = color;
     fields_.secondText = std::move(text);

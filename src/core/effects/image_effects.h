@@ -137,6 +137,10 @@ public:
 
     ImageEffectSettings& fields() { return fields_; }
     const ImageEffectSettings& fields() const { return fields_; }
+    // The fields Done builds from. A text typed into the effect box that names an effect other
+    // than the one whose panel is shown counts as naming none, so Done asks for a pick instead of
+    // building that effect from another effect's fields.
+    ImageEffectSettings doneSettings() const;
 
     // An effect picked from the effect box, also the one already shown: the five text boxes are
     // emptied and the panel and its slider set up for it. The frame target, the rotation sliders,
