@@ -83,9 +83,7 @@ void QtWindowHost::focus(WindowId window, std::string_view control) {
         target->setFocus();
         return;
     }
-    // A control on a hidden panel cannot take the focus; it would take it later, when shown.
-    auto* child = target->findChild<QWidget*>(qs(control));
-    if (child && child->isVisibleTo(target)) child->setFocus();
+    if (auto* child = target->findChild<QWidget*>(qs(control))) child->setFocus();
 }
 
 EditorState QtWindowHost::state(WindowId window) const {
