@@ -122,7 +122,7 @@ TEST(ImageEffectsForm, OpensWithNoEffectAndThePanelsHidden) {
     EXPECT_EQ(form.fields().rotationX, 10);
     EXPECT_EQ(form.fields().rotationY, 10);
     EXPECT_EQ(form.fields().rotationZ, 10);
-    EXPECT_EQ(form.fields().pickedColor, (EffectColor{0, 0, 0}));
+    EXPECT_EQ(form.fields().pickedColor, (Rgb{0, 0, 0}));
     EXPECT_FALSE(form.swatch());
     EXPECT_EQ(ImageEffectNames,
               (std::array<std::string_view, 4>{"Image Fade", "Image Cube", "Image Ripple", "Lake Reflection"}));
@@ -179,8 +179,8 @@ TEST(ImageEffectsForm, APickEmptiesTheFiveTextsAndKeepsTheRest) {
         EXPECT_EQ(f.rotationX, 1);
         EXPECT_EQ(f.rotationY, 40);
         EXPECT_EQ(f.rotationZ, 75);
-        EXPECT_EQ(f.pickedColor, (EffectColor{255, 0, 0}));
-        EXPECT_EQ(form.swatch(), (EffectColor{255, 0, 0}));
+        EXPECT_EQ(f.pickedColor, (Rgb{255, 0, 0}));
+        EXPECT_EQ(form.swatch(), (Rgb{255, 0, 0}));
         EXPECT_EQ(f.effect, ImageEffectNames[static_cast<int>(next)]);
     }
     EXPECT_EQ(panelOf(form).at("Label8"), std::make_pair(true, std::string()));

@@ -35,7 +35,8 @@ TEST(ImageEffectsWindow, PicksRelabelThePanelAndDoneHandsTheCubeToThePreview) {
     program.desktop.dialogs.colorChoices = {255u};
     std::string previewText;
 
-    whenModal("ImageEffects", [&](QWidget* window) {
+    WindowSteps steps;
+    steps.on("ImageEffects", [&](QWidget* window) {
         auto* effects = child<QComboBox>(window, "Combo1");
         EXPECT_EQ(effects->count(), 4);
         EXPECT_EQ(effects->currentText(), "");
@@ -97,13 +98,14 @@ TEST(ImageEffectsWindow, PicksRelabelThePanelAndDoneHandsTheCubeToThePreview) {
         QTest::keyClick(slider, Qt::Key_Right);
         EXPECT_EQ(slider->value(), 76);
 
-        whenModal("Preview", [&](QWidget* preview) {
-            previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
-            click(preview->findChild<QWidget*>("Command3"));  // Edit applet
-        });
         click(child(window, "Command1"));
     });
-    program.app.shell().openWindow(WindowId::ImageEffects);
+    steps.on("Preview", [&](QWidget* preview) {
+        previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
+        click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::ImageEffects); });
+    ASSERT_TRUE(steps.done());
 
     ImageEffectSettings expected;
     expected.effect = "Image Cube";
@@ -134,7 +136,8 @@ TEST(ImageEffectsWindow, PicksRelabelThePanelAndDoneHandsTheCubeToThePreview) {
 
 TEST(ImageEffectsWindow, DoneRefusesWithoutSizesOrAnEffectAndReportsMissingImagesOnTheWay) {
     GuiProgram program;
-    whenModal("ImageEffects", [&](QWidget* window) {
+    WindowSteps steps;
+    steps.on("ImageEffects", [&](QWidget* window) {
         // Nothing picked: the size message, and the focus stays where it was.
         click(child(window, "Command1"));
         EXPECT_EQ(window->focusWidget(), child(window, "Combo1"));
@@ -149,10 +152,11 @@ TEST(ImageEffectsWindow, DoneRefusesWithoutSizesOrAnEffectAndReportsMissingImage
 
         child<QComboBox>(window, "Combo1")->setEditText("Image Fade");
         typeInto(child(window, "Text1"), "a.gif");
-        whenModal("Preview", [](QWidget* preview) { preview->close(); });
         click(child(window, "Command1"));
     });
-    program.app.shell().openWindow(WindowId::ImageEffects);
+    steps.on("Preview", [](QWidget* preview) { preview->close(); });
+    steps.run([&] { program.app.shell().openWindow(WindowId::ImageEffects); });
+    ASSERT_TRUE(steps.done());
 
     EXPECT_EQ(program.desktop.messages.shown,
               (std::vector<std::string>{"Please input values for applet width and height.",

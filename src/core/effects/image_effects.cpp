@@ -1,6 +1,9 @@
 #include "core/effects/image_effects.h"
 
+#include <array>
+
 #include "core/codegen/applet_tag.h"
+#include "core/codegen/code_writer.h"
 #include "core/codegen/notices.h"
 
 namespace quillon {
@@ -62,7 +65,7 @@ ImageEffectSettings ImageEffectsForm::doneSettings() const {
     return settings;
 }
 
-void ImageEffectsForm::colorPicked(EffectColor color, std::string text) {
+void ImageEffectsForm::colorPicked(Rgb color, std::string text) {
     fields_.pickedColor = color;
     fields_.secondText = std::move(text);
     swatch_ = color;
@@ -104,87 +107,76 @@ std::vector<PanelElement> ImageEffectsForm::panelElements() const {
 
 namespace {
 
-// "<param name=" name " value=" "value" ">", the spelling of every image effect applet.
-std::string effectParam(std::string_view name, std::string_view value) {
-    std::string line = "<param name=";
-    line += name;
-    line += " value=\"";
-    line += value;
-    line += "\">";
-    line += CRLF;
-    return line;
-}
+constexpr ParamCase Lower = ParamCase::Lower;
 
-std::string openEffect(std::string_view classFile, std::string_view width, std::string_view height) {
-    std::string attributes = " WIDTH=\"";
-    attributes += width;
-    attributes += "\" HEIGHT=\"";
-    attributes += height;
-    attributes += '"';
-    return appletOpenLine(classFile, attributes);
+// "<APPLET CODE=" class WIDTH="w" HEIGHT="h">: width first, both quoted.
+CodeWriter openEffect(std::string_view classFile, std::string_view width, std::string_view height,
+                      const ImageEffectSettings& s) {
+    CodeWriter code(s.firstImage.size() * 2 + s.secondText.size() + s.numberText.size() + s.frameTarget.size() + 512);
+    code.openApplet(classFile, {quotedAttribute("WIDTH", width), quotedAttribute("HEIGHT", height)});
+    return code;
 }
 
 // What browsers without the applet show instead: the (first) image, even an empty name.
-std::string fallbackAndClose(std::string_view firstImage) {
-    std::string text = "<IMG SRC=\"";
-    text += firstImage;
-    text += "\">";
-    text += CRLF;
-    text += AppletCloseLine;
-    return text;
+std::string fallbackAndClose(CodeWriter& code, std::string_view firstImage) {
+    code.line("<IMG SRC=\"" + std::string(firstImage) + "\">");
+    code.closeApplet();
+    return code.take();
 }
 
 std::string fadeCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
-    std::string code = openEffect("Crossdim.class", s.width, s.height);
+    CodeWriter code = openEffect("Crossdim.class", s.width, s.height, s);
     if (!s.firstImage.empty() && !s.secondText.empty()) {
-        code += effectParam("image1", s.firstImage);
-        code += effectParam("image2", s.secondText);
+        code.param("image1", s.firstImage, Lower);
+        code.param("image2", s.secondText, Lower);
     } else {
         messages.emplace_back(FadeImagesMissingMessage);
     }
-    code += effectParam("res", "1");
-    code += effectParam("pause", s.numberText.empty() ? std::string("1500") : shortDecimal(numericValue(s.numberText) * 1000));
-    code += effectParam("speed", std::to_string(effectSliderValue(s, ImageEffect::Fade)));
-    return code + fallbackAndClose(s.firstImage);
+    code.param("res", "1", Lower);
+    // The pause is typed in seconds; the applet takes milliseconds.
+    code.param("pause", s.numberText.empty() ? std::string("1500") : shortDecimal(numericValue(s.numberText) * 1000),
+               Lower);
+    code.param("speed", std::to_string(effectSliderValue(s, ImageEffect::Fade)), Lower);
+    return fallbackAndClose(code, s.firstImage);
 }
 
 std::string cubeCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
-    std::string code = openEffect("Boxspin.class", s.width, s.height);
-    if (!s.firstImage.empty()) code += effectParam("image", s.firstImage);
+    CodeWriter code = openEffect("Boxspin.class", s.width, s.height, s);
+    if (!s.firstImage.empty()) code.param("image", s.firstImage, Lower);
     else messages.emplace_back(ImageNameMissingMessage);
-    code += effectParam("res", "1");
+    code.param("res", "1", Lower);
     // The components last picked, whatever the colour box says; grey without a colour text.
     const bool grey = s.secondText.empty();
-    code += effectParam("backr", grey ? std::string("192") : std::to_string(s.pickedColor.red));
-    code += effectParam("backg", grey ? std::string("192") : std::to_string(s.pickedColor.green));
-    code += effectParam("backb", grey ? std::string("192") : std::to_string(s.pickedColor.blue));
-    code += effectParam("distance", std::to_string(effectSliderValue(s, ImageEffect::Cube)));
-    code += effectParam("rotx", std::to_string(s.rotationX));
-    code += effectParam("roty", std::to_string(s.rotationY));
-    code += effectParam("rotz", std::to_string(s.rotationZ));
-    // The applet reads this line with one blank after it.
-    code += "<param name=clearback value=\"YES\"> ";
-    code += CRLF;
-    return code + fallbackAndClose(s.firstImage);
+    code.param("backr", grey ? std::string("192") : std::to_string(s.pickedColor.red), Lower);
+    code.param("backg", grey ? std::string("192") : std::to_string(s.pickedColor.green), Lower);
+    code.param("backb", grey ? std::string("192") : std::to_string(s.pickedColor.blue), Lower);
+    code.param("distance", std::to_string(effectSliderValue(s, ImageEffect::Cube)), Lower);
+    code.param("rotx", std::to_string(s.rotationX), Lower);
+    code.param("roty", std::to_string(s.rotationY), Lower);
+    code.param("rotz", std::to_string(s.rotationZ), Lower);
+    // This line carries one blank after its ">".
+    code.line("<param name=clearback value=\"YES\"> ");
+    return fallbackAndClose(code, s.firstImage);
 }
 
 std::string lakeCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
     // Room for the image and its reflection.
-    std::string code = openEffect("Mirrorpond.class", s.width, shortDecimal(numericValue(s.height) * 2 - 6));
-    if (!s.firstImage.empty()) code += effectParam("image", s.firstImage);
+    const std::string height = shortDecimal(numericValue(s.height) * 2 - 6);
+    CodeWriter code = openEffect("Mirrorpond.class", s.width, height, s);
+    if (!s.firstImage.empty()) code.param("image", s.firstImage, Lower);
     else messages.emplace_back(ImageNameMissingMessage);
-    if (!s.secondText.empty()) code += effectParam("href", s.secondText);
-    if (!s.frameTarget.empty()) code += effectParam("target", s.frameTarget);
-    return code + fallbackAndClose(s.firstImage);
+    code.optionalParam("href", s.secondText, Lower);
+    code.optionalParam("target", s.frameTarget, Lower);
+    return fallbackAndClose(code, s.firstImage);
 }
 
 std::string rippleCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
-    std::string code = openEffect("wavelet.class", s.width, s.height);
-    if (!s.firstImage.empty()) code += effectParam("image", s.firstImage);
+    CodeWriter code = openEffect("wavelet.class", s.width, s.height, s);
+    if (!s.firstImage.empty()) code.param("image", s.firstImage, Lower);
     else messages.emplace_back(ImageNameMissingMessage);
-    code += effectParam("period", std::to_string(effectSliderValue(s, ImageEffect::Ripple)));
-    code += effectParam("frames", s.numberText.empty() ? std::string_view("15") : std::string_view(s.numberText));
-    return code + fallbackAndClose(s.firstImage);
+    code.param("period", std::to_string(effectSliderValue(s, ImageEffect::Ripple)), Lower);
+    code.param("frames", s.numberText.empty() ? std::string_view("15") : std::string_view(s.numberText), Lower);
+    return fallbackAndClose(code, s.firstImage);
 }
 
 }  // namespace
@@ -220,6 +212,76 @@ std::string imageEffectNotice(ImageEffect effect) {
     case ImageEffect::Lake: return classFileNotice(NoticeFor::LakeReflection);
     }
     return {};
+}
+
+namespace {
+
+using S = ImageEffectSettings;
+
+constexpr std::array<FieldChoice, 4> EffectChoices{{
+    {ImageEffectNames[0], {}},
+    {ImageEffectNames[1], {}},
+    {ImageEffectNames[2], {}},
+    {ImageEffectNames[3], {}},
+}};
+
+// The widest span the effect slider ever has; the effect's own range is checked once all fields
+// are read, since the effect may come after the slider.
+constexpr IntegerRange AnyEffectSlider{1, 255};
+
+std::optional<std::string> readEffectSlider(S& settings, SettingsValue&& value) {
+    int number = 0;
+    if (auto problem = field_reading::integer(std::move(value), AnyEffectSlider, number)) return problem;
+    settings.effectSlider = number;
+    return std::nullopt;
+}
+
+std::optional<std::string> readPickedColor(S& settings, SettingsValue&& value) {
+    const std::string reason = "must be an array of three integers from 0 to 255 (red, green, blue)";
+    if (value.type != SettingsValue::Type::Array || value.items.size() != 3) return reason;
+    int components[3] = {};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (field_reading::integer(std::move(value.items[i]), {0, 255}, components[i])) return reason;
+    settings.pickedColor = {components[0], components[1], components[2]};
+    return std::nullopt;
+}
+
+const std::array<Field<S>, 12> ImageEffectFields{
+    choiceField("effect", "Combo1", &S::effect, EffectChoices),
+    textField("width", "Text5", &S::width),
+    textField("height", "Text6", &S::height),
+    textField("firstImage", "Text1", &S::firstImage),
+    textField("secondText", "Text2", &S::secondText),
+    textField("numberText", "Text4", &S::numberText),
+    textField("frameTarget", "Combo2", &S::frameTarget),
+    customField<S>("effectSlider", "Slider2",
+                   {readEffectSlider,
+                    "integer: Image Fade 1 to 255, Image Cube 70 to 250, Image Ripple 1 to 50; absent = the "
+                    "effect's start value"}),
+    integerField("rotationX", "Slider1(0)", &S::rotationX, {RotationSlider.minimum, RotationSlider.maximum}),
+    integerField("rotationY", "Slider1(1)", &S::rotationY, {RotationSlider.minimum, RotationSlider.maximum}),
+    integerField("rotationZ", "Slider1(2)", &S::rotationZ, {RotationSlider.minimum, RotationSlider.maximum}),
+    customField<S>("pickedColor", "", {readPickedColor, "array of three integers 0 to 255: red, green, blue"}),
+};
+
+std::optional<std::string> checkImageEffectsRead(const S& settings) {
+    if (auto problem = effectSliderProblem(settings)) return fieldProblem("effectSlider", *problem);
+    return std::nullopt;
+}
+
+}  // namespace
+
+const EditorOf<ImageEffectSettings>& imageEffectsEditor() {
+    static const EditorOf<ImageEffectSettings> editor({
+        .kind = KindImageEffects,
+        .window = WindowId::ImageEffects,
+        .cliName = "image-effects",
+        .description = "Image effect applets: fade, cube, ripple, lake reflection",
+        .fields = ImageEffectFields,
+        .generate = buildImageEffectCode,
+        .checkRead = checkImageEffectsRead,
+    });
+    return editor;
 }
 
 }  // namespace quillon

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/codegen/build_result.h"
+#include "core/shell/editor_registry.h"
+#include "core/text/text.h"
 
 namespace quillon {
 
@@ -89,14 +91,6 @@ const EffectLayout& effectLayout(ImageEffect effect);
 // The description before any effect is picked.
 inline constexpr std::string_view NoEffectDescription = "Select an image effect from the pull-down box above.";
 
-// A colour picked with the "Select" label, as its three components.
-struct EffectColor {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    friend bool operator==(const EffectColor&, const EffectColor&) = default;
-};
-
 // The window's fields; a default record is the window as it opens.
 struct ImageEffectSettings {
     std::string effect;       // Combo1: an effect name, or any text typed there
@@ -111,14 +105,14 @@ struct ImageEffectSettings {
     int rotationX = RotationSlider.start;  // Slider1(0)
     int rotationY = RotationSlider.start;  // Slider1(1)
     int rotationZ = RotationSlider.start;  // Slider1(2)
-    EffectColor pickedColor;                // the colour last chosen with the "Select" label
+    Rgb pickedColor;                // the colour last chosen with the "Select" label
 };
 
 // The slider value the generator writes: the field's value, or the effect's start value.
 int effectSliderValue(const ImageEffectSettings& settings, ImageEffect effect);
 
 // Why an effect slider value cannot be held by the window's slider for the settings' effect, or
-// none. Effects without the slider take any value; it is not used.
+// none. Effects without the slider take any value; it is not used there.
 std::optional<std::string> effectSliderProblem(const ImageEffectSettings& settings);
 
 // One element of the shared panel: whether it is shown, and its caption where it has one.
@@ -151,7 +145,7 @@ public:
 
     // A colour picked with the "Select" label: the background colour text and the kept
     // components both take it, and the label becomes a swatch of it.
-    void colorPicked(EffectColor color, std::string text);
+    void colorPicked(Rgb color, std::string text);
 
     // The effect whose panel is shown, none before the first pick.
     std::optional<ImageEffect> shownEffect() const { return shown_; }
@@ -165,13 +159,13 @@ public:
     // The control that takes the focus after a pick.
     static constexpr std::string_view FocusAfterPick = "Text5";
     // The colour the "Select" label shows, none while it still reads "Select".
-    std::optional<EffectColor> swatch() const { return swatch_; }
+    std::optional<Rgb> swatch() const { return swatch_; }
 
 private:
     ImageEffectSettings fields_;
     std::optional<ImageEffect> shown_;
     std::optional<SliderSetup> slider_;
-    std::optional<EffectColor> swatch_;
+    std::optional<Rgb> swatch_;
 };
 
 inline constexpr std::string_view EffectSizesRequiredMessage = "Please input values for applet width and height.";
@@ -188,5 +182,8 @@ Generated buildImageEffectCode(const ImageEffectSettings& settings);
 
 // The notice shown after the effect's code was built.
 std::string imageEffectNotice(ImageEffect effect);
+
+// The image effects editor: its fields, its Done, its kind.
+const EditorOf<ImageEffectSettings>& imageEffectsEditor();
 
 }  // namespace quillon

@@ -4,14 +4,16 @@
 
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
+#include "core/effects/image_effects.h"
 
 namespace quillon {
 
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 2>& registry() {
-    static const std::array<const EditorKind*, 2> editors{
+const std::array<const EditorKind*, 3>& registry() {
+    static const std::array<const EditorKind*, 3> editors{
+        &imageEffectsEditor(),
         &swirlyEditor(),
         &typewriterEditor(),
     };

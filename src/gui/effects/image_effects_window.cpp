@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/codegen/choice_lists.h"
+#include "gui/codegen/field_binder.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
@@ -155,14 +156,11 @@ ImageEffectsWindow::ImageEffectsWindow(Shell& shell, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* done = named(new QPushButton("&Done", this), "Command1");
-    auto* cancel = named(new QPushButton("&Cancel", this), "Command2");
-    done->setAutoDefault(false);
-    cancel->setAutoDefault(false);
+    // This editor has no help button; F1 opens its help.
+    auto* done = makeDoneButton();
+    auto* cancel = makeCancelButton();
     buttons->addWidget(done);
     buttons->addWidget(cancel);
-    connect(done, &QPushButton::clicked, this, [this] { onDone(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { unload(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(pickRow);
@@ -194,32 +192,15 @@ ImageEffectsWindow::ImageEffectsWindow(Shell& shell, QWidget* parent)
 
 void ImageEffectsWindow::readFields() {
     ImageEffectSettings& f = form_.fields();
-    f.effect = fieldText(effect_);
-    f.width = fieldText(width_);
-    f.height = fieldText(height_);
-    f.firstImage = fieldText(firstImage_);
-    f.secondText = fieldText(secondText_);
-    f.numberText = fieldText(numberText_);
-    f.frameTarget = fieldText(frameTarget_);
+    quillon::gui::readFields(this, imageEffectsEditor().fields(), f);
+    // The effect slider holds a value only once an effect has set it up.
     if (form_.effectSlider()) f.effectSlider = effectSlider_->value();
-    f.rotationX = rotation_[0]->value();
-    f.rotationY = rotation_[1]->value();
-    f.rotationZ = rotation_[2]->value();
 }
 
 void ImageEffectsWindow::showForm() {
     const ImageEffectSettings& f = form_.fields();
-    if (fieldText(effect_) != f.effect) effect_->setEditText(qs(f.effect));
-    width_->setText(qs(f.width));
-    height_->setText(qs(f.height));
-    firstImage_->setText(qs(f.firstImage));
-    secondText_->setText(qs(f.secondText));
-    numberText_->setText(qs(f.numberText));
-    frameTarget_->setEditText(qs(f.frameTarget));
+    showFields(this, imageEffectsEditor().fields(), f);
     if (const auto slider = form_.effectSlider()) setUp(effectSlider_, *slider, f.effectSlider.value_or(slider->start));
-    rotation_[0]->setValue(f.rotationX);
-    rotation_[1]->setValue(f.rotationY);
-    rotation_[2]->setValue(f.rotationZ);
 
     description_->setText(qs(form_.description()));
     for (const PanelElement& element : form_.panelElements()) {
@@ -247,7 +228,7 @@ void ImageEffectsWindow::pickBackgroundColor() {
     const PickedColor picked = pickColor(shell_.commonDialog(), shell_.services().dialogs);
     select_->showSwatch(picked);
     readFields();
-    form_.colorPicked({picked.red(), picked.green(), picked.blue()}, picked.text);
+    form_.colorPicked(picked.rgb(), picked.text);
     showForm();
 }
 
@@ -256,11 +237,6 @@ ImageEffectSettings ImageEffectsWindow::settings() {
     return form_.doneSettings();
 }
 
-void ImageEffectsWindow::onDone() {
-    const Generated generated = buildImageEffectCode(settings());
-    // The missing image names are told on the way; they do not stop the build.
-    for (const std::string& message : generated.messages) shell_.services().messages.show(message);
-    finish(generated.built, KindImageEffects, generated.notice);
-}
+void ImageEffectsWindow::onDone() { finish(imageEffectsEditor(), settings()); }
 
 }  // namespace quillon::gui
