@@ -221,6 +221,7 @@ TEST_F(AnimFormTest, NewAnsweredNoEmptiesTableAndTextsButKeepsLoopsAndSwatch) {
     desktop.dialogs.colorChoices = {255u};
     form.pickColor(desktop.dialogs);
     desktop.messages.answers = {Answer::No};
+    desktop.log.clear();
     form.fileNew(services);
     EXPECT_EQ(desktop.log.front(), "ask: Animations/Billboards/Slideshows: " + std::string(SaveBeforeNewQuestion));
     EXPECT_TRUE(form.table.empty());
