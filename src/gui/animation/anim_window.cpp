@@ -14,6 +14,7 @@
 
 #include "core/codegen/choice_lists.h"
 #include "gui/animation/img_props_dialog.h"
+#include "gui/codegen/field_binder.h"
 #include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
@@ -41,7 +42,7 @@ QAction* menuEntry(QMenu* menu, const char* text, const char* objectName) {
 }  // namespace
 
 AnimWindow::AnimWindow(Shell& shell, QWidget* parent)
-    : ShellDialog(WindowId::Anim, shell, qs(AnimCaption), parent) {
+    : EditorWindow(WindowId::Anim, shell, parent) {
     Services& services = shell_.services();
 
     ImagePickerOptions options;
@@ -119,8 +120,8 @@ AnimWindow::AnimWindow(Shell& shell, QWidget* parent)
     finallyText->addWidget(named(new QLabel("Set the final applet properties.", this), "Label9"));
     finallyText->addStretch();
 
-    auto* doneButton = named(new QPushButton("&Done", this), "Command2");
-    auto* cancelButton = named(new QPushButton("&Cancel", this), "Command4");
+    auto* doneButton = makeDoneButton("Command2");
+    auto* cancelButton = makeCancelButton("Command4");
     for (QPushButton* button : {doneButton, cancelButton, deselect, clearAll, setProperties_})
         button->setAutoDefault(false);
     auto* buttons = new QVBoxLayout;
@@ -158,7 +159,8 @@ AnimWindow::AnimWindow(Shell& shell, QWidget* parent)
                         setProperties_, width_, backgroundColor_, height_, loops_, doneButton, cancelButton};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    wireNumberChecks(this, WindowId::Anim, services.messages);
+    wireNumberCheck(this, "Text20", AnimWidthRule, services.messages);
+    wireNumberCheck(this, "Text21", AnimHeightRule, services.messages);
     connect(width_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.width = utf8(text); });
     connect(height_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.height = utf8(text); });
     connect(backgroundColor_, &QLineEdit::textChanged, this,
@@ -180,8 +182,6 @@ AnimWindow::AnimWindow(Shell& shell, QWidget* parent)
         form_.clearAll();
         showForm();
     });
-    connect(doneButton, &QPushButton::clicked, this, &AnimWindow::done);
-    connect(cancelButton, &QPushButton::clicked, this, [this] { unload(); });
     connect(fileNew, &QAction::triggered, this, [this] {
         form_.fileNew(shell_.services());
         showForm();
@@ -224,6 +224,6 @@ void AnimWindow::pickColor() {
     showForm();
 }
 
-void AnimWindow::done() { form_.done(shell_); }
+void AnimWindow::onDone() { form_.done(shell_); }
 
 }  // namespace quillon::gui

@@ -14,18 +14,20 @@ namespace quillon::gui {
 class ImagePickerGroup;
 class SelectLabel;
 
-class AnimWindow : public ShellDialog {
+class AnimWindow : public EditorWindow {
     Q_OBJECT
 public:
     AnimWindow(Shell& shell, QWidget* parent = nullptr);
 
     const AnimForm& form() const { return form_; }
 
+protected:
+    void onDone() override;
+
 private:
     // "Set &Properties" and the double-clicks on the table.
     void openProperties();
     void pickColor();
-    void done();
     // Shows the form's settings, table and button state after the form changed them.
     void showForm();
 

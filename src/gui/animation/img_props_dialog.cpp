@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "gui/codegen/shared_fields.h"
+#include "gui/codegen/field_binder.h"
 #include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
 
@@ -122,7 +122,7 @@ ImgPropsDialog::ImgPropsDialog(Shell& shell, const ImageProperties& row, QWidget
     setTabOrder(ok, cancel);
 
     showForm();
-    wireNumberChecks(this, WindowId::ImgProps, shell_.services().messages);
+    wireNumberCheck(this, "Text1", PauseRule, shell_.services().messages);
 
     connect(pause_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.pause = utf8(text); });
     connect(untilClick_, &QCheckBox::clicked, this, [this](bool ticked) {
