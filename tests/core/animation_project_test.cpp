@@ -4,27 +4,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "fakes/fake_desktop.h"
+#include "fakes/temp_files.h"
 
 namespace quillon {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+using testing::readFile;
+using testing::writeFile;
 
 AnimationSettings twoImages() {
     AnimationSettings s;
@@ -36,15 +27,8 @@ AnimationSettings twoImages() {
 
 class ProjectFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("quillon-project-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    testing::TempDirectory temp_{"quillon-project"};
+    const fs::path& dir_ = temp_.path();
 };
 
 TEST(ProjectRecord, TwoImagesGiveTheEightyEightByteLine) {
@@ -192,7 +176,7 @@ TEST_F(ProjectFileTest, ThirtyTwoImagesAreWrittenWholeAndOpenAsThirtyOne) {
     for (int i = 0; i < 32; ++i) s.images.push_back({.imageFile = std::to_string(i) + ".gif"});
     const fs::path file = dir_ / "many.qla";
     ASSERT_EQ(writeAnimationProject(file, s), std::nullopt);
-    EXPECT_NE(fileBytes(file).find("|31.gif\""), std::string::npos);
+    EXPECT_NE(readFile(file).find("|31.gif\""), std::string::npos);
     const ProjectReadResult read = readAnimationProjectFile(file);
     ASSERT_TRUE(read.project);
     EXPECT_EQ(read.project->images.size(), 31u);
@@ -230,17 +214,17 @@ TEST_F(ProjectFileTest, FailedSaveGivesTheReasonAndKeepsTheOldFile) {
     // The target is a directory: the save fails and what was there stays.
     const fs::path target = dir_ / "taken.qla";
     fs::create_directory(target);
-    writeBytes(target / "inside", "kept");
+    writeFile(target / "inside", "kept");
     EXPECT_TRUE(writeAnimationProject(target, twoImages()).has_value());
-    EXPECT_EQ(fileBytes(target / "inside"), "kept");
+    EXPECT_EQ(readFile(target / "inside"), "kept");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file left";
 }
 
 TEST_F(ProjectFileTest, SaveReplacesAnExistingFile) {
     const fs::path file = dir_ / "old.qla";
-    writeBytes(file, std::string(500, 'o'));
+    writeFile(file, std::string(500, 'o'));
     ASSERT_EQ(writeAnimationProject(file, twoImages()), std::nullopt);
-    EXPECT_EQ(fileBytes(file).size(), 88u);
+    EXPECT_EQ(readFile(file).size(), 88u);
 }
 
 class ProjectDialogTest : public ProjectFileTest {
@@ -264,7 +248,7 @@ TEST_F(ProjectDialogTest, SaveAsUsesTheProjectFilterAndWritesTheChosenFile) {
     EXPECT_EQ(desktop.dialogs.seen[0].filter, "All Files (*.*)|*.*|Quillon Animation (*.qla)|*.qla");
     EXPECT_EQ(desktop.dialogs.seen[0].filterIndex, 2);
     EXPECT_EQ(desktop.dialogs.seen[0].fileName, "");
-    EXPECT_EQ(fileBytes(file), animationProjectRecord(editor, joinAnimationColumns(editor.images)));
+    EXPECT_EQ(readFile(file), animationProjectRecord(editor, joinAnimationColumns(editor.images)));
     EXPECT_TRUE(desktop.messages.shown.empty());
 }
 
@@ -301,7 +285,7 @@ TEST_F(ProjectDialogTest, OpenCancelledOrUnreadableLeavesTheEditorAsItWas) {
 
 TEST_F(ProjectDialogTest, OpenReplacesRowsAndSizesAndKeepsTheColour) {
     const fs::path file = dir_ / "in.qla";
-    writeBytes(file, "\"50\",\"60\",\"weird loop\",\"x.gif\",\"-2\",\"\",\"\",\"\"\r\n");
+    writeFile(file, "\"50\",\"60\",\"weird loop\",\"x.gif\",\"-2\",\"\",\"\",\"\"\r\n");
     desktop.dialogs.fileChoices = {file.string()};
     EXPECT_TRUE(openAnimationProject(editor, desktop.dialogs, dialog, desktop.messages));
     EXPECT_EQ(editor.width, "50");
@@ -314,7 +298,7 @@ TEST_F(ProjectDialogTest, OpenReplacesRowsAndSizesAndKeepsTheColour) {
 
 TEST_F(ProjectDialogTest, OpenTellsHowManyRowsWereLeftOut) {
     const fs::path file = dir_ / "big.qla";
-    writeBytes(file, "1,2,3," + imageList(40));
+    writeFile(file, "1,2,3," + imageList(40));
     desktop.dialogs.fileChoices = {file.string()};
     EXPECT_TRUE(openAnimationProject(editor, desktop.dialogs, dialog, desktop.messages));
     EXPECT_EQ(editor.images.size(), 31u);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <system_error>
 
-#include "core/shell/atomic_file.h"
+#include "core/shell/safe_file.h"
 #include "core/text/text.h"
 
 namespace quillon {
@@ -217,7 +217,8 @@ std::string animationProjectRecord(const AnimationSettings& settings, const Anim
 
 std::optional<std::string> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
                                                  const AnimationColumns& columns) {
-    return writeFileAtomically(path, animationProjectRecord(settings, columns));
+    if (auto failure = saveFile(path, animationProjectRecord(settings, columns))) return std::move(failure->reason);
+    return std::nullopt;
 }
 
 std::optional<std::string> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/animation/animation.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
 
@@ -10,8 +11,9 @@ namespace quillon {
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 2>& registry() {
-    static const std::array<const EditorKind*, 2> editors{
+const std::array<const EditorKind*, 3>& registry() {
+    static const std::array<const EditorKind*, 3> editors{
+        &animationEditor(),
         &swirlyEditor(),
         &typewriterEditor(),
     };
