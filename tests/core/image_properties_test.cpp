@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/codegen/choice_lists.h"
+#include "core/codegen/number_check.h"
 #include "fakes/fake_desktop.h"
 
 namespace quillon {
@@ -206,6 +207,17 @@ TEST(ImagePropertiesForm, BrowseForASoundKeepsTheBareLowerCaseNameOrTheOldText) 
     EXPECT_EQ(desktop.dialogs.seen[0].filter, SoundFilter);
     EXPECT_EQ(desktop.dialogs.seen[0].filterIndex, 2);
     EXPECT_EQ(desktop.dialogs.seen[0].title, "Browse...");
+}
+
+TEST(ImagePropertiesPauseCheck, WarnsBelowMinusTwoAndKeepsTheText) {
+    const NumberRule* check = &PauseRule;
+    EXPECT_FALSE(check->emptiesField);
+    for (const char* text : {"-3", "-10", "-2.5"}) EXPECT_TRUE(check->rejectsText(text)) << text;
+    for (const char* text : {"", "-", "-2", "-1", "0", "abc", "100"}) EXPECT_FALSE(check->rejectsText(text)) << text;
+    EXPECT_EQ(check->message,
+              "Enter a number greater than -3 for Pauses.\r\n"
+              "Use -1 to pause until user clicks mouse on animation.\r\n"
+              "Use -2 to pause until user moves mouse over animation.");
 }
 
 }  // namespace
