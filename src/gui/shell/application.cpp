@@ -5,6 +5,7 @@
 #include "gui/animation/anim_window.h"
 #include "gui/applets/swirly_window.h"
 #include "gui/applets/typer_window.h"
+#include "gui/effects/image_effects_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/options_window.h"
 #include "gui/shell/preview_window.h"
@@ -57,6 +58,7 @@ void Application::registerWindows() {
     windows_.registerWindow(WindowId::Anim, [this, parent] { return new AnimWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Swirly, [this, parent] { return new SwirlyWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Typer, [this, parent] { return new TyperWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::ImageEffects, [this, parent] { return new ImageEffectsWindow(shell_, parent); });
 }
 
 void Application::start(bool showSplash) {
