@@ -2,16 +2,20 @@
 
 #include <array>
 
+#include "core/animation/animation.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
+#include "core/effects/image_effects.h"
 
 namespace quillon {
 
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 2>& registry() {
-    static const std::array<const EditorKind*, 2> editors{
+const std::array<const EditorKind*, 4>& registry() {
+    static const std::array<const EditorKind*, 4> editors{
+        &animationEditor(),
+        &imageEffectsEditor(),
         &swirlyEditor(),
         &typewriterEditor(),
     };

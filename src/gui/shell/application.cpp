@@ -4,6 +4,7 @@
 
 #include "gui/applets/swirly_window.h"
 #include "gui/applets/typer_window.h"
+#include "gui/effects/image_effects_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/options_window.h"
 #include "gui/shell/preview_window.h"
@@ -55,6 +56,7 @@ void Application::registerWindows() {
     windows_.registerWindow(WindowId::Preview, [this, parent] { return new PreviewWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Swirly, [this, parent] { return new SwirlyWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Typer, [this, parent] { return new TyperWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::ImageEffects, [this, parent] { return new ImageEffectsWindow(shell_, parent); });
 }
 
 void Application::start(bool showSplash) {
