@@ -1,0 +1,184 @@
+#include "core/animation/billboard_wizard.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/animation/wizard_code.h"
+#include "core/codegen/applet_tag.h"
+#include "core/codegen/choice_lists.h"
+#include "core/codegen/notices.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr std::string_view EmptyUrl = "http://";
+constexpr std::string_view EmptyDirectionCode = "scroll(2)";
+constexpr std::size_t UrlCaretPosition = 10;
+
+// The delay in milliseconds: the seconds' leading number times 1000, with fifteen significant
+// digits so that 1.1 seconds reads 1100 and not the binary rounding of it.
+std::string pausesValue(std::string_view delaySeconds) {
+    if (delaySeconds.empty()) return "1000";
+    double milliseconds = numericValue(delaySeconds) * 1000;
+    if (!std::isfinite(milliseconds))
+        milliseconds = std::copysign(std::numeric_limits<double>::max(), milliseconds);
+    milliseconds += 0.0;  // -0 reads 0
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, milliseconds, std::chars_format::general, 15);
+    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+    if (text.starts_with("0.")) text.erase(0, 1);
+    else if (text.starts_with("-0.")) text.erase(1, 1);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
+}
+
+// A position the settings do not reach was passed with Next and its boxes untouched.
+BillboardImage storedAt(const BillboardSettings& s, std::size_t position) {
+    if (position < s.imageSettings.size()) return s.imageSettings[position];
+    BillboardImage untouched;
+    storeImageSettings(BillboardBoxes{}, untouched);
+    return untouched;
+}
+
+}  // namespace
+
+std::optional<std::string_view> directionCode(std::string_view boxText) {
+    if (boxText.empty()) return EmptyDirectionCode;
+    for (const BillboardDirection& direction : BillboardDirections)
+        if (direction.item == boxText) return direction.code;
+    return std::nullopt;
+}
+
+std::optional<Arrow> arrowFor(std::string_view boxText) {
+    constexpr Arrow arrows[] = {Arrow::Right, Arrow::Left, Arrow::Down, Arrow::Up};
+    for (std::size_t i = 0; i < BillboardDirections.size(); ++i)
+        if (boxText == BillboardDirections[i].item || boxText == BillboardDirections[i].code) return arrows[i];
+    return std::nullopt;
+}
+
+void storeImageSettings(const BillboardBoxes& boxes, BillboardImage& position) {
+    position.url = boxes.url == EmptyUrl ? std::string() : boxes.url;
+    if (const auto code = directionCode(boxes.direction)) position.direction = *code;
+    position.target = boxes.target;
+}
+
+BuildResult buildBillboardCode(const BillboardSettings& s) {
+    if (s.images.empty()) return BuildResult::failure(std::string(BillboardImagesRequiredMessage));
+    if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text20");
+
+    std::vector<std::string> targets, directions, urls;
+    for (std::size_t i = 0; i < s.images.size(); ++i) {
+        BillboardImage stored = storedAt(s, i);
+        targets.push_back(std::move(stored.target));
+        directions.push_back(std::move(stored.direction));
+        urls.push_back(std::move(stored.url));
+    }
+
+    std::string code = wizardOpenLine(s.width, s.height, s.alignment);
+    code += paramLine("COPYRIGHT", AnimationCopyright);
+    code += paramLine("DOCUMENTATION", documentationText());
+    code += paramLine("SOUNDACTIVATIONS", "auto");
+    code += paramLine("TARGETS", joinedPieces(targets));
+    code += paramLine("FRAMES", joinedPieces(s.images));
+    code += paramLine("PAUSES", pausesValue(s.delaySeconds));
+    code += paramLine("TRANSITIONS", joinedPieces(directions));
+    code += paramLine("URLS", joinedPieces(urls));
+    code += paramLine("CYCLES", "0");
+    if (!s.backgroundColor.empty()) code += paramLine("BGCOLORS", colorValue(s.backgroundColor));
+    code += AppletCloseLine;
+    return BuildResult::success(std::move(code));
+}
+
+std::string billboardNotice() { return classFileNotice(NoticeFor::BillboardWizard); }
+
+bool BillboardForm::takeUrlFocus() {
+    const bool requested = urlFocus_;
+    urlFocus_ = false;
+    return requested;
+}
+
+void BillboardForm::setDirectionText(std::string text) {
+    if (const auto arrow = arrowFor(text)) arrow_ = *arrow;
+    boxes_.direction = std::move(text);
+}
+
+void BillboardForm::putUrlCaret() { urlCaret_ = std::min(UrlCaretPosition, boxes_.url.size()); }
+
+void BillboardForm::storeCurrent() {
+    if (currentImage_ < 0) return;
+    const auto position = static_cast<std::size_t>(currentImage_);
+    if (imageSettings_.size() <= position) imageSettings_.resize(position + 1);
+    storeImageSettings(boxes_, imageSettings_[position]);
+}
+
+void BillboardForm::showImageLabels(int position, const std::vector<std::string>& images) {
+    imageLabel_ = "Image  " + std::to_string(position + 1) + ":";
+    const auto at = static_cast<std::size_t>(position);
+    nameLabel_ = at < images.size() ? images[at] : std::string();
+}
+
+void BillboardForm::showStoredBoxes(int position) {
+    const auto at = static_cast<std::size_t>(position);
+    const BillboardImage stored = at < imageSettings_.size() ? imageSettings_[at] : BillboardImage{};
+    boxes_.url = stored.url.empty() ? std::string(EmptyUrl) : stored.url;
+    setDirectionText(stored.direction);
+    boxes_.target = stored.target;
+}
+
+void BillboardForm::showImageSettings(int position, const std::vector<std::string>& images) {
+    showImageLabels(position, images);
+    boxes_.url = EmptyUrl;
+    putUrlCaret();
+    urlFocus_ = true;
+    showStoredBoxes(position);
+    putUrlCaret();
+}
+
+void BillboardForm::enterImageSteps(const std::vector<std::string>& images) {
+    showPage(2, BillboardStepsTitleFromStart);
+    putUrlCaret();
+    currentImage_ = 0;
+    imageCount_ = images.empty() ? 1 : static_cast<int>(images.size());
+    // The boxes keep what they show: going back to page 1 and on again finds them as left.
+    showImageLabels(0, images);
+}
+
+void BillboardForm::nextImage(const std::vector<std::string>& images) {
+    storeCurrent();
+    ++currentImage_;
+    if (currentImage_ == imageCount_) {
+        // One past the last position until Previous on page 3 steps back.
+        showPage(3);
+        return;
+    }
+    showImageSettings(currentImage_, images);
+}
+
+void BillboardForm::previousImage(const std::vector<std::string>& images) {
+    storeCurrent();
+    --currentImage_;
+    if (currentImage_ == -1) {
+        currentImage_ = 0;
+        showPage(1);
+        return;
+    }
+    showImageSettings(currentImage_, images);
+}
+
+void BillboardForm::backToLastImage() {
+    currentImage_ = imageCount_ - 1;
+    showPage(2, BillboardStepsTitleFromEnd);
+    // The labels still name the image shown before page 3, and the focus stays where it is.
+    showStoredBoxes(currentImage_);
+}
+
+void BillboardForm::refused(const BuildResult& result) {
+    if (result.message == BillboardImagesRequiredMessage) showPage(1);
+}
+
+}  // namespace quillon

@@ -1,0 +1,152 @@
+// The billboard wizard: images that scroll in one after another, each with its own link, frame
+// target and direction, built in three pages (images; each image's settings, one image at a
+// time; the applet's size, colour, alignment and delay).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/animation/wizard_form.h"
+#include "core/codegen/build_result.h"
+
+namespace quillon {
+
+// What is stored for one position of the image list.
+struct BillboardImage {
+    std::string url;        // empty for no link
+    std::string target;
+    std::string direction;  // a transition code such as scroll(8); empty until first stored
+    friend bool operator==(const BillboardImage&, const BillboardImage&) = default;
+};
+
+// The window's fields; a default record is the window as it opens. The per-image settings belong
+// to positions, not to file names, and grow with the list: a position past the end of
+// `imageSettings` counts as passed with Next without touching its boxes.
+struct BillboardSettings {
+    std::vector<std::string> images;            // List1
+    std::vector<BillboardImage> imageSettings;  // page 2, by position
+    std::string width;                          // Text20
+    std::string height;                         // Text21
+    std::string backgroundColor;                // Combo4
+    std::string alignment;                      // Combo2
+    std::string delaySeconds;                   // Text1
+};
+
+// The texts of page 2's boxes for one image.
+struct BillboardBoxes {
+    std::string url{"http://"};  // Text2
+    std::string target;          // Combo3
+    std::string direction;       // Combo1
+};
+
+struct BillboardDirection {
+    std::string_view item;  // the text the direction box offers
+    std::string_view code;  // the transition code stored for it
+};
+
+inline constexpr std::array<BillboardDirection, 4> BillboardDirections{{
+    {"From left to right", "scroll(8)"},
+    {"From right to left", "scroll(4)"},
+    {"From top to bottom", "scroll(2)"},
+    {"From bottom to top", "scroll(6)"},
+}};
+
+// The code stored for a direction box text: the item's code, "scroll(2)" for an empty box, none
+// for any other text (a code shown back in the box, or something typed): the position then
+// keeps the direction it had.
+std::optional<std::string_view> directionCode(std::string_view boxText);
+
+enum class Arrow { Right, Left, Down, Up };
+
+// The arrow beside the direction box for its text (an item or its code); none leaves the
+// picture as it was.
+std::optional<Arrow> arrowFor(std::string_view boxText);
+
+// Stores what the boxes show into a position: the URL (empty when it is exactly "http://"), the
+// direction's code when the box names one, the target.
+void storeImageSettings(const BillboardBoxes& boxes, BillboardImage& position);
+
+inline constexpr std::string_view BillboardImagesRequiredMessage =
+    "You must enter an image into the Billboard Image List.";
+
+BuildResult buildBillboardCode(const BillboardSettings& settings);
+
+// The notice shown after Done.
+std::string billboardNotice();
+
+inline constexpr std::string_view BillboardStepsInstruction =
+    "Set the following URLs and transition directions for each billboard image.  These aren't required "
+    "settings, but they will allow the user to link to the specified URL when they click on the image.";
+// Page 2's title as Next on page 1 shows it (two blanks) and as Previous on page 3 shows it.
+inline constexpr std::string_view BillboardStepsTitleFromStart = "Set Billboard  Properties";
+inline constexpr std::string_view BillboardStepsTitleFromEnd = "Set Billboard Properties";
+
+inline constexpr std::array<WizardPageText, 3> BillboardPages{{
+    {"Choose Billboard Images",
+     "Using the File/Directory boxes below, add the images to the Billboard Image list on the left in the "
+     "order you want them to appear in your billboard animation.  You can move images in the list using the "
+     "cut/copy/paste buttons below."},
+    {BillboardStepsTitleFromStart, BillboardStepsInstruction},
+    {"Set Applet Properties",
+     "Set these applet settings for your billboard animation.  The applet width and height properties are "
+     "required in order for your billboard to display correctly."},
+}};
+
+// The pages of the window and page 2's stepping through the images. The events that read the
+// image list take it as it stands on page 1.
+class BillboardForm : public WizardForm {
+public:
+    BillboardForm() : WizardForm(BillboardPages) {}
+
+    // Page 2's boxes and labels.
+    const BillboardBoxes& boxes() const { return boxes_; }
+    const std::string& imageLabel() const { return imageLabel_; }
+    const std::string& nameLabel() const { return nameLabel_; }
+    Arrow arrow() const { return arrow_; }
+    // Where the caret stands in the URL box.
+    std::size_t urlCaret() const { return urlCaret_; }
+    // Whether the URL box is to take the focus; asking clears the request.
+    bool takeUrlFocus();
+
+    // The author's typing and picking in the boxes; the arrow follows the direction box.
+    void setUrlText(std::string text) { boxes_.url = std::move(text); }
+    void setTargetText(std::string text) { boxes_.target = std::move(text); }
+    void setDirectionText(std::string text);
+
+    int currentImage() const { return currentImage_; }
+    int imageCount() const { return imageCount_; }
+    const std::vector<BillboardImage>& imageSettings() const { return imageSettings_; }
+
+    // Next on page 1.
+    void enterImageSteps(const std::vector<std::string>& images);
+    // Next and Previous on page 2.
+    void nextImage(const std::vector<std::string>& images);
+    void previousImage(const std::vector<std::string>& images);
+    // Previous on page 3.
+    void backToLastImage();
+
+    // After Done was refused: a missing image list brings page 1 back.
+    void refused(const BuildResult& result);
+
+private:
+    void storeCurrent();
+    void showImageSettings(int position, const std::vector<std::string>& images);
+    void showImageLabels(int position, const std::vector<std::string>& images);
+    void showStoredBoxes(int position);
+    void putUrlCaret();
+
+    BillboardBoxes boxes_;
+    std::string imageLabel_{"Image:"};
+    std::string nameLabel_;
+    Arrow arrow_ = Arrow::Down;
+    std::size_t urlCaret_ = 0;
+    bool urlFocus_ = false;
+    int currentImage_ = 0;
+    int imageCount_ = 0;
+    std::vector<BillboardImage> imageSettings_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,336 @@
+#include "core/animation/billboard_wizard.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/codegen/notices.h"
+
+namespace quillon {
+namespace {
+
+std::string line(std::string_view name, std::string_view value) {
+    return "<PARAM NAME=" + std::string(name) + " VALUE=\"" + std::string(value) + "\">\r\n";
+}
+
+std::string valueOf(const std::string& code, std::string_view name) {
+    const std::string start = "<PARAM NAME=" + std::string(name) + " VALUE=\"";
+    const auto at = code.find(start);
+    if (at == std::string::npos) return "(absent)";
+    const auto from = at + start.size();
+    return code.substr(from, code.find("\">\r\n", from) - from);
+}
+
+const std::string Fixed = line("COPYRIGHT", AnimationCopyright) +
+                          line("DOCUMENTATION", "Documentation found at: " + std::string(DocumentationAddress)) +
+                          line("SOUNDACTIVATIONS", "auto");
+
+// ---- The generator ----
+
+BillboardSettings twoImages() {
+    BillboardSettings s;
+    s.images = {"a.gif", "b.gif"};
+    s.width = "200";
+    s.height = "100";
+    return s;
+}
+
+TEST(BillboardCode, TwoImagesPassedUntouched) {
+    const BuildResult result = buildBillboardCode(twoImages());
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_EQ(result.code, "<APPLET CODE=Reelmotion WIDTH=200 HEIGHT=100>\r\n" + Fixed + line("TARGETS", "|") +
+                               line("FRAMES", "a.gif|b.gif") + line("PAUSES", "1000") +
+                               line("TRANSITIONS", "scroll(2)|scroll(2)") + line("URLS", "|") + line("CYCLES", "0") +
+                               "</APPLET>\r\n");
+}
+
+TEST(BillboardCode, StoredSettingsColourAndAlignment) {
+    BillboardSettings s = twoImages();
+    s.imageSettings = {{"http://a.example/", "_Top", "scroll(8)"}, {"", "", "scroll(6)"}, {"x", "y", "z"}};
+    s.backgroundColor = "Yellow  -              255,255,0";
+    s.alignment = "Middle";
+    s.delaySeconds = "3";
+    EXPECT_EQ(buildBillboardCode(s).code,
+              "<APPLET CODE=Reelmotion WIDTH=200 HEIGHT=100 ALIGN=Middle>\r\n" + Fixed + line("TARGETS", "_Top|") +
+                  line("FRAMES", "a.gif|b.gif") + line("PAUSES", "3000") +
+                  line("TRANSITIONS", "scroll(8)|scroll(6)") + line("URLS", "http://a.example/|") +
+                  line("CYCLES", "0") + line("BGCOLORS", "255,255,0") + "</APPLET>\r\n");
+}
+
+TEST(BillboardCode, DelayInSecondsBecomesMilliseconds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "1000"},       {"2", "2000"},   {"1.5", "1500"},     {"1.1", "1100"},  {"abc", "0"},
+        {"2 seconds", "2000"}, {"-2", "-2000"}, {".0005", ".5"}, {"0", "0"},       {"  4", "4000"},
+        {"1e400", "1.79769313486232E+308"},
+    };
+    for (const auto& [delay, pauses] : cases) {
+        BillboardSettings s = twoImages();
+        s.delaySeconds = delay;
+        EXPECT_EQ(valueOf(buildBillboardCode(s).code, "PAUSES"), pauses) << '"' << delay << '"';
+    }
+}
+
+TEST(BillboardCode, RefusalsInOrderWithTheirFocus) {
+    struct Case {
+        const char* name;
+        std::function<void(BillboardSettings&)> change;
+        std::string_view message;
+        std::string_view focus;
+    };
+    const Case cases[] = {
+        {"no images, no sizes: the images come first",
+         [](auto& s) {
+             s.images.clear();
+             s.height.clear();
+         },
+         "You must enter an image into the Billboard Image List.", ""},
+        {"no width", [](auto& s) { s.width.clear(); },
+         "Applet width and height properties are required.  Please enter them.", "Text20"},
+        {"no height", [](auto& s) { s.height.clear(); },
+         "Applet width and height properties are required.  Please enter them.", "Text20"},
+    };
+    for (const Case& c : cases) {
+        BillboardSettings s = twoImages();
+        c.change(s);
+        const BuildResult built = buildBillboardCode(s);
+        EXPECT_EQ(built.message, c.message) << c.name;
+        EXPECT_EQ(built.focus, c.focus) << c.name;
+    }
+}
+
+TEST(BillboardCode, NoticeLeavesOutSoundFiles) {
+    EXPECT_EQ(billboardNotice(),
+              "You will need to include the Reelmotion.class file with your Web page in order for this applet to "
+              "run.\r\n\r\n"
+              "All images, the HTML file with the animation applet HTML code and the Reelmotion.class file MUST "
+              "reside in the same directory!\r\n\r\n" +
+                  std::string(WarningA));
+}
+
+TEST(BillboardDirections, CodesAndArrowsForBoxTexts) {
+    struct Case {
+        std::string_view text;
+        std::optional<std::string_view> code;
+        std::optional<Arrow> arrow;
+    };
+    const Case cases[] = {
+        {"From left to right", "scroll(8)", Arrow::Right}, {"From right to left", "scroll(4)", Arrow::Left},
+        {"From top to bottom", "scroll(2)", Arrow::Down},  {"From bottom to top", "scroll(6)", Arrow::Up},
+        {"", "scroll(2)", std::nullopt},                    {"scroll(8)", std::nullopt, Arrow::Right},
+        {"scroll(6)", std::nullopt, Arrow::Up},             {"from left to right", std::nullopt, std::nullopt},
+        {"Diagonal", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(directionCode(c.text), c.code) << c.text;
+        EXPECT_EQ(arrowFor(c.text), c.arrow) << c.text;
+    }
+}
+
+// ---- Stepping through page 2 ----
+
+class BillboardSteps : public ::testing::Test {
+protected:
+    BillboardSettings settings() const {
+        BillboardSettings s;
+        s.images = images;
+        s.imageSettings = form.imageSettings();
+        s.width = "200";
+        s.height = "100";
+        return s;
+    }
+    std::string code() const { return buildBillboardCode(settings()).code; }
+
+    std::vector<std::string> images{"a.gif", "b.gif", "c.gif"};
+    BillboardForm form;
+};
+
+TEST_F(BillboardSteps, ForwardThroughEveryImage) {
+    EXPECT_EQ(form.imageLabel(), "Image:");
+    EXPECT_EQ(form.boxes().url, "http://");
+    form.enterImageSteps(images);
+    EXPECT_EQ(form.page(), 2);
+    EXPECT_EQ(form.title(), "Set Billboard  Properties");
+    EXPECT_EQ(form.imageCount(), 3);
+    EXPECT_EQ(form.currentImage(), 0);
+    EXPECT_EQ(form.imageLabel(), "Image  1:");
+    EXPECT_EQ(form.nameLabel(), "a.gif");
+    EXPECT_EQ(form.urlCaret(), 7u);
+
+    form.setUrlText("http://one.example/");
+    form.setTargetText("_Blank");
+    form.setDirectionText("From left to right");
+    EXPECT_EQ(form.arrow(), Arrow::Right);
+    form.nextImage(images);
+    EXPECT_TRUE(form.takeUrlFocus());
+    EXPECT_FALSE(form.takeUrlFocus());
+    EXPECT_EQ(form.imageLabel(), "Image  2:");
+    EXPECT_EQ(form.nameLabel(), "b.gif");
+    EXPECT_EQ(form.boxes().url, "http://");
+    EXPECT_EQ(form.boxes().direction, "");
+    EXPECT_EQ(form.boxes().target, "");
+    EXPECT_EQ(form.arrow(), Arrow::Right) << "an empty box leaves the picture";
+
+    form.setDirectionText("From bottom to top");
+    form.nextImage(images);
+    EXPECT_EQ(form.imageLabel(), "Image  3:");
+    form.setUrlText("http://");
+    form.nextImage(images);
+    EXPECT_EQ(form.page(), 3);
+    EXPECT_EQ(form.title(), "Set Applet Properties");
+    EXPECT_EQ(form.currentImage(), 3);
+
+    const std::string c = code();
+    EXPECT_EQ(valueOf(c, "URLS"), "http://one.example/||");
+    EXPECT_EQ(valueOf(c, "TARGETS"), "_Blank||");
+    EXPECT_EQ(valueOf(c, "TRANSITIONS"), "scroll(8)|scroll(6)|scroll(2)");
+}
+
+TEST_F(BillboardSteps, ComingBackShowsTheStoredCodeAndGoingOnKeepsIt) {
+    form.enterImageSteps(images);
+    form.setDirectionText("From left to right");
+    form.nextImage(images);
+    form.setDirectionText("From top to bottom");
+    form.previousImage(images);
+    EXPECT_EQ(form.boxes().direction, "scroll(8)");
+    EXPECT_EQ(form.arrow(), Arrow::Right);
+    form.nextImage(images);
+    EXPECT_EQ(form.boxes().direction, "scroll(2)");
+    EXPECT_EQ(form.arrow(), Arrow::Down);
+    form.nextImage(images);
+    form.nextImage(images);
+    EXPECT_EQ(valueOf(code(), "TRANSITIONS"), "scroll(8)|scroll(2)|scroll(2)");
+}
+
+TEST_F(BillboardSteps, BackFromTheFirstImageToPageOneAndOnAgain) {
+    form.enterImageSteps(images);
+    form.setUrlText("http://kept.example/");
+    form.setTargetText("main");
+    form.setDirectionText("From right to left");
+    form.previousImage(images);
+    EXPECT_EQ(form.page(), 1);
+    EXPECT_EQ(form.title(), "Choose Billboard Images");
+    EXPECT_EQ(form.currentImage(), 0);
+
+    form.enterImageSteps(images);
+    EXPECT_EQ(form.imageLabel(), "Image  1:");
+    EXPECT_EQ(form.boxes().url, "http://kept.example/");
+    EXPECT_EQ(form.boxes().target, "main");
+    EXPECT_EQ(form.boxes().direction, "From right to left");
+    EXPECT_EQ(form.arrow(), Arrow::Left);
+}
+
+TEST_F(BillboardSteps, BackFromPageThreeShowsTheLastImageSettings) {
+    form.enterImageSteps(images);
+    form.nextImage(images);
+    form.nextImage(images);
+    form.setUrlText("http://last.example/");
+    form.setDirectionText("From bottom to top");
+    form.nextImage(images);
+    ASSERT_EQ(form.page(), 3);
+    form.takeUrlFocus();
+
+    // Stray typing on the way does not reach the stored settings before the next store.
+    form.setUrlText("changed");
+    form.backToLastImage();
+    EXPECT_EQ(form.page(), 2);
+    EXPECT_EQ(form.title(), "Set Billboard Properties");
+    EXPECT_EQ(form.currentImage(), 2);
+    EXPECT_EQ(form.imageLabel(), "Image  3:");
+    EXPECT_EQ(form.nameLabel(), "c.gif");
+    EXPECT_EQ(form.boxes().url, "http://last.example/");
+    EXPECT_EQ(form.boxes().direction, "scroll(6)");
+    EXPECT_EQ(form.arrow(), Arrow::Up);
+    EXPECT_FALSE(form.takeUrlFocus());
+
+    form.previousImage(images);
+    EXPECT_EQ(form.imageLabel(), "Image  2:");
+    EXPECT_EQ(form.title(), "Set Billboard Properties");
+    form.nextImage(images);
+    form.nextImage(images);
+    EXPECT_EQ(form.page(), 3);
+    EXPECT_EQ(valueOf(code(), "URLS"), "||http://last.example/");
+    EXPECT_EQ(valueOf(code(), "TRANSITIONS"), "scroll(2)|scroll(2)|scroll(6)");
+}
+
+TEST_F(BillboardSteps, TypedDirections) {
+    form.enterImageSteps(images);
+    // A code typed on an image never stored leaves its piece empty.
+    form.setDirectionText("scroll(8)");
+    EXPECT_EQ(form.arrow(), Arrow::Right);
+    form.nextImage(images);
+    // Something typed on a stored image keeps its direction.
+    form.setDirectionText("From bottom to top");
+    form.nextImage(images);
+    form.previousImage(images);
+    form.setDirectionText("Diagonal");
+    EXPECT_EQ(form.arrow(), Arrow::Up) << "an unknown text leaves the picture";
+    form.nextImage(images);
+    form.setDirectionText("");
+    form.nextImage(images);
+    EXPECT_EQ(valueOf(code(), "TRANSITIONS"), "|scroll(6)|scroll(2)");
+}
+
+TEST_F(BillboardSteps, SettingsStayWithPositionsWhenTheListChanges) {
+    const char* urls[] = {"http://1/", "http://2/", "http://3/"};
+    form.enterImageSteps(images);
+    for (const char* url : urls) {
+        form.setUrlText(url);
+        form.nextImage(images);
+    }
+    form.backToLastImage();
+    for (int i = 0; i < 3; ++i) form.previousImage(images);
+    ASSERT_EQ(form.page(), 1);
+
+    images.erase(images.begin());  // a.gif deleted: b.gif and c.gif move up
+    form.enterImageSteps(images);
+    EXPECT_EQ(form.imageCount(), 2);
+    EXPECT_EQ(form.nameLabel(), "b.gif");
+    form.nextImage(images);
+    EXPECT_EQ(form.boxes().url, "http://2/");
+    form.nextImage(images);
+    ASSERT_EQ(form.page(), 3);
+    EXPECT_EQ(valueOf(code(), "FRAMES"), "b.gif|c.gif");
+    EXPECT_EQ(valueOf(code(), "URLS"), "http://1/|http://2/");
+
+    // Adding an image back finds the third position's settings still there.
+    images.push_back("d.gif");
+    form.backToLastImage();
+    form.previousImage(images);
+    form.previousImage(images);
+    form.enterImageSteps(images);
+    form.nextImage(images);
+    form.nextImage(images);
+    EXPECT_EQ(form.boxes().url, "http://3/");
+}
+
+TEST_F(BillboardSteps, ManyImagesKeepEveryPosition) {
+    images.clear();
+    for (int i = 0; i < 30; ++i) images.push_back("f" + std::to_string(i) + ".gif");
+    form.enterImageSteps(images);
+    for (int i = 0; i < 30; ++i) {
+        form.setUrlText("u" + std::to_string(i));
+        form.nextImage(images);
+    }
+    ASSERT_EQ(form.page(), 3);
+    const std::string urls = valueOf(code(), "URLS");
+    EXPECT_TRUE(urls.starts_with("u0|u1|"));
+    EXPECT_TRUE(urls.ends_with("|u28|u29"));
+    EXPECT_EQ(std::count(urls.begin(), urls.end(), '|'), 29);
+}
+
+TEST_F(BillboardSteps, AnEmptyListStepsOnceAndDoneReturnsToPageOne) {
+    images.clear();
+    form.enterImageSteps(images);
+    EXPECT_EQ(form.imageCount(), 1);
+    EXPECT_EQ(form.nameLabel(), "");
+    form.nextImage(images);
+    ASSERT_EQ(form.page(), 3);
+    const BuildResult result = buildBillboardCode(settings());
+    EXPECT_EQ(result.message, "You must enter an image into the Billboard Image List.");
+    form.refused(result);
+    EXPECT_EQ(form.page(), 1);
+    EXPECT_EQ(form.title(), "Choose Billboard Images");
+}
+
+}  // namespace
+}  // namespace quillon
