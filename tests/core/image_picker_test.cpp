@@ -131,6 +131,19 @@ TEST(ImageList, PasteInTheMiddleLeavesLaterPropertiesBesideTheirImages) {
     EXPECT_EQ(list.selected(), 2u);
 }
 
+TEST(ImageList, APasteRuleCanSelectTheFirstEntryWhenNothingWasSelected) {
+    ImageList list(4, ImageList::PasteWithoutSelection::SelectsFirst);
+    FakeClipboard clipboard;
+    clipboard.content = "x.gif";
+    list.append("a.gif");
+    list.pasteEntry(clipboard);
+    EXPECT_EQ(list.images(), (std::vector<std::string>{"a.gif", "x.gif"}));
+    EXPECT_EQ(list.selected(), 0u);
+    list.select(1);
+    list.pasteEntry(clipboard);  // with a selection it behaves as always
+    EXPECT_EQ(list.selected(), 2u);
+}
+
 TEST(PictureFileName, MatchesJpgAndGifInAnyCase) {
     for (const char* name : {"a.gif", "B.GIF", "c.Jpg", "photo.JPG", ".gif", "x.y.gif"})
         EXPECT_TRUE(isPictureFileName(name)) << name;

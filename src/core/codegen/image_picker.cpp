@@ -8,7 +8,8 @@ namespace quillon {
 
 namespace fs = std::filesystem;
 
-ImageList::ImageList(std::size_t columnCount) : columns_(columnCount) {}
+ImageList::ImageList(std::size_t columnCount, PasteWithoutSelection pasteRule)
+    : columns_(columnCount), pasteRule_(pasteRule) {}
 
 void ImageList::setEntry(std::size_t column, std::size_t row, std::string text) {
     columns_.at(column).at(row) = std::move(text);
@@ -69,8 +70,10 @@ void ImageList::copyEntry(Clipboard& clipboard) const {
 }
 
 std::size_t ImageList::pasteEntry(const Clipboard& clipboard) {
+    const bool hadSelection = selected_.has_value();
     const std::size_t row = selected_.value_or(images_.size());
     insertAt(row, clipboard.text().value_or(std::string()));
+    if (!hadSelection && pasteRule_ == PasteWithoutSelection::SelectsFirst) selected_ = 0;
     return row;
 }
 

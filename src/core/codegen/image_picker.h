@@ -18,7 +18,14 @@ namespace quillon {
 // in step: entry i of every column always belongs to image i.
 class ImageList {
 public:
-    explicit ImageList(std::size_t columnCount = 0);
+    // What a paste does to the selection when nothing was selected.
+    enum class PasteWithoutSelection {
+        SelectsNothing,
+        SelectsFirst,  // the first entry becomes selected (the animation editor)
+    };
+
+    explicit ImageList(std::size_t columnCount = 0,
+                       PasteWithoutSelection pasteRule = PasteWithoutSelection::SelectsNothing);
 
     std::size_t size() const { return images_.size(); }
     bool empty() const { return images_.empty(); }
@@ -57,6 +64,7 @@ private:
     std::vector<std::string> images_;
     std::vector<std::vector<std::string>> columns_;
     std::optional<std::size_t> selected_;
+    PasteWithoutSelection pasteRule_;
 };
 
 // The file list's pattern "*.jpg;*.gif", matched regardless of letter case.
