@@ -4,14 +4,20 @@
 
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
+#include "core/scripts/fade_page.h"
+#include "core/scripts/password_page.h"
+#include "core/scripts/status_bar.h"
 
 namespace quillon {
 
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 2>& registry() {
-    static const std::array<const EditorKind*, 2> editors{
+const std::array<const EditorKind*, 5>& registry() {
+    static const std::array<const EditorKind*, 5> editors{
+        &fadeEditor(),
+        &passwordEditor(),
+        &statusBarEditor(),
         &swirlyEditor(),
         &typewriterEditor(),
     };
