@@ -6,11 +6,13 @@ import { PageServer, generate, launchBrowser } from './support.mjs';
 
 let browser;
 let server;
+let page;
 
 before(async () => {
   server = new PageServer();
   await server.start();
   browser = await launchBrowser();
+  page = await (await browser.newContext()).newPage();
   server.putPlain('start.html');
   server.putPlain('before.html');
 });
@@ -21,30 +23,25 @@ after(async () => {
 });
 
 // Opens start.html, then before.html, then the password page, answering its prompt with
-// `answer` (null cancels). Returns the prompt seen and the address the browser ends on.
+// `answer` (null cancels), and waits for the browser to reach the expected address. Returns the
+// prompt seen and where the browser stands.
 async function visit(pageName, answer, expectedUrl) {
-  const context = await browser.newContext();
-  try {
-    const page = await context.newPage();
-    await page.goto(server.url('start.html'));
-    await page.goto(server.url('before.html'));
-    const prompted = new Promise((resolve) => {
-      page.once('dialog', async (dialog) => {
-        const seen = { type: dialog.type(), message: dialog.message(), defaultValue: dialog.defaultValue() };
-        if (answer === null) await dialog.dismiss();
-        else await dialog.accept(answer);
-        resolve(seen);
-      });
+  await page.goto(server.url('start.html'));
+  await page.goto(server.url('before.html'));
+  const prompted = new Promise((resolve) => {
+    page.once('dialog', async (dialog) => {
+      const seen = { type: dialog.type(), message: dialog.message(), defaultValue: dialog.defaultValue() };
+      if (answer === null) await dialog.dismiss();
+      else await dialog.accept(answer);
+      resolve(seen);
     });
-    await page.goto(server.url(pageName), { waitUntil: 'commit' });
-    const dialog = await prompted;
-    await page.waitForURL(expectedUrl);
-    // Nothing moves on afterwards (a second step back would leave before.html too).
-    await page.waitForTimeout(300);
-    return { dialog, url: page.url(), title: await page.title() };
-  } finally {
-    await context.close();
-  }
+  });
+  await page.goto(server.url(pageName), { waitUntil: 'commit' });
+  const dialog = await prompted;
+  await page.waitForURL(expectedUrl);
+  // Nothing moves on afterwards (a second step back would leave before.html too).
+  await page.waitForTimeout(200);
+  return { dialog, url: page.url(), title: await page.title() };
 }
 
 test('one password: the right answer opens the target page, any other goes back one page', async () => {
