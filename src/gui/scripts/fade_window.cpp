@@ -71,6 +71,12 @@ QGroupBox* FadeWindow::makeFade(const char* title, const char* toCaption, int fi
     grid->addWidget(slider, 2, 2);
     grid->addWidget(new QLabel("Slow", this), 2, 3);
     grid->setColumnStretch(2, 1);
+    // Both frames line their fields and sliders up under each other.
+    int captionWidth = 0;
+    for (const char* caption : {"Fade from this color:", "Fade into this color:", "Fade out to this color:",
+                                "Speed of fade:"})
+        captionWidth = qMax(captionWidth, fontMetrics().horizontalAdvance(QString::fromLatin1(caption)));
+    grid->setColumnMinimumWidth(0, captionWidth + 6);
     return frame;
 }
 

@@ -114,11 +114,26 @@ PasswordWindow::PasswordWindow(Shell& shell, QWidget* parent) : EditorWindow(Win
     layout->addStretch(1);
     layout->addLayout(makeButtonRow(makeHelpButton(this), {.done = "Command2", .cancel = "Command1"}));
 
+    // The password row keeps its place while hidden, so choosing an option moves nothing.
+    for (QWidget* widget : {static_cast<QWidget*>(passwordLabel_), static_cast<QWidget*>(password_)}) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
+
     connect(single, &QRadioButton::toggled, this, &PasswordWindow::showScheme);
     connect(perPage, &QRadioButton::toggled, this, &PasswordWindow::showScheme);
+    // The window fits the longest example.
+    constexpr int Width = 520;
+    int height = 0;
+    for (std::string_view scheme : {std::string_view(), SinglePassword, PagePerPassword}) {
+        const std::string_view example = passwordFormView(scheme).example;
+        example_->setText(QString::fromUtf8(example.data(), qsizetype(example.size())));
+        layout->activate();
+        height = qMax(height, layout->totalHeightForWidth(Width));
+    }
     showScheme();
-    // The size fits the longer example, so choosing an option never resizes the window.
-    setFixedSize(QSize(520, sizeHint().height() + 2 * fontMetrics().height()));
+    setFixedSize(Width, height);
 }
 
 void PasswordWindow::showScheme() {
