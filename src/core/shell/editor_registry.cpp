@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/animation/animation.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
 #include "core/scripts/fade_page.h"
@@ -13,8 +14,9 @@ namespace quillon {
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 5>& registry() {
-    static const std::array<const EditorKind*, 5> editors{
+const std::array<const EditorKind*, 6>& registry() {
+    static const std::array<const EditorKind*, 6> editors{
+        &animationEditor(),
         &fadeEditor(),
         &passwordEditor(),
         &statusBarEditor(),
