@@ -20,7 +20,8 @@ TEST(FadeWindow, SelectLabelsAndSlidersFillThePage) {
     program.app.shell().commonDialog().color = rgb(18, 52, 86);
     program.desktop.dialogs.colorChoices = {std::nullopt, rgb(255, 255, 255)};
 
-    whenModal("Fade", [&](QWidget* window) {
+    WindowSteps steps;
+    steps.on("Fade", [&](QWidget* window) {
         EXPECT_EQ(window->windowTitle(), "Fade-in/Fade-out");
         for (const char* name : {"Slider1", "Slider2"}) {
             auto* slider = window->findChild<QSlider*>(name);
@@ -56,10 +57,11 @@ TEST(FadeWindow, SelectLabelsAndSlidersFillThePage) {
         QTest::keyClick(fadeOut, Qt::Key_Home);
         EXPECT_EQ(fadeOut->value(), 1);
 
-        whenModal("Preview", [&](QWidget* preview) { preview->close(); });
         click(window->findChild<QWidget*>("Command1"));
     });
-    program.app.shell().openWindow(WindowId::Fade);
+    steps.on("Preview", [](QWidget* preview) { preview->close(); });
+    steps.run([&] { program.app.shell().openWindow(WindowId::Fade); });
+    ASSERT_TRUE(steps.done());
 
     FadeSettings expected;
     expected.fadeInFrom = "18,52,86";
@@ -75,13 +77,15 @@ TEST(FadeWindow, SelectLabelsAndSlidersFillThePage) {
 
 TEST(FadeWindow, AHalfGivenFadeIsRefusedAndTheWindowStays) {
     GuiProgram program;
-    whenModal("Fade", [&](QWidget* window) {
+    WindowSteps steps;
+    steps.on("Fade", [&](QWidget* window) {
         typeInto(window->findChild<QWidget*>("Text4"), "0,0,0");
         click(window->findChild<QWidget*>("Command1"));
         EXPECT_TRUE(window->isVisible());
         click(window->findChild<QWidget*>("Command2"));  // Cancel
     });
-    program.app.shell().openWindow(WindowId::Fade);
+    steps.run([&] { program.app.shell().openWindow(WindowId::Fade); });
+    ASSERT_TRUE(steps.done());
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{"Please provide a color to fade from."});
     EXPECT_EQ(program.app.shell().state().GeneratedCode, "");
     EXPECT_EQ(program.app.shell().state().AppletKind, KindNone);

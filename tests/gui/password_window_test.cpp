@@ -13,7 +13,8 @@ std::string text(const QLabel* label) { return label->text().toStdString(); }
 
 TEST(PasswordWindow, OptionsShowTheirFieldsAndDoneWritesTheAddressBack) {
     GuiProgram program;
-    whenModal("Password", [&](QWidget* window) {
+    WindowSteps steps;
+    steps.on("Password", [&](QWidget* window) {
         EXPECT_EQ(window->windowTitle(), "Password Protection");
         auto* single = window->findChild<QRadioButton*>("Option1");
         auto* perPage = window->findChild<QRadioButton*>("Option2");
@@ -44,10 +45,11 @@ TEST(PasswordWindow, OptionsShowTheirFieldsAndDoneWritesTheAddressBack) {
         EXPECT_EQ(text(example), passwordFormView(PagePerPassword).example);
         typeInto(window->findChild<QWidget*>("Text2"), "http://www.example.com/members//");
 
-        whenModal("Preview", [&](QWidget* preview) { click(preview->findChild<QWidget*>("Command3")); });
         click(window->findChild<QWidget*>("Command2"));  // Done
     });
-    program.app.shell().openWindow(WindowId::Password);
+    steps.click("Preview", "Command3");  // Edit applet
+    steps.run([&] { program.app.shell().openWindow(WindowId::Password); });
+    ASSERT_TRUE(steps.done());
 
     PasswordSettings expected{std::string(PagePerPassword), "open sesame", "http://www.example.com/members//"};
     EXPECT_EQ(program.app.shell().state().GeneratedCode, buildPasswordPage(expected).document);
@@ -60,16 +62,18 @@ TEST(PasswordWindow, OptionsShowTheirFieldsAndDoneWritesTheAddressBack) {
 
 TEST(PasswordWindow, DoneWithNeitherOptionGivesTheOnePasswordPage) {
     GuiProgram program;
-    whenModal("Password", [&](QWidget* window) {
-        typeInto(window->findChild<QWidget*>("Text2"), "secret.html");
-        whenModal("Preview", [&](QWidget* preview) { preview->close(); });
-        click(window->findChild<QWidget*>("Command2"));
-    });
-    program.app.shell().openWindow(WindowId::Password);
+    WindowSteps done;
+    done.on("Password", [](QWidget* window) { typeInto(window->findChild<QWidget*>("Text2"), "secret.html"); })
+        .click("Password", "Command2")  // Done
+        .on("Preview", [](QWidget* preview) { preview->close(); });
+    done.run([&] { program.app.shell().openWindow(WindowId::Password); });
+    ASSERT_TRUE(done.done());
     EXPECT_EQ(program.app.shell().state().GeneratedCode, buildPasswordPage({"", "", "secret.html"}).document);
 
-    whenModal("Password", [&](QWidget* window) { click(window->findChild<QWidget*>("Command1")); });  // Cancel
-    program.app.shell().openWindow(WindowId::Password);
+    WindowSteps cancel;
+    cancel.click("Password", "Command1");  // Cancel
+    cancel.run([&] { program.app.shell().openWindow(WindowId::Password); });
+    ASSERT_TRUE(cancel.done());
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::Password), EditorState::NotLoaded);
 }

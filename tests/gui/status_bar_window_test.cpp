@@ -13,18 +13,20 @@ TEST(StatusBarWindow, DoneHandsTheWholePageToThePreview) {
     GuiProgram program;
     std::string previewText;
 
-    whenModal("StatusBar", [&](QWidget* window) {
+    WindowSteps steps;
+    steps.on("StatusBar", [&](QWidget* window) {
         EXPECT_EQ(window->windowTitle(), "Status Bar Scrolling Text");
         EXPECT_EQ(window->findChild<QLabel*>("Label1")->text(), "Type the text you wish to scroll in the status bar:");
         EXPECT_EQ(window->findChild<QLineEdit*>("Text1")->text(), "");
         typeInto(window->findChild<QWidget*>("Text1"), "Welcome to \"my\" page");
-        whenModal("Preview", [&](QWidget* preview) {
-            previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
-            click(preview->findChild<QWidget*>("Command3"));  // Edit applet
-        });
         click(window->findChild<QWidget*>("Command1"));
     });
-    program.app.shell().openWindow(WindowId::StatusBar);
+    steps.on("Preview", [&](QWidget* preview) {
+        previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
+        click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::StatusBar); });
+    ASSERT_TRUE(steps.done());
 
     const std::string expected = buildStatusBarPage({"Welcome to \"my\" page"});
     EXPECT_EQ(program.app.shell().state().GeneratedCode, expected);
@@ -40,15 +42,16 @@ TEST(StatusBarWindow, DoneHandsTheWholePageToThePreview) {
 
 TEST(StatusBarWindow, EmptyTextIsAllowedAndCancelUnloads) {
     GuiProgram program;
-    whenModal("StatusBar", [&](QWidget* window) {
-        whenModal("Preview", [&](QWidget* preview) { preview->close(); });
-        click(window->findChild<QWidget*>("Command1"));
-    });
-    program.app.shell().openWindow(WindowId::StatusBar);
+    WindowSteps done;
+    done.click("StatusBar", "Command1").on("Preview", [](QWidget* preview) { preview->close(); });
+    done.run([&] { program.app.shell().openWindow(WindowId::StatusBar); });
+    ASSERT_TRUE(done.done());
     EXPECT_EQ(program.app.shell().state().GeneratedCode, buildStatusBarPage({}));
 
-    whenModal("StatusBar", [&](QWidget* window) { click(window->findChild<QWidget*>("Command2")); });
-    program.app.shell().openWindow(WindowId::StatusBar);
+    WindowSteps cancel;
+    cancel.click("StatusBar", "Command2");
+    cancel.run([&] { program.app.shell().openWindow(WindowId::StatusBar); });
+    ASSERT_TRUE(cancel.done());
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::StatusBar), EditorState::NotLoaded);
 }
