@@ -5,6 +5,7 @@
 #include "core/animation/animation.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
+#include "core/effects/image_effects.h"
 #include "core/scripts/fade_page.h"
 #include "core/scripts/password_page.h"
 #include "core/scripts/status_bar.h"
@@ -14,10 +15,11 @@ namespace quillon {
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 6>& registry() {
-    static const std::array<const EditorKind*, 6> editors{
+const std::array<const EditorKind*, 7>& registry() {
+    static const std::array<const EditorKind*, 7> editors{
         &animationEditor(),
         &fadeEditor(),
+        &imageEffectsEditor(),
         &passwordEditor(),
         &statusBarEditor(),
         &swirlyEditor(),

@@ -68,8 +68,13 @@ public:
         Settings (*initial)() = nullptr;
         // Typing warnings beyond the field table's (per-row checks), in the order shown.
         std::vector<std::string> (*extraWarnings)(const Settings&) = nullptr;
-        // Project files: read into the record, or write the record; the reason on failure.
-        std::optional<std::string> (*openProject)(const std::string& path, Settings&) = nullptr;
+        // A check of the fields as read that one field alone cannot make (a slider whose range
+        // depends on another field): the usage error, naming the field, or none.
+        std::optional<std::string> (*checkRead)(const Settings&) = nullptr;
+        // Project files: read into the record, or write the record; the reason on failure. Opening
+        // adds the messages the editor's Open shows without failing (rows left out) to `notes`.
+        std::optional<std::string> (*openProject)(const std::string& path, Settings&,
+                                                  std::vector<std::string>& notes) = nullptr;
         std::optional<std::string> (*saveProject)(const std::string& path, const Settings&) = nullptr;
     };
 
@@ -94,7 +99,7 @@ public:
         OutsideRun run;
         Settings settings = initial();
         if (files.open && definition_.openProject) {
-            if (auto problem = definition_.openProject(*files.open, settings)) {
+            if (auto problem = definition_.openProject(*files.open, settings, run.warnings)) {
                 run.usageError = *problem;
                 return run;
             }
@@ -104,12 +109,19 @@ public:
             run.inSettings = true;
             return run;
         }
+        if (definition_.checkRead) {
+            if (auto problem = definition_.checkRead(settings)) {
+                run.usageError = *problem;
+                run.inSettings = true;
+                return run;
+            }
+        }
         // The window never holds a value that its check took out of the field.
         if (const auto refusal = typingRefusal(definition_.fields, settings)) {
             run.generated.built = BuildResult::failure(std::string(*refusal));
             return run;
         }
-        run.warnings = typingWarnings(definition_.fields, settings);
+        for (std::string& warning : typingWarnings(definition_.fields, settings)) run.warnings.push_back(std::move(warning));
         if (definition_.extraWarnings)
             for (std::string& warning : definition_.extraWarnings(settings)) run.warnings.push_back(std::move(warning));
         run.generated = generate(settings);

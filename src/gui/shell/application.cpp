@@ -4,6 +4,7 @@
 
 #include "gui/applets/swirly_window.h"
 #include "gui/applets/typer_window.h"
+#include "gui/effects/image_effects_window.h"
 #include "gui/scripts/fade_window.h"
 #include "gui/scripts/password_window.h"
 #include "gui/scripts/status_bar_window.h"
@@ -61,6 +62,7 @@ void Application::registerWindows() {
     windows_.registerWindow(WindowId::StatusBar, [this, parent] { return new StatusBarWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Swirly, [this, parent] { return new SwirlyWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Typer, [this, parent] { return new TyperWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::ImageEffects, [this, parent] { return new ImageEffectsWindow(shell_, parent); });
 }
 
 void Application::start(bool showSplash) {
