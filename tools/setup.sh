@@ -4,7 +4,8 @@
 # Chromium with the browser tests' npm packages.
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
+packages=(g++ cmake make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
+          qt6-svg-dev clang libclang-rt-14-dev)
 browser=no
 for option in "$@"; do
     case "$option" in

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "gui/animation/anim_window.h"
 #include "gui/applets/swirly_window.h"
 #include "gui/applets/typer_window.h"
 #include "gui/effects/image_effects_window.h"
@@ -57,6 +58,7 @@ void Application::registerWindows() {
     windows_.registerWindow(WindowId::About, [this, parent] { return new AboutWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Options, [this, parent] { return new OptionsWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Preview, [this, parent] { return new PreviewWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::Anim, [this, parent] { return new AnimWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Fade, [this, parent] { return new FadeWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Password, [this, parent] { return new PasswordWindow(shell_, parent); });
     windows_.registerWindow(WindowId::StatusBar, [this, parent] { return new StatusBarWindow(shell_, parent); });
