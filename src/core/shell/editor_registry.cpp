@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/applets/clock.h"
+#include "core/applets/dynamic_button.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
 
@@ -10,8 +12,10 @@ namespace quillon {
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 2>& registry() {
-    static const std::array<const EditorKind*, 2> editors{
+const std::array<const EditorKind*, 4>& registry() {
+    static const std::array<const EditorKind*, 4> editors{
+        &clockEditor(),
+        &buttonEditor(),
         &swirlyEditor(),
         &typewriterEditor(),
     };
