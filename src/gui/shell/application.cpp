@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include "gui/applets/applet_props_window.h"
+#include "gui/applets/clock_window.h"
+#include "gui/applets/dyna_but_window.h"
 #include "gui/applets/swirly_window.h"
 #include "gui/applets/typer_window.h"
 #include "gui/shell/main_window.h"
@@ -53,6 +56,9 @@ void Application::registerWindows() {
     windows_.registerWindow(WindowId::About, [this, parent] { return new AboutWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Options, [this, parent] { return new OptionsWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Preview, [this, parent] { return new PreviewWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::Clock, [this, parent] { return new ClockWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::DynaBut, [this, parent] { return new DynaButWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::AppletProps, [this, parent] { return new AppletPropsWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Swirly, [this, parent] { return new SwirlyWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Typer, [this, parent] { return new TyperWindow(shell_, parent); });
 }
