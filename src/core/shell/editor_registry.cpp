@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/animation/animation.h"
 #include "core/applets/clock.h"
 #include "core/applets/dynamic_button.h"
 #include "core/applets/swirly.h"
@@ -12,8 +13,9 @@ namespace quillon {
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 4>& registry() {
-    static const std::array<const EditorKind*, 4> editors{
+const std::array<const EditorKind*, 5>& registry() {
+    static const std::array<const EditorKind*, 5> editors{
+        &animationEditor(),
         &clockEditor(),
         &buttonEditor(),
         &swirlyEditor(),
