@@ -21,7 +21,8 @@ TEST(AppletPropsWindow, ListsSelectOkAndAnEmptyDialogEveryTimeCancelAndCloseKeep
     auto& state = program.app.shell().state();
     program.desktop.dialogs.colorChoices = {rgb(0, 0, 128), std::nullopt};
 
-    whenModal("AppletProps", [&](QWidget* props) {
+    WindowSteps steps;
+    steps.on("AppletProps", [&](QWidget* props) {
         auto list = [props](const char* name) { return props->findChild<QComboBox*>(name); };
         EXPECT_EQ(props->windowTitle(), "Applet Properties");
         for (const char* name : {"Combo1", "Combo2", "Combo5"}) {
@@ -55,7 +56,8 @@ TEST(AppletPropsWindow, ListsSelectOkAndAnEmptyDialogEveryTimeCancelAndCloseKeep
         EXPECT_EQ(props->findChild<QLabel*>("Label3")->text(), "Select");
         click(props->findChild<QWidget*>("Command1"));  // OK
     });
-    program.app.shell().openWindow(WindowId::AppletProps);
+    steps.run([&] { program.app.shell().openWindow(WindowId::AppletProps); });
+    ASSERT_TRUE(steps.done());
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::AppletProps), EditorState::NotLoaded);
     EXPECT_EQ(program.app.shell().commonDialog().color, rgb(0, 0, 128));
@@ -68,7 +70,7 @@ TEST(AppletPropsWindow, ListsSelectOkAndAnEmptyDialogEveryTimeCancelAndCloseKeep
     // Opened again: empty, swatches gone. Changes then Cancel, or the close box, keep the results;
     // a cancelled Select gives the colour the shared dialog object confirmed last.
     for (const bool closeBox : {false, true}) {
-        whenModal("AppletProps", [&](QWidget* props) {
+        steps.on("AppletProps", [&](QWidget* props) {
             EXPECT_EQ(props->findChild<QLineEdit*>("Text26")->text(), "");
             EXPECT_EQ(props->findChild<QComboBox*>("Combo3")->currentIndex(), -1);
             EXPECT_EQ(props->findChild<QComboBox*>("Combo1")->currentText(), "");
@@ -79,15 +81,17 @@ TEST(AppletPropsWindow, ListsSelectOkAndAnEmptyDialogEveryTimeCancelAndCloseKeep
             if (closeBox) props->close();
             else click(props->findChild<QWidget*>("Command2"));
         });
-        program.app.shell().openWindow(WindowId::AppletProps);
+        steps.run([&] { program.app.shell().openWindow(WindowId::AppletProps); });
+        ASSERT_TRUE(steps.done());
         QApplication::processEvents();
         EXPECT_EQ(state.PropsWidthAttr, " WIDTH=120") << closeBox;
         EXPECT_EQ(state.PropsParamLines, lines) << closeBox;
     }
 
     // OK at once: back to 100 by 100 without lines.
-    whenModal("AppletProps", [&](QWidget* props) { click(props->findChild<QWidget*>("Command1")); });
-    program.app.shell().openWindow(WindowId::AppletProps);
+    steps.click("AppletProps", "Command1");
+    steps.run([&] { program.app.shell().openWindow(WindowId::AppletProps); });
+    ASSERT_TRUE(steps.done());
     EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=100");
     EXPECT_EQ(state.PropsWidthAttr, " WIDTH=100");
     EXPECT_EQ(state.PropsParamLines, "");

@@ -20,7 +20,8 @@ TEST(ClockWindow, TimezoneFieldTitleSelectDoneAndEditAppletKeepEverything) {
     program.desktop.dialogs.colorChoices = {rgb(200, 0, 0), std::nullopt};
     std::string previewText;
 
-    whenModal("Clock", [&](QWidget* clock) {
+    WindowSteps steps;
+    steps.on("Clock", [&](QWidget* clock) {
         auto find = [clock](const char* name) { return clock->findChild<QWidget*>(name); };
         auto radio = [clock](const char* name) { return clock->findChild<QRadioButton*>(name); };
         EXPECT_EQ(clock->windowTitle(), "Clock Applet");
@@ -77,13 +78,14 @@ TEST(ClockWindow, TimezoneFieldTitleSelectDoneAndEditAppletKeepEverything) {
         click(clock->findChild<QCheckBox*>("Check1"));
         click(clock->findChild<QCheckBox*>("Check3"));
 
-        whenModal("Preview", [&](QWidget* preview) {
-            previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
-            click(preview->findChild<QWidget*>("Command3"));  // Edit applet
-        });
         click(find("Command1"));
     });
-    program.app.shell().openWindow(WindowId::Clock);
+    steps.on("Preview", [&](QWidget* preview) {
+        previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
+        click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::Clock); });
+    ASSERT_TRUE(steps.done());
 
     ClockSettings expected;
     expected.width = "150";
@@ -118,7 +120,7 @@ TEST(ClockWindow, TimezoneFieldTitleSelectDoneAndEditAppletKeepEverything) {
     program.app.shell().returnToMainMenu();
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::Clock), EditorState::NotLoaded);
-    whenModal("Clock", [&](QWidget* clock) {
+    steps.on("Clock", [&](QWidget* clock) {
         EXPECT_EQ(clock->findChild<QLabel*>("Label5")->text(), "CLOCK");
         EXPECT_EQ(clock->findChild<QLabel*>("Label4")->text(), "Select");
         EXPECT_FALSE(clock->findChild<QRadioButton*>("Option3")->isChecked());
@@ -126,14 +128,16 @@ TEST(ClockWindow, TimezoneFieldTitleSelectDoneAndEditAppletKeepEverything) {
         EXPECT_EQ(clock->findChild<QLineEdit*>("Text4")->text(), "");
         click(clock->findChild<QWidget*>("Command2"));  // Cancel
     });
-    program.app.shell().openWindow(WindowId::Clock);
+    steps.run([&] { program.app.shell().openWindow(WindowId::Clock); });
+    ASSERT_TRUE(steps.done());
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::Clock), EditorState::NotLoaded);
 }
 
 TEST(ClockWindow, TimezoneRequiredOnlyForTheAuthorsTimezoneAndTheFocusStays) {
     GuiProgram program;
-    whenModal("Clock", [&](QWidget* clock) {
+    WindowSteps steps;
+    steps.on("Clock", [&](QWidget* clock) {
         auto find = [clock](const char* name) { return clock->findChild<QWidget*>(name); };
         typeInto(find("Text1"), "150");
         typeInto(find("Text2"), "30");
@@ -145,7 +149,8 @@ TEST(ClockWindow, TimezoneRequiredOnlyForTheAuthorsTimezoneAndTheFocusStays) {
         EXPECT_EQ(clock->focusWidget(), find("Text3"));
         click(find("Command2"));
     });
-    program.app.shell().openWindow(WindowId::Clock);
+    steps.run([&] { program.app.shell().openWindow(WindowId::Clock); });
+    ASSERT_TRUE(steps.done());
     EXPECT_EQ(program.app.shell().state().AppletKind, KindNone);
 }
 

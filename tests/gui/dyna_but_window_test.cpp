@@ -9,16 +9,6 @@
 namespace quillon::testing {
 namespace {
 
-// Fills the applet properties dialog while it is up and confirms it.
-void confirmProperties(const char* width, const char* height) {
-    whenModal("AppletProps", [=](QWidget* props) {
-        typeInto(props->findChild<QWidget*>("Text26"), width);
-        typeInto(props->findChild<QWidget*>("Text25"), height);
-        props->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);  // center
-        click(props->findChild<QWidget*>("Command1"));                // OK
-    });
-}
-
 TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
     GuiProgram program;
     auto& messages = program.desktop.messages.shown;
@@ -30,7 +20,8 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
     program.desktop.dialogs.fileChoices = {std::string("/home/ann/Web/Button.GIF"), std::string("/snd/Click.AU")};
     std::string previewText;
 
-    whenModal("DynaBut", [&](QWidget* button) {
+    WindowSteps steps;
+    steps.on("DynaBut", [&](QWidget* button) {
         auto find = [button](const char* name) { return button->findChild<QWidget*>(name); };
         EXPECT_EQ(button->windowTitle(), "Dynamic Button");
         // Loading emptied the sizes but kept the lines.
@@ -64,8 +55,17 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
         EXPECT_EQ(messages.back(), "Be sure to set the applet height and width in the applet properties.");
         EXPECT_TRUE(button->isVisible());
 
-        confirmProperties("120", "40");
         click(find("Command6"));
+    });
+    steps.on("AppletProps", [&](QWidget* props) {
+        typeInto(props->findChild<QWidget*>("Text26"), "120");
+        typeInto(props->findChild<QWidget*>("Text25"), "40");
+        props->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);  // center
+        click(props->findChild<QWidget*>("Command1"));                // OK
+    });
+    steps.on("DynaBut", [&](QWidget* button) {
+        auto find = [button](const char* name) { return button->findChild<QWidget*>(name); };
+        auto* target = button->findChild<QComboBox*>("Combo1");
         EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
         EXPECT_EQ(state.PropsWidthAttr, " WIDTH=120");
         EXPECT_EQ(state.PropsParamLines, "<PARAM NAME=TEXTALIGN VALUE=\"center\">\r\n");
@@ -73,13 +73,14 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
         typeInto(find("Text22"), "Go!");
         typeInto(find("Text27"), "next.html");
         target->setCurrentIndex(3);
-        whenModal("Preview", [&](QWidget* preview) {
-            previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
-            click(preview->findChild<QWidget*>("Command3"));  // Edit applet
-        });
         click(find("Command18"));
     });
-    program.app.shell().openWindow(WindowId::DynaBut);
+    steps.on("Preview", [&](QWidget* preview) {
+        previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
+        click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::DynaBut); });
+    ASSERT_TRUE(steps.done());
 
     ButtonSettings expected;
     expected.normalImage = "button.gif";
@@ -101,12 +102,12 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
     EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
     typeInto(program.control<QWidget>(WindowId::DynaBut, "Text5"), "Go");
     bool dialogOpened = false;
-    whenModal("Preview", [&](QWidget* preview) {
+    steps.on("Preview", [&](QWidget* preview) {
         dialogOpened = program.app.windows().state(WindowId::AppletProps) != EditorState::NotLoaded;
-        previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
         click(preview->findChild<QWidget*>("Command2"));  // Return to main menu
     });
-    click(program.control<QWidget>(WindowId::DynaBut, "Command18"));
+    steps.run([&] { click(program.control<QWidget>(WindowId::DynaBut, "Command18")); });
+    ASSERT_TRUE(steps.done());
     QApplication::processEvents();
     expected.normalText = "Go";
     EXPECT_FALSE(dialogOpened);
@@ -115,7 +116,7 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
     EXPECT_EQ(program.app.windows().state(WindowId::DynaBut), EditorState::NotLoaded);
 
     // Opened anew: the sizes are emptied again, so Done asks for the dialog.
-    whenModal("DynaBut", [&](QWidget* button) {
+    steps.on("DynaBut", [&](QWidget* button) {
         EXPECT_EQ(state.PropsHeightAttr, "");
         EXPECT_EQ(button->findChild<QLineEdit*>("Text2")->text(), "");
         typeInto(button->findChild<QWidget*>("Text5"), "Go");
@@ -123,7 +124,8 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
         EXPECT_EQ(messages.back(), "Be sure to set the applet height and width in the applet properties.");
         click(button->findChild<QWidget*>("Command1"));  // Cancel
     });
-    program.app.shell().openWindow(WindowId::DynaBut);
+    steps.run([&] { program.app.shell().openWindow(WindowId::DynaBut); });
+    ASSERT_TRUE(steps.done());
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::DynaBut), EditorState::NotLoaded);
 }
