@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/codegen/choice_lists.h"
 #include "gui/applets/button_pictures.h"
 #include "gui/codegen/field_binder.h"
@@ -47,11 +50,13 @@ DynaButWindow::DynaButWindow(Shell& shell, QWidget* parent) : EditorWindow(Windo
     intro->setWordWrap(true);
 
     // The field captions keep the normal weight inside the bold frames.
-    auto caption = [this](const char* text) {
+    std::vector<QLabel*> captions;
+    auto caption = [this, &captions](const char* text) {
         auto* label = new QLabel(text, this);
         QFont normal = label->font();
         normal.setBold(false);
         label->setFont(normal);
+        captions.push_back(label);
         return label;
     };
     QFont normal = font();
@@ -97,6 +102,11 @@ DynaButWindow::DynaButWindow(Shell& shell, QWidget* parent) : EditorWindow(Windo
     clickForm->addRow(caption("Go to this URL when button is clicked:"), plain(field("Text27")));
     clickForm->addRow(caption("Name of Frame to target:"), plain(target));
     clickForm->addRow(caption("Play this sound:"), withBrowse(field("Text29"), "Command15", SoundFilter));
+
+    // One caption column across the three frames, so the fields line up.
+    int captionWidth = 0;
+    for (QLabel* label : captions) captionWidth = std::max(captionWidth, label->sizeHint().width());
+    for (QLabel* label : captions) label->setMinimumWidth(captionWidth);
 
     auto* properties = named(new QPushButton("Applet/Text Properties", this), "Command6");
     properties->setAutoDefault(false);
