@@ -2,7 +2,8 @@
 # Installs what building and testing Quillon needs on a Debian 12 machine, if it is missing.
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
+packages=(g++ cmake make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
+          qt6-svg-dev clang libclang-rt-14-dev)
 if [ "${1:-}" = "--gui" ]; then
     packages+=(xvfb xauth)
 fi
