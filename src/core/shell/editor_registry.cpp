@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/animation/animation.h"
+#include "core/applets/clock.h"
+#include "core/applets/dynamic_button.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
 #include "core/effects/image_effects.h"
@@ -15,9 +17,11 @@ namespace quillon {
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 7>& registry() {
-    static const std::array<const EditorKind*, 7> editors{
+const std::array<const EditorKind*, 9>& registry() {
+    static const std::array<const EditorKind*, 9> editors{
         &animationEditor(),
+        &clockEditor(),
+        &buttonEditor(),
         &fadeEditor(),
         &imageEffectsEditor(),
         &passwordEditor(),

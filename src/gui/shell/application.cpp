@@ -3,6 +3,9 @@
 #include <QApplication>
 
 #include "gui/animation/anim_window.h"
+#include "gui/applets/applet_props_window.h"
+#include "gui/applets/clock_window.h"
+#include "gui/applets/dyna_but_window.h"
 #include "gui/applets/swirly_window.h"
 #include "gui/applets/typer_window.h"
 #include "gui/effects/image_effects_window.h"
@@ -59,6 +62,9 @@ void Application::registerWindows() {
     windows_.registerWindow(WindowId::Options, [this, parent] { return new OptionsWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Preview, [this, parent] { return new PreviewWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Anim, [this, parent] { return new AnimWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::Clock, [this, parent] { return new ClockWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::DynaBut, [this, parent] { return new DynaButWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::AppletProps, [this, parent] { return new AppletPropsWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Fade, [this, parent] { return new FadeWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Password, [this, parent] { return new PasswordWindow(shell_, parent); });
     windows_.registerWindow(WindowId::StatusBar, [this, parent] { return new StatusBarWindow(shell_, parent); });
