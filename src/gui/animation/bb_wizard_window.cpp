@@ -33,6 +33,16 @@ QHBoxLayout* withUnit(QLineEdit* field, const QString& unit, QWidget* parent) {
     return row;
 }
 
+QString arrowName(Arrow arrow) {
+    switch (arrow) {
+        case Arrow::Right: return "arrow pointing right";
+        case Arrow::Left: return "arrow pointing left";
+        case Arrow::Down: return "arrow pointing down";
+        case Arrow::Up: return "arrow pointing up";
+    }
+    return {};
+}
+
 // A bold arrow pointing the way the image moves.
 QPixmap arrowPicture(Arrow arrow) {
     constexpr int Size = 48;
@@ -145,7 +155,7 @@ QWidget* BBWizardWindow::makeImageStepsPage() {
             [this](const QString& text) { form_.setTargetText(fromBoxText(text)); });
     connect(direction_, &QComboBox::editTextChanged, this, [this](const QString& text) {
         form_.setDirectionText(fromBoxText(text));
-        arrow_->setPixmap(arrowPicture(form_.arrow()));
+        showArrow();
     });
 
     auto* previous = makePageButton("<< &Previous", "Command5", page);
@@ -258,7 +268,12 @@ void BBWizardWindow::showForm() {
     url_->setCursorPosition(static_cast<int>(form_.urlCaret()));
     if (target_->currentText() != qs(boxes.target)) target_->setEditText(qs(boxes.target));
     if (direction_->currentText() != qs(boxes.direction)) direction_->setEditText(qs(boxes.direction));
+    showArrow();
+}
+
+void BBWizardWindow::showArrow() {
     arrow_->setPixmap(arrowPicture(form_.arrow()));
+    arrow_->setAccessibleName(arrowName(form_.arrow()));
 }
 
 BillboardSettings BBWizardWindow::settings() const {

@@ -35,6 +35,7 @@ private:
     template <class Event>
     void step(Event event);
     void showForm();
+    void showArrow();
 
     BillboardForm form_;
     WizardHeading heading_;
