@@ -370,7 +370,18 @@ QIcon editorIcon(WindowId editor) {
     }
 }
 
+// A red cross: delete.
+static void drawCross(QPainter& p) {
+    p.setPen(outline(QColor(0x9a, 0x1c, 0x1c), 4.2));
+    p.drawLine(QPointF(6, 6), QPointF(18, 18));
+    p.drawLine(QPointF(18, 6), QPointF(6, 18));
+    p.setPen(outline(QColor(0xe5, 0x3a, 0x35), 2.4));
+    p.drawLine(QPointF(6, 6), QPointF(18, 18));
+    p.drawLine(QPointF(18, 6), QPointF(6, 18));
+}
+
 QIcon cutIcon() { return toolPicture(drawScissors); }
+QIcon deleteIcon() { return toolPicture(drawCross); }
 QIcon copyIcon() { return toolPicture(drawCopy); }
 QIcon pasteIcon() { return toolPicture(drawPaste); }
 

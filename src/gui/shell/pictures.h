@@ -15,6 +15,7 @@ QIcon editorIcon(WindowId editor);
 QIcon cutIcon();
 QIcon copyIcon();
 QIcon pasteIcon();
+QIcon deleteIcon();
 
 // The quill and the program's name, for the splash and the About box.
 QPixmap logoPicture(const QSize& size);

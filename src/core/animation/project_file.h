@@ -1,0 +1,95 @@
+// The animation project file: one line of eight double-quoted fields (width, height, loop text
+// and the five joined columns), written as UTF-8 and read back with the tolerant rules below.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/animation/animation.h"
+#include "core/shell/services.h"
+
+namespace quillon {
+
+// The reader takes at most this many rows; the writer has no limit.
+inline constexpr std::size_t MaxProjectImages = 31;
+inline constexpr std::size_t ProjectFieldCount = 8;
+
+// The filter of every project file dialog; the second entry is preselected.
+inline constexpr std::string_view AnimationProjectFilter = "All Files (*.*)|*.*|Quillon Animation (*.qla)|*.qla";
+inline constexpr int AnimationProjectFilterIndex = 2;
+
+// The record's bytes: the eight fields each between double quotes, separated by commas, then
+// CR LF. Nothing is escaped or trimmed.
+std::string animationProjectRecord(const AnimationSettings& settings, const AnimationColumns& columns);
+
+// Writes the record through a safe save: on failure the reason ("Permission denied") and any
+// earlier file of that name stays whole.
+std::optional<std::string> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
+                                                 const AnimationColumns& columns);
+// The same, joining the settings' rows first.
+std::optional<std::string> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings);
+
+// What a project file gives the editor.
+struct AnimationProject {
+    std::string width;
+    std::string height;
+    std::string loops;
+    std::vector<AnimationImage> images;  // at most MaxProjectImages rows, at least one
+    std::size_t rowsLeftOut = 0;         // rows of the file past MaxProjectImages
+
+    friend bool operator==(const AnimationProject&, const AnimationProject&) = default;
+};
+
+// Reading rules: fields are separated by commas; a field that begins with a double quote (after
+// any leading spaces) runs to the next double quote, an unquoted field to the next comma or line
+// end without its outer spaces; a line end also ends a field and reading goes on in the next
+// line; fields missing at the end of the file are empty. Reading stops after the eighth field.
+// Fields 4 to 8 are split at every "|"; field 4 gives the number of rows, shorter columns are
+// padded with empty entries, surplus entries are ignored. Texts are kept up to
+// MaxProjectTextBytes each (a file of another kind can hold anything).
+inline constexpr std::size_t MaxProjectTextBytes = 32 * 1024;
+
+// The project held in bytes, decoded (valid UTF-8 as it is, anything else as Windows-1252).
+AnimationProject animationProjectFromBytes(std::string_view bytes);
+
+struct ProjectReadResult {
+    std::optional<AnimationProject> project;
+    std::string failure;  // the reason when the file could not be read ("No such file or directory")
+};
+
+// Reads a project file in pieces, stopping once the record is read.
+ProjectReadResult readAnimationProjectFile(const std::filesystem::path& path);
+
+// Puts what a project gives into the editor's settings: width, height, loop text and the rows
+// (replacing every row). The background colour stays.
+void applyAnimationProject(const AnimationProject& project, AnimationSettings& settings);
+
+// Messages for the author, each naming the file.
+std::string projectOpenFailureMessage(std::string_view path, std::string_view reason);
+std::string projectSaveFailureMessage(std::string_view path, std::string_view reason);
+std::string projectRowsLeftOutMessage(std::string_view path, std::size_t rowsLeftOut);
+
+// For quillon-gen: a one-line usage error naming the file.
+std::string projectOpenUsageError(std::string_view path, std::string_view reason);
+std::string projectSaveUsageError(std::string_view path, std::string_view reason);
+
+enum class SaveOutcome { Saved, Cancelled, Failed };
+
+// Shows the save dialog (empty file name, the project filter, its second entry preselected) and
+// writes the project to the chosen path. A cancelled dialog stays silent; a failed write shows a
+// message naming the file and the reason. Callers treat Failed as they treat Cancelled.
+SaveOutcome saveAnimationAs(const AnimationSettings& settings, DialogService& dialogs, DialogObject& dialog,
+                            MessageBox& messages);
+
+// File Open without the window: shows the open dialog, reads the chosen file and puts it into
+// the settings. A cancelled dialog changes nothing; a file that cannot be read shows a message
+// and changes nothing; more rows than MaxProjectImages are taken up to the limit and the author is
+// told how many were left out. True when the settings took the project.
+bool openAnimationProject(AnimationSettings& settings, DialogService& dialogs, DialogObject& dialog,
+                          MessageBox& messages);
+
+}  // namespace quillon

@@ -1,0 +1,16 @@
+// The status bar scroller page: one text scrolled through the browser's status line, right to
+// left, over and over, by a script around it.
+#pragma once
+
+#include <string>
+
+namespace quillon {
+
+struct StatusBarSettings {
+    std::string message;  // Text1
+};
+
+// The whole document: the head template, the quoted text and the tail template. Never fails.
+std::string buildStatusBarPage(const StatusBarSettings& settings);
+
+}  // namespace quillon

@@ -1,0 +1,266 @@
+#include "gui/codegen/image_picker_widget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "gui/shell/pictures.h"
+#include "gui/shell/qt_services.h"
+
+namespace quillon::gui {
+
+namespace {
+
+// The mounted volumes' root folders, "/" first; the kernel's own file systems are left out.
+std::vector<std::string> mountedDrives() {
+    std::vector<std::string> drives{"/"};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid()) continue;
+        const QString root = volume.rootPath();
+        if (root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev") ||
+            root.startsWith("/run") || root.startsWith("/snap"))
+            continue;
+        const std::string path = utf8(root);
+        if (std::find(drives.begin(), drives.end(), path) == drives.end()) drives.push_back(path);
+    }
+    std::sort(drives.begin() + 1, drives.end());
+    return drives;
+}
+
+QLabel* label(const QString& caption, const char* objectName, QWidget* parent) {
+    auto* result = new QLabel(caption, parent);
+    result->setObjectName(objectName);
+    return result;
+}
+
+QToolButton* pictureButton(const char* objectName, const QIcon& icon, const QString& tip, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setIcon(icon);
+    button->setIconSize(QSize(20, 20));
+    button->setFixedSize(30, 28);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    return button;
+}
+
+}  // namespace
+
+ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const ImagePickerOptions& options,
+                                   QWidget* window)
+    : QObject(window), list_(list), services_(services), folder_(mountedDrives()) {
+    Q_ASSERT_X(options.columns.size() == list.columnCount(), "ImagePickerGroup", "one list per column");
+    // The browser: files on the left with the add button, directories and drives on the right.
+    browser_ = new QWidget(window);
+    files_ = new QListWidget(browser_);
+    files_->setObjectName("File1");
+    files_->setSelectionMode(QAbstractItemView::SingleSelection);
+    directories_ = new QListWidget(browser_);
+    directories_->setObjectName("Dir1");
+    drive_ = new QComboBox(browser_);
+    drive_->setObjectName("Drive1");
+    for (const std::string& drive : folder_.drives()) drive_->addItem(qs(drive));
+    auto* add = new QPushButton(options.addCaption, browser_);
+    add->setObjectName("Command1");
+    add->setAutoDefault(false);
+
+    auto* filesLabel = label(options.filesCaption, options.filesLabelName, browser_);
+    filesLabel->setBuddy(files_);
+    auto* directoriesLabel = label(options.directoriesCaption, options.directoriesLabelName, browser_);
+    directoriesLabel->setBuddy(directories_);
+
+    auto* fileColumn = new QVBoxLayout;
+    fileColumn->addWidget(filesLabel);
+    fileColumn->addWidget(files_, 1);
+    auto* directoryColumn = new QVBoxLayout;
+    directoryColumn->addWidget(directoriesLabel);
+    directoryColumn->addWidget(directories_, 1);
+    directoryColumn->addWidget(drive_);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(fileColumn, 1);
+    columns->addLayout(directoryColumn, 1);
+    auto* browserLayout = new QVBoxLayout(browser_);
+    browserLayout->setContentsMargins(0, 0, 0, 0);
+    browserLayout->addLayout(columns, 1);
+    auto* addRow = new QHBoxLayout;
+    addRow->addWidget(add);
+    addRow->addStretch();
+    browserLayout->addLayout(addRow);
+    QWidget::setTabOrder(files_, directories_);
+    QWidget::setTabOrder(directories_, drive_);
+    QWidget::setTabOrder(drive_, add);
+
+    // The image list and its columns, side by side, scrolling and selecting together.
+    lists_ = new QWidget(window);
+    auto* listLayout = new QHBoxLayout(lists_);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(2);
+    std::vector<std::pair<QString, std::pair<const char*, const char*>>> shown{
+        {options.imageListCaption, {"List1", options.imageListLabelName}}};
+    for (const auto& column : options.columns) shown.push_back({column.caption, {column.listName, column.labelName}});
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        auto* box = new QListWidget(lists_);
+        box->setObjectName(shown[i].second.first);
+        box->setSelectionMode(QAbstractItemView::SingleSelection);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Side by side, only the last list shows the scroll bar that moves them all.
+        const bool single = shown.size() == 1;
+        const bool last = i + 1 == shown.size();
+        box->setVerticalScrollBarPolicy(single ? Qt::ScrollBarAsNeeded
+                                               : last ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(2);
+        auto* caption = label(shown[i].first, shown[i].second.second, lists_);
+        caption->setBuddy(box);
+        column->addWidget(caption);
+        column->addWidget(box, 1);
+        listLayout->addLayout(column, i == 0 ? 3 : 2);
+        listWidgets_.push_back(box);
+    }
+    for (QListWidget* box : listWidgets_) {
+        connect(box, &QListWidget::currentRowChanged, this, &ImagePickerGroup::listSelected);
+        connect(box, &QListWidget::itemActivated, this, [this, box](QListWidgetItem* item) {
+            emit rowActivated(box->row(item));
+        });
+        for (QListWidget* other : listWidgets_)
+            if (other != box)
+                connect(box->verticalScrollBar(), &QScrollBar::valueChanged, other->verticalScrollBar(),
+                        &QScrollBar::setValue);
+    }
+    for (std::size_t i = 1; i < listWidgets_.size(); ++i) QWidget::setTabOrder(listWidgets_[i - 1], listWidgets_[i]);
+
+    // The picture buttons, left to right: cut, copy, paste, delete.
+    buttons_ = new QWidget(window);
+    auto* buttonRow = new QHBoxLayout(buttons_);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    auto* cut = pictureButton("SSCommand1", cutIcon(), "Cut", buttons_);
+    auto* copy = pictureButton("SSCommand2", copyIcon(), "Copy", buttons_);
+    auto* paste = pictureButton("SSCommand3", pasteIcon(), "Paste", buttons_);
+    auto* remove = pictureButton("SSCommand4", deleteIcon(), "Delete", buttons_);
+    for (QToolButton* button : {cut, copy, paste, remove}) buttonRow->addWidget(button);
+    buttonRow->addStretch();
+
+    connect(add, &QPushButton::clicked, this, [this] {
+        list_.addSelectedFile(folder_.selectedFileName());
+        afterEdit();
+    });
+    connect(files_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        folder_.selectFile(files_->row(item));
+        list_.addSelectedFile(folder_.selectedFileName());
+        afterEdit();
+    });
+    connect(files_, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto selected = files_->selectedItems();
+        folder_.selectFile(selected.isEmpty() ? std::nullopt
+                                              : std::optional<std::size_t>(files_->row(selected.front())));
+    });
+    connect(cut, &QToolButton::clicked, this, [this] {
+        list_.cutEntry(services_.clipboard);
+        afterEdit();
+    });
+    connect(copy, &QToolButton::clicked, this, [this] { list_.copyEntry(services_.clipboard); });
+    connect(paste, &QToolButton::clicked, this, [this] {
+        list_.pasteEntry(services_.clipboard);
+        afterEdit();
+    });
+    connect(remove, &QToolButton::clicked, this, [this] {
+        list_.deleteEntry();
+        afterEdit();
+    });
+    connect(drive_, &QComboBox::activated, this, &ImagePickerGroup::chooseDrive);
+    connect(directories_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { openDirectory(directories_->row(item)); });
+
+    const std::string start = options.startDirectory.empty() ? utf8(QDir::currentPath()) : options.startDirectory;
+    if (folder_.showStartDirectory(start)) folder_.showStartDirectory("/");
+    showFolder();
+    refresh();
+}
+
+void ImagePickerGroup::showFolder() {
+    drive_->setCurrentIndex(drive_->findText(qs(folder_.drive())));
+    directories_->clear();
+    const QIcon open = directories_->style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = directories_->style()->standardIcon(QStyle::SP_DirClosedIcon);
+    int current = 0;
+    for (const DirectoryEntry& entry : folder_.directoryEntries()) {
+        auto* item = new QListWidgetItem(entry.open ? open : closed,
+                                         QString(entry.depth * 3, QChar(' ')) + qs(entry.name), directories_);
+        item->setToolTip(qs(entry.path));
+        if (entry.open) current = directories_->row(item);
+    }
+    directories_->setCurrentRow(current);
+    files_->clear();
+    for (const std::string& name : folder_.files()) files_->addItem(qs(name));
+    files_->setCurrentRow(-1);
+    files_->clearSelection();
+}
+
+void ImagePickerGroup::chooseDrive(int index) {
+    if (index < 0 || index >= static_cast<int>(folder_.drives().size())) return;
+    if (const auto failure = folder_.selectDrive(folder_.drives()[static_cast<std::size_t>(index)])) {
+        QApplication::beep();
+        services_.messages.show(*failure);
+        drive_->setCurrentIndex(index);  // the box keeps the chosen drive; the lists stay
+        return;
+    }
+    showFolder();
+}
+
+void ImagePickerGroup::openDirectory(int index) {
+    if (index < 0 || index >= static_cast<int>(folder_.directoryEntries().size())) return;
+    const std::string path = folder_.directoryEntries()[static_cast<std::size_t>(index)].path;
+    if (const auto failure = folder_.selectDirectory(path)) {
+        QApplication::beep();
+        services_.messages.show(*failure);
+        return;
+    }
+    showFolder();
+}
+
+void ImagePickerGroup::afterEdit() {
+    refresh();
+    emit edited();
+}
+
+void ImagePickerGroup::listSelected(int row) {
+    if (syncing_) return;
+    list_.select(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
+    refresh();
+    emit edited();
+}
+
+void ImagePickerGroup::refresh() {
+    syncing_ = true;
+    const int scroll = listWidgets_.front()->verticalScrollBar()->value();
+    for (std::size_t i = 0; i < listWidgets_.size(); ++i) {
+        QListWidget* box = listWidgets_[i];
+        const std::vector<std::string>& entries = i == 0 ? list_.images() : list_.column(i - 1);
+        bool same = box->count() == static_cast<int>(entries.size());
+        for (int row = 0; same && row < box->count(); ++row)
+            same = box->item(row)->text() == qs(entries[static_cast<std::size_t>(row)]);
+        if (!same) {
+            box->clear();
+            for (const std::string& entry : entries) box->addItem(qs(entry));
+        }
+        const auto selected = list_.selected();
+        box->setCurrentRow(selected ? static_cast<int>(*selected) : -1);
+        if (!selected) box->clearSelection();
+    }
+    for (QListWidget* box : listWidgets_) box->verticalScrollBar()->setValue(scroll);
+    if (const auto selected = list_.selected()) listWidgets_.front()->scrollToItem(listWidgets_.front()->item(static_cast<int>(*selected)));
+    syncing_ = false;
+}
+
+}  // namespace quillon::gui

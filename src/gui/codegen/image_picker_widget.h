@@ -1,0 +1,83 @@
+// The image picker's controls over the core's ImageList and ImageFolder: the drive box, directory
+// list and file list with the add button, the image list (with any columns beside it) and the
+// four picture buttons that cut, copy, paste and delete. The owning window places the three parts.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "core/codegen/image_picker.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace quillon::gui {
+
+struct ImagePickerOptions {
+    struct Column {
+        const char* listName;   // "List3"
+        const char* labelName;  // "Label21"
+        QString caption;        // "Pause"
+    };
+    QString filesCaption = "GIF or JPEG Files:";
+    const char* filesLabelName = "Label1";
+    QString directoriesCaption = "Directories:";
+    const char* directoriesLabelName = "Label2";
+    QString addCaption = "<---  &Add to Image List";
+    QString imageListCaption;                     // over List1
+    const char* imageListLabelName = "Label3";
+    std::vector<Column> columns;                  // beside List1, left to right
+    std::string startDirectory;                   // the directory shown first
+};
+
+class ImagePickerGroup : public QObject {
+    Q_OBJECT
+public:
+    // The controls are made as children of `window`; `list` and `services` outlive them.
+    ImagePickerGroup(ImageList& list, Services& services, const ImagePickerOptions& options, QWidget* window);
+
+    // The labelled drive box, directory list and file list, with the add button under them.
+    QWidget* browserPart() const { return browser_; }
+    // The image list and its columns side by side, each under its label.
+    QWidget* listPart() const { return lists_; }
+    // The cut, copy, paste and delete picture buttons in a row.
+    QWidget* editButtons() const { return buttons_; }
+
+    const ImageFolder& folder() const { return folder_; }
+    // Shows the list again after the owner changed it.
+    void refresh();
+
+signals:
+    // The image list or its selection changed through the picker.
+    void edited();
+    // An entry of the image list or of a column was double-clicked.
+    void rowActivated(int row);
+
+private:
+    void showFolder();
+    void chooseDrive(int index);
+    void openDirectory(int index);
+    void afterEdit();
+    void listSelected(int row);
+
+    ImageList& list_;
+    Services& services_;
+    ImageFolder folder_;
+    QWidget* browser_;
+    QWidget* lists_;
+    QWidget* buttons_;
+    QComboBox* drive_;
+    QListWidget* directories_;
+    QListWidget* files_;
+    std::vector<QListWidget*> listWidgets_;  // List1 first, then the columns
+    bool syncing_ = false;
+};
+
+}  // namespace quillon::gui
