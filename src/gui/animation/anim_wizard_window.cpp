@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/codegen/choice_lists.h"
+#include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
@@ -55,10 +56,21 @@ QWidget* AnimWizardWindow::makeImagesPage() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    // IMAGE PICKER HERE
+    ImagePickerOptions options;
+    options.filesCaption = "Files:";
+    options.directoriesCaption = "Directory:";
+    options.imageListCaption = "Animation Image List:";
+    options.startDirectory = shell_.programDirectory();
+    picker_ = new ImagePickerGroup(images_, shell_.services(), options, page);
+    auto* imageList = new QVBoxLayout;
+    imageList->addWidget(picker_->listPart(), 1);
+    imageList->addWidget(picker_->editButtons());
+    auto* picker = new QHBoxLayout;
+    picker->addLayout(imageList, 2);
+    picker->addWidget(picker_->browserPart(), 3);
+    layout->addLayout(picker, 1);
     auto* next = makePageButton("&Next >>", "Command7", page);
     connect(next, &QPushButton::clicked, this, [this] { turnTo(&AnimWizardForm::next); });
-    layout->addStretch();
     layout->addLayout(buttonRow({next}));
     firstControls_[0] = next;
     return page;
@@ -202,7 +214,7 @@ void AnimWizardWindow::showPage() {
 
 AnimWizardSettings AnimWizardWindow::settings() const {
     AnimWizardSettings s;
-    // s.images = picker images
+    s.images = images_.images();
     s.frameDelay = fieldText(frameDelay_);
     s.linkUrl = fieldText(linkUrl_);
     s.linkTarget = fieldText(linkTarget_);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/animation/anim_wizard.h"
+#include "core/codegen/image_picker.h"
 #include "gui/animation/wizard_pages.h"
 #include "gui/shell/shell_dialog.h"
 
@@ -11,7 +12,7 @@ class QLineEdit;
 namespace quillon::gui {
 
 class SelectLabel;
-class ImagePickerWidget;
+class ImagePickerGroup;
 
 class AnimWizardWindow : public EditorWindow {
     Q_OBJECT
@@ -34,7 +35,8 @@ private:
     WizardHeading heading_;
     QStackedWidget* pages_;
     std::array<QWidget*, 3> firstControls_{};
-    ImagePickerWidget* picker_ = nullptr;
+    ImageList images_;
+    ImagePickerGroup* picker_ = nullptr;
     QLineEdit* frameDelay_ = nullptr;
     QLineEdit* linkUrl_ = nullptr;
     QComboBox* linkTarget_ = nullptr;

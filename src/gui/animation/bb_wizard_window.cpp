@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/codegen/choice_lists.h"
+#include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
@@ -95,12 +96,23 @@ QWidget* BBWizardWindow::makeImagesPage() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    // IMAGE PICKER HERE
+    ImagePickerOptions options;
+    options.filesCaption = "Files:";
+    options.directoriesCaption = "Directory:";
+    options.imageListCaption = "Billboard Image List:";
+    options.startDirectory = shell_.programDirectory();
+    picker_ = new ImagePickerGroup(images_, shell_.services(), options, page);
+    auto* imageList = new QVBoxLayout;
+    imageList->addWidget(picker_->listPart(), 1);
+    imageList->addWidget(picker_->editButtons());
+    auto* picker = new QHBoxLayout;
+    picker->addLayout(imageList, 2);
+    picker->addWidget(picker_->browserPart(), 3);
+    layout->addLayout(picker, 1);
     auto* next = makePageButton("&Next >>", "Command7", page);
     connect(next, &QPushButton::clicked, this, [this] {
         step([this](BillboardForm& form) { form.enterImageSteps(images()); });
     });
-    layout->addStretch();
     layout->addLayout(buttonRow({next}));
     firstControls_[0] = next;
     return page;
@@ -245,7 +257,7 @@ QWidget* BBWizardWindow::makeAppletPage() {
 }
 
 std::vector<std::string> BBWizardWindow::images() const {
-    return {};  // picker images
+    return images_.images();
 }
 
 template <class Event>

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/animation/billboard_wizard.h"
+#include "core/codegen/image_picker.h"
 #include "gui/animation/wizard_pages.h"
 #include "gui/shell/shell_dialog.h"
 
@@ -14,7 +15,7 @@ class QLineEdit;
 namespace quillon::gui {
 
 class SelectLabel;
-class ImagePickerWidget;
+class ImagePickerGroup;
 
 class BBWizardWindow : public EditorWindow {
     Q_OBJECT
@@ -41,7 +42,8 @@ private:
     WizardHeading heading_;
     QStackedWidget* pages_;
     std::array<QWidget*, 3> firstControls_{};
-    ImagePickerWidget* picker_ = nullptr;
+    ImageList images_;
+    ImagePickerGroup* picker_ = nullptr;
     QLabel* imageLabel_ = nullptr;
     QLabel* nameLabel_ = nullptr;
     QLineEdit* url_ = nullptr;
