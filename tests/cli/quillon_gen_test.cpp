@@ -44,7 +44,7 @@ private:
 TEST(QuillonGen, SwirlyMatchesTheGenerator) {
     const GenRun run = gen({"swirly", "-"}, R"({"text":"Hi\nthere","width":"200","height":"75","fontName":"Arial"})");
     SwirlySettings s;
-    s.text = "Hi\nthere";
+    s.text = "Hi\r\nthere";  // a line break reads as the editor's box gives it
     s.width = "200";
     s.height = "75";
     s.fontName = "Arial";

@@ -8,9 +8,9 @@
 #include <random>
 #include <sstream>
 
-#include "core/shell/atomic_file.h"
 #include "core/shell/program_settings.h"
 #include "fakes/fake_desktop.h"
+#include "fakes/temp_files.h"
 
 namespace quillon {
 namespace {
@@ -20,36 +20,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::FakeDesktop;
 
-// A fresh directory, removed with everything in it at the end.
-class TempDirectory {
-public:
-    explicit TempDirectory(const std::string& stem) {
-        std::random_device random;
-        path_ = fs::temp_directory_path() / (stem + " " + std::to_string(random()));
-        fs::create_directories(path_);
-    }
-    ~TempDirectory() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-std::vector<std::string> filesIn(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
-    return names;
-}
+using testing::filesIn;
+using testing::readFile;
+using testing::TempDirectory;
 
 TEST(TempPreviewPage, WrapsTheCodeInAPage) {
     EXPECT_EQ(tempPreviewPageText("<APPLET CODE=x>\r\n</APPLET>\r\n"),
@@ -60,27 +33,6 @@ TEST(TempPreviewPage, WrapsTheCodeInAPage) {
 TEST(TempPreviewPage, LivesInTheProgramDirectory) {
     EXPECT_EQ(tempPreviewPagePath("/opt/quillon"), "/opt/quillon/qltemp.htm");
     EXPECT_EQ(tempPreviewPagePath("/opt/my quillon/"), "/opt/my quillon/qltemp.htm");
-}
-
-TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingBeside) {
-    TempDirectory directory("quillon-atomic");
-    const fs::path target = directory.path() / "page.htm";
-    std::ofstream(target) << "an older and much longer content";
-    EXPECT_EQ(writeFileAtomically(target, "new"), std::nullopt);
-    EXPECT_EQ(readFile(target), "new");
-    EXPECT_THAT(filesIn(directory.path()), ElementsAre("page.htm"));
-}
-
-TEST(AtomicFile, ReportsWhyItFailedAndCleansUp) {
-    TempDirectory directory("quillon-atomic");
-    const fs::path occupied = directory.path() / "page.htm";
-    fs::create_directory(occupied);  // the rename cannot replace a directory
-    EXPECT_EQ(writeFileAtomically(occupied, "new"), "Is a directory");
-    EXPECT_THAT(filesIn(directory.path()), ElementsAre("page.htm"));
-
-    const fs::path notADirectory = directory.path() / "plain";
-    std::ofstream(notADirectory) << "x";
-    EXPECT_EQ(writeFileAtomically(notADirectory / "page.htm", "new"), "Not a directory");
 }
 
 TEST(BrowserRoute, IsDecidedByTheLastTwelveCharactersInLowerCase) {

@@ -39,19 +39,33 @@ TEST_F(ShellTest, HandOffRunsItsStepsInOrder) {
 }
 
 TEST_F(ShellTest, RefusedBuildShowsTheMessageAndMovesTheFocus) {
-    EXPECT_FALSE(shell.finishEditor(WindowId::Swirly, BuildResult::failure("Nope", "Text10"), KindSwirly, "N"));
+    EXPECT_FALSE(shell.finishEditor(WindowId::Swirly, Generated{BuildResult::failure("Nope", "Text10"), "N", {}}));
     EXPECT_THAT(desktop.log, ElementsAre("message: Nope", "focus: Swirly.Text10"));
     EXPECT_EQ(shell.state().AppletKind, KindNone);
 
     desktop.log.clear();
-    EXPECT_FALSE(shell.finishEditor(WindowId::Swirly, BuildResult::failure("Type"), KindSwirly, "N"));
+    EXPECT_FALSE(shell.finishEditor(WindowId::Swirly, Generated{BuildResult::failure("Type"), "N", {}}));
     EXPECT_THAT(desktop.log, ElementsAre("message: Type"));
 }
 
+TEST_F(ShellTest, DoneShowsItsMessagesThenTheNoticeWithTheKindOfTheWindowsOwnEditor) {
+    desktop.windows.states[WindowId::Typer] = EditorState::Shown;
+    EXPECT_TRUE(shell.finishEditor(WindowId::Typer, Generated{BuildResult::success("C"), "NOTICE", {"one", "two"}}));
+    EXPECT_THAT(desktop.log, ElementsAre("message: one", "message: two", "message: NOTICE", "hide: Typer",
+                                         "showModal: Preview"));
+    EXPECT_EQ(shell.state().AppletKind, KindTypewriter);
+
+    // A window that is no editor hands nothing over.
+    desktop.log.clear();
+    EXPECT_FALSE(shell.finishEditor(WindowId::Options, Generated{BuildResult::success("X"), "N", {}}));
+    EXPECT_TRUE(desktop.log.empty());
+    EXPECT_EQ(shell.state().GeneratedCode, "C");
+}
+
 TEST_F(ShellTest, SecondDoneReplacesTheCode) {
-    shell.finishEditor(WindowId::Swirly, BuildResult::success("first"), KindSwirly, "N");
+    shell.finishEditor(WindowId::Swirly, Generated{BuildResult::success("first"), "N", {}});
     shell.editApplet();
-    shell.finishEditor(WindowId::Swirly, BuildResult::success("second"), KindSwirly, "N");
+    shell.finishEditor(WindowId::Swirly, Generated{BuildResult::success("second"), "N", {}});
     EXPECT_EQ(shell.state().GeneratedCode, "second");
 }
 
@@ -117,9 +131,7 @@ TEST(PickColor, CancelGivesTheLastConfirmedColourOfThatObject) {
     desktop.dialogs.colorChoices = {18u + 52u * 256u + 86u * 65536u};
     const PickedColor picked = pickColor(own, desktop.dialogs);
     EXPECT_EQ(picked.text, "18,52,86");
-    EXPECT_EQ(picked.red(), 18);
-    EXPECT_EQ(picked.green(), 52);
-    EXPECT_EQ(picked.blue(), 86);
+    EXPECT_EQ(picked.rgb(), (Rgb{18, 52, 86}));
 
     desktop.dialogs.colorChoices = {std::nullopt};
     EXPECT_EQ(pickColor(own, desktop.dialogs).text, "18,52,86");

@@ -148,7 +148,7 @@ TEST(Typewriter, TypingRefusalCoversTheFourCheckedFields) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         TypewriterSettings s = hello();
         cases[i].first(s);
-        const auto refusal = typewriterTypingRefusal(s);
+        const auto refusal = typingRefusal(typewriterEditor().fields(), s);
         EXPECT_EQ(refusal.has_value(), cases[i].second) << "case " << i;
         if (refusal) {
             EXPECT_EQ(*refusal, "This must be a positive value.");

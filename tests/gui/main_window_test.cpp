@@ -35,33 +35,34 @@ TEST(MainWindow, ButtonToSwirlyToPreviewAndBackToTheMenu) {
     QWidget* main = program.app.mainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     std::vector<std::string> previewTexts;
-    bool returned = false;
+    QWidget* first = nullptr;
 
-    whenModal("Swirly", [&](QWidget* swirly) {
-        fillSwirly(swirly, "First");
-        whenModal("Preview", [&](QWidget* preview) {
+    WindowSteps steps;
+    steps.on("Swirly", [&](QWidget* swirly) {
+             first = swirly;
+             fillSwirly(swirly, "First");
+             click(swirly->findChild<QWidget*>("Command1"));  // Done
+         })
+        .on("Preview", [&](QWidget* preview) {
             previewTexts.push_back(static_cast<gui::PreviewWindow*>(preview)->codeText());
             // Hand edits stay in the box only.
             typeInto(preview->findChild<QWidget*>("Text1"), "edited");
-            whenModal("Swirly", [&, swirly](QWidget* again) {
-                EXPECT_EQ(again, swirly);
-                EXPECT_EQ(again->findChild<QLineEdit*>("Text10")->text(), "200");
-                auto* text = again->findChild<QPlainTextEdit*>("Text7");
-                text->selectAll();
-                typeInto(text, "Second");
-                whenModal("Preview", [&](QWidget* second) {
-                    previewTexts.push_back(static_cast<gui::PreviewWindow*>(second)->codeText());
-                    click(second->findChild<QWidget*>("Command2"));  // Return to Main menu
-                    returned = true;
-                });
-                click(again->findChild<QWidget*>("Command1"));  // Done
-            });
             click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+        })
+        .on("Swirly", [&](QWidget* again) {
+            EXPECT_EQ(again, first);
+            EXPECT_EQ(again->findChild<QLineEdit*>("Text10")->text(), "200");
+            auto* text = again->findChild<QPlainTextEdit*>("Text7");
+            text->selectAll();
+            typeInto(text, "Second");
+            click(again->findChild<QWidget*>("Command1"));  // Done
+        })
+        .on("Preview", [&](QWidget* second) {
+            previewTexts.push_back(static_cast<gui::PreviewWindow*>(second)->codeText());
+            click(second->findChild<QWidget*>("Command2"));  // Return to Main menu
         });
-        click(swirly->findChild<QWidget*>("Command1"));  // Done
-    });
-    QTest::mouseClick(mainControl(program, "SSCommand4"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(returned, 5000);
+    steps.run([&] { QTest::mouseClick(mainControl(program, "SSCommand4"), Qt::LeftButton); });
+    ASSERT_TRUE(steps.done());
     QApplication::processEvents();
 
     SwirlySettings second;
@@ -83,22 +84,24 @@ TEST(MainWindow, MenuEntryOpensTheSameEditorAsTheButton) {
     GuiProgram program;
     program.app.start(false);
     QWidget* opened = nullptr;
-    whenModal("Swirly", [&](QWidget* swirly) {
-        opened = swirly;
-        fillSwirly(swirly, "Kept");
-        whenModal("Preview", [&](QWidget* preview) { preview->close(); });  // the close box
-        click(swirly->findChild<QWidget*>("Command1"));
-    });
-    mainEntry(program, "mnuAppletsSwirly")->trigger();
+    WindowSteps steps;
+    steps.on("Swirly", [&](QWidget* swirly) {
+             opened = swirly;
+             fillSwirly(swirly, "Kept");
+             click(swirly->findChild<QWidget*>("Command1"));
+         })
+        .on("Preview", [](QWidget* preview) { preview->close(); });  // the close box
+    steps.run([&] { mainEntry(program, "mnuAppletsSwirly")->trigger(); });
     // The editor stayed hidden with its fields; the button shows it again as it was.
     EXPECT_EQ(program.app.windows().state(WindowId::Swirly), EditorState::Hidden);
-    whenModal("Swirly", [&](QWidget* swirly) {
+    WindowSteps again;
+    again.on("Swirly", [&](QWidget* swirly) {
         EXPECT_EQ(swirly, opened);
         EXPECT_EQ(swirly->findChild<QPlainTextEdit*>("Text7")->toPlainText(), "Kept");
         click(swirly->findChild<QWidget*>("Command2"));  // Cancel
     });
-    click(mainControl(program, "SSCommand4"));
-    QApplication::processEvents();
+    again.run([&] { click(mainControl(program, "SSCommand4")); });
+    ASSERT_TRUE(steps.done() && again.done());
     EXPECT_EQ(program.app.windows().state(WindowId::Swirly), EditorState::NotLoaded);
 }
 
@@ -172,20 +175,21 @@ TEST(MainWindow, MenusOpenHelpAboutAndPreferences) {
     mainEntry(program, "mnuHelpContents")->trigger();
     EXPECT_EQ(program.desktop.log, std::vector<std::string>{"help: main-window"});
 
-    whenModal("About", [&](QWidget* about) {
+    WindowSteps steps;
+    steps.on("About", [&](QWidget* about) {
         EXPECT_EQ(about->windowTitle(), "About Quillon");
         EXPECT_EQ(about->findChild<QLabel*>("Label6")->text(), program.programDirectory.path());
         click(about->findChild<QWidget*>("Command1"));
     });
-    mainEntry(program, "mnuHelpAbout")->trigger();
-    QApplication::processEvents();
+    steps.run([&] { mainEntry(program, "mnuHelpAbout")->trigger(); });
     EXPECT_EQ(program.app.windows().state(WindowId::About), EditorState::NotLoaded);
 
-    whenModal("Options", [&](QWidget* options) {
+    steps.on("Options", [&](QWidget* options) {
         EXPECT_EQ(options->windowTitle(), "Preferences");
         click(options->findChild<QWidget*>("Command3"));
     });
-    mainEntry(program, "mnuOptionsPreferences")->trigger();
+    steps.run([&] { mainEntry(program, "mnuOptionsPreferences")->trigger(); });
+    EXPECT_TRUE(steps.done());
 }
 
 TEST(MainWindow, ExitEndsTheProgramAtOnce) {
@@ -227,7 +231,8 @@ TEST(HelpBook, ViewerWorksOverAModalWindow) {
                                                                  &desktop.pointer});
     app.start(false);
     bool helpClosed = false;
-    whenModal("Options", [&](QWidget* options) {
+    WindowSteps steps;
+    steps.on("Options", [&](QWidget* options) {
         QTest::keyClick(options->findChild<QWidget*>("Text4"), Qt::Key_F1);
         auto* help = options->findChild<gui::HelpWindow*>("HelpWindow");
         ASSERT_NE(help, nullptr);
@@ -239,7 +244,7 @@ TEST(HelpBook, ViewerWorksOverAModalWindow) {
         helpClosed = true;
         click(options->findChild<QWidget*>("Command3"));
     });
-    app.shell().openWindow(WindowId::Options);
+    steps.run([&] { app.shell().openWindow(WindowId::Options); });
     EXPECT_TRUE(helpClosed);
 }
 

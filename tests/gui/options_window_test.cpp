@@ -14,7 +14,8 @@ TEST(OptionsWindow, BrowseFillsTheFieldsAndOkStoresTheFilledOnes) {
     ProgramSettings settings(program.desktop.settings);
     settings.setHtmlEditor("/usr/bin/kate");
 
-    whenModal("Options", [&](QWidget* options) {
+    WindowSteps steps;
+    steps.on("Options", [&](QWidget* options) {
         EXPECT_EQ(field(options, "Text4")->text(), "c:\\");
         EXPECT_EQ(field(options, "Text1")->text(), "/usr/bin/kate");
         click(options->findChild<QWidget*>("Command2"));  // Browse for the browser
@@ -23,7 +24,8 @@ TEST(OptionsWindow, BrowseFillsTheFieldsAndOkStoresTheFilledOnes) {
         EXPECT_EQ(field(options, "Text1")->text(), "");
         click(options->findChild<QWidget*>("Command1"));  // OK
     });
-    program.app.shell().openWindow(WindowId::Options);
+    steps.run([&] { program.app.shell().openWindow(WindowId::Options); });
+    ASSERT_TRUE(steps.done());
 
     EXPECT_EQ(settings.browser(), "/usr/bin/chromium");
     EXPECT_EQ(settings.htmlEditor(), "/usr/bin/kate");
@@ -35,12 +37,14 @@ TEST(OptionsWindow, BrowseFillsTheFieldsAndOkStoresTheFilledOnes) {
 
 TEST(OptionsWindow, CancelStoresNothing) {
     GuiProgram program;
-    whenModal("Options", [&](QWidget* options) {
+    WindowSteps steps;
+    steps.on("Options", [&](QWidget* options) {
         field(options, "Text4")->clear();
         typeInto(field(options, "Text4"), "/opt/browser");
         click(options->findChild<QWidget*>("Command3"));
     });
-    program.app.shell().openWindow(WindowId::Options);
+    steps.run([&] { program.app.shell().openWindow(WindowId::Options); });
+    ASSERT_TRUE(steps.done());
     EXPECT_TRUE(program.desktop.settings.values.empty());
 }
 
@@ -53,21 +57,25 @@ TEST(OptionsWindow, PathsOutliveTheProgram) {
                                                  &desktop.launcher, &desktop.link,    &desktop.help,      &desktop.pointer};
     {
         gui::Application first(directory.path(), fakesButSettings);
-        whenModal("Options", [&](QWidget* options) {
+        WindowSteps steps;
+        steps.on("Options", [&](QWidget* options) {
             field(options, "Text4")->setText("/usr/bin/my browser");
             field(options, "Text1")->setText("/usr/bin/kate");
             click(options->findChild<QWidget*>("Command1"));
         });
-        first.shell().openWindow(WindowId::Options);
+        steps.run([&] { first.shell().openWindow(WindowId::Options); });
+        ASSERT_TRUE(steps.done());
     }
     {
         gui::Application second(directory.path(), fakesButSettings);
-        whenModal("Options", [&](QWidget* options) {
+        WindowSteps steps;
+        steps.on("Options", [&](QWidget* options) {
             EXPECT_EQ(field(options, "Text4")->text(), "/usr/bin/my browser");
             EXPECT_EQ(field(options, "Text1")->text(), "/usr/bin/kate");
             click(options->findChild<QWidget*>("Command3"));
         });
-        second.shell().openWindow(WindowId::Options);
+        steps.run([&] { second.shell().openWindow(WindowId::Options); });
+        ASSERT_TRUE(steps.done());
     }
     QSettings stored("Quillon", "Quillon");
     EXPECT_EQ(stored.value("Apps/Browser").toString(), "/usr/bin/my browser");

@@ -16,12 +16,13 @@ namespace {
 void withPreview(GuiProgram& program, const std::string& code, std::function<void(gui::PreviewWindow*)> action) {
     program.app.shell().state().GeneratedCode = code;
     bool ran = false;
-    whenModal("Preview", [&](QWidget* preview) {
+    WindowSteps steps;
+    steps.on("Preview", [&](QWidget* preview) {
         action(static_cast<gui::PreviewWindow*>(preview));
         ran = true;
         preview->close();
     });
-    program.app.shell().openWindow(WindowId::Preview);
+    steps.run([&] { program.app.shell().openWindow(WindowId::Preview); });
     EXPECT_TRUE(ran);
 }
 

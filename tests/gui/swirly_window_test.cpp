@@ -13,7 +13,8 @@ TEST(SwirlyWindow, DoneHandsTheCodeToThePreviewAndEditAppletKeepsTheFields) {
     program.desktop.dialogs.colorChoices = {18u + 52u * 256u + 86u * 65536u};
     std::string previewText;
 
-    whenModal("Swirly", [&](QWidget* swirly) {
+    WindowSteps steps;
+    steps.on("Swirly", [&](QWidget* swirly) {
         auto* fonts = swirly->findChild<QComboBox*>("Combo1");
         ASSERT_NE(fonts, nullptr);
         EXPECT_EQ(fonts->count(), 5);
@@ -28,13 +29,14 @@ TEST(SwirlyWindow, DoneHandsTheCodeToThePreviewAndEditAppletKeepsTheFields) {
         EXPECT_EQ(select->text(), "");
         EXPECT_EQ(swirly->findChild<QLineEdit*>("Text1")->text(), "18,52,86");
 
-        whenModal("Preview", [&](QWidget* preview) {
-            previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
-            click(preview->findChild<QWidget*>("Command3"));  // Edit applet
-        });
         click(swirly->findChild<QWidget*>("Command1"));
     });
-    program.app.shell().openWindow(WindowId::Swirly);
+    steps.on("Preview", [&](QWidget* preview) {
+        previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
+        click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::Swirly); });
+    ASSERT_TRUE(steps.done());
 
     SwirlySettings expected;
     expected.text = "Hello\r\nWorld";
@@ -59,7 +61,8 @@ TEST(SwirlyWindow, DoneHandsTheCodeToThePreviewAndEditAppletKeepsTheFields) {
 
 TEST(SwirlyWindow, MissingHeightShowsTheMessageAndFocusesTheWidth) {
     GuiProgram program;
-    whenModal("Swirly", [&](QWidget* swirly) {
+    WindowSteps steps;
+    steps.on("Swirly", [&](QWidget* swirly) {
         typeInto(swirly->findChild<QWidget*>("Text7"), "Hello");
         typeInto(swirly->findChild<QWidget*>("Text10"), "200");
         // A font name is kept as typed, not completed to a list item.
@@ -72,7 +75,8 @@ TEST(SwirlyWindow, MissingHeightShowsTheMessageAndFocusesTheWidth) {
         EXPECT_EQ(swirly->focusWidget(), swirly->findChild<QWidget*>("Text10"));
         click(swirly->findChild<QWidget*>("Command2"));  // Cancel
     });
-    program.app.shell().openWindow(WindowId::Swirly);
+    steps.run([&] { program.app.shell().openWindow(WindowId::Swirly); });
+    ASSERT_TRUE(steps.done());
     EXPECT_EQ(program.desktop.messages.shown,
               std::vector<std::string>{"Applet width and height properties are required.  Please enter them."});
     EXPECT_EQ(program.app.shell().state().GeneratedCode, "");

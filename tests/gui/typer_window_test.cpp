@@ -29,7 +29,8 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
     program.desktop.dialogs.fileChoices = {std::string("/home/ann/Web/Paper.GIF")};
     std::string previewText;
 
-    whenModal("Typer", [&](QWidget* typer) {
+    WindowSteps steps;
+    steps.on("Typer", [&](QWidget* typer) {
         auto find = [typer](const char* name) { return typer->findChild<QWidget*>(name); };
         auto* loops = typer->findChild<QComboBox*>("Combo7");
         ASSERT_NE(loops, nullptr);
@@ -102,13 +103,14 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
         loops->setCurrentIndex(10);
         typer->findChild<QComboBox*>("Combo1")->setCurrentIndex(1);
 
-        whenModal("Preview", [&](QWidget* preview) {
-            previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
-            click(preview->findChild<QWidget*>("Command3"));  // Edit applet
-        });
         click(find("Command1"));
     });
-    program.app.shell().openWindow(WindowId::Typer);
+    steps.on("Preview", [&](QWidget* preview) {
+        previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
+        click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::Typer); });
+    ASSERT_TRUE(steps.done());
 
     TypewriterSettings expected;
     expected.text = "Hello";
@@ -150,7 +152,7 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::Typer), EditorState::NotLoaded);
     program.desktop.dialogs.colorChoices = {std::nullopt};
-    whenModal("Typer", [&](QWidget* typer) {
+    steps.on("Typer", [&](QWidget* typer) {
         EXPECT_EQ(typer->findChild<QComboBox*>("Combo7")->currentText(), "0 - Infinite");
         EXPECT_EQ(typer->findChild<QLineEdit*>("Text13")->text(), "");
         auto* select = typer->findChild<QLabel*>("Label2");
@@ -159,7 +161,8 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
         EXPECT_EQ(typer->findChild<QComboBox*>("Combo4")->currentText(), "0,0,0");
         click(typer->findChild<QWidget*>("Command2"));  // Cancel
     });
-    program.app.shell().openWindow(WindowId::Typer);
+    steps.run([&] { program.app.shell().openWindow(WindowId::Typer); });
+    ASSERT_TRUE(steps.done());
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::Typer), EditorState::NotLoaded);
 }

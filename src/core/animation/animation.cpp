@@ -1,6 +1,11 @@
 #include "core/animation/animation.h"
 
+#include <array>
+
+#include "core/animation/project_file.h"
 #include "core/codegen/applet_tag.h"
+#include "core/codegen/code_writer.h"
+#include "core/codegen/number_check.h"
 #include "core/codegen/notices.h"
 
 namespace quillon {
@@ -10,22 +15,6 @@ namespace {
 void appendEntry(std::string& column, std::string_view entry, std::string_view placeholder, bool first) {
     if (!first) column += '|';
     column += entry.empty() ? placeholder : entry;
-}
-
-constexpr std::string_view ParamStart = "<PARAM NAME=";
-constexpr std::string_view ValueStart = " VALUE=\"";
-constexpr std::string_view ParamEnd = "\">\r\n";
-
-std::size_t paramSize(std::string_view name, std::string_view value) {
-    return ParamStart.size() + name.size() + ValueStart.size() + value.size() + ParamEnd.size();
-}
-
-void appendParam(std::string& code, std::string_view name, std::string_view value) {
-    code += ParamStart;
-    code += name;
-    code += ValueStart;
-    code += value;
-    code += ParamEnd;
 }
 
 }  // namespace
@@ -66,38 +55,121 @@ std::string buildAnimationCode(const AnimationSettings& s, const AnimationColumn
     const std::string cycles = s.loops.empty() ? std::string() : loopValue(s.loops);
     const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
 
-    constexpr std::string_view Open = "<APPLET CODE=Reelmotion WIDTH=";
-    constexpr std::string_view Height = " HEIGHT=";
-    std::size_t size = Open.size() + s.width.size() + Height.size() + s.height.size() + 3 +
-                       paramSize("COPYRIGHT", AnimationCopyright) + paramSize("DOCUMENTATION", documentation) +
-                       paramSize("SOUNDACTIVATIONS", "auto") + paramSize("FRAMES", columns.images) +
-                       paramSize("PAUSES", columns.pauses) + paramSize("SOUNDS", columns.sounds) +
-                       paramSize("TRANSITIONLIST", RandomTransitionList) +
-                       paramSize("TRANSITIONS", columns.transitions) + paramSize("URLS", columns.urls) +
-                       paramSize("CYCLES", cycles) + paramSize("BGCOLORS", colors) + AppletCloseLine.size();
-
-    std::string code;
-    code.reserve(size);
-    code += Open;
-    code += s.width;
-    code += Height;
-    code += s.height;
-    code += ">\r\n";
-    appendParam(code, "COPYRIGHT", AnimationCopyright);
-    appendParam(code, "DOCUMENTATION", documentation);
-    appendParam(code, "SOUNDACTIVATIONS", "auto");
-    appendParam(code, "FRAMES", columns.images);
-    appendParam(code, "PAUSES", columns.pauses);
-    appendParam(code, "SOUNDS", columns.sounds);
-    if (columns.randomTransition) appendParam(code, "TRANSITIONLIST", RandomTransitionList);
-    appendParam(code, "TRANSITIONS", columns.transitions);
-    appendParam(code, "URLS", columns.urls);
-    if (!s.loops.empty()) appendParam(code, "CYCLES", cycles);
-    if (!s.backgroundColor.empty()) appendParam(code, "BGCOLORS", colors);
-    code += AppletCloseLine;
-    return code;
+    // The columns carry nearly all of the text: the fixed lines add well under a kilobyte.
+    CodeWriter code(s.width.size() + s.height.size() + columns.images.size() + columns.pauses.size() +
+                    columns.sounds.size() + columns.transitions.size() + columns.urls.size() + cycles.size() +
+                    colors.size() + RandomTransitionList.size() + 1024);
+    code.openApplet("Reelmotion", {attribute("WIDTH", s.width), attribute("HEIGHT", s.height)});
+    code.param("COPYRIGHT", AnimationCopyright);
+    code.param("DOCUMENTATION", documentation);
+    code.param("SOUNDACTIVATIONS", "auto");
+    code.param("FRAMES", columns.images);
+    code.param("PAUSES", columns.pauses);
+    code.param("SOUNDS", columns.sounds);
+    if (columns.randomTransition) code.param("TRANSITIONLIST", RandomTransitionList);
+    code.param("TRANSITIONS", columns.transitions);
+    code.param("URLS", columns.urls);
+    if (!s.loops.empty()) code.param("CYCLES", cycles);
+    if (!s.backgroundColor.empty()) code.param("BGCOLORS", colors);
+    code.closeApplet();
+    return code.take();
 }
 
 std::string animationNotice() { return classFileNotice(NoticeFor::Animation); }
+
+Generated generateAnimation(const AnimationSettings& settings) {
+    if (const auto refusal = validateAnimation(settings))
+        return {BuildResult::failure(std::string(refusal->message), std::string(refusal->focus)), {}, {}};
+    return {BuildResult::success(buildAnimationCode(settings)), animationNotice(), {}};
+}
+
+namespace {
+
+using A = AnimationSettings;
+
+constexpr std::string_view RowFieldNames[] = {"imageFile", "pause", "transition", "url", "sound"};
+
+std::string* rowField(AnimationImage& row, std::string_view key) {
+    if (key == "imageFile") return &row.imageFile;
+    if (key == "pause") return &row.pause;
+    if (key == "transition") return &row.transition;
+    if (key == "url") return &row.url;
+    if (key == "sound") return &row.sound;
+    return nullptr;
+}
+
+// The image table from quillon-gen settings: rows in order, each an object of the row's texts
+// or a bare string naming the image file.
+std::optional<std::string> readImages(A& settings, SettingsValue&& value) {
+    if (value.type != SettingsValue::Type::Array) return std::string("must be an array of rows");
+    std::vector<AnimationImage> rows;
+    rows.reserve(value.items.size());
+    for (std::size_t i = 0; i < value.items.size(); ++i) {
+        SettingsValue& item = value.items[i];
+        const std::string where = "row " + std::to_string(i + 1) + ": ";
+        AnimationImage row;
+        if (item.type == SettingsValue::Type::String) {
+            row.imageFile = std::move(item.text);
+        } else if (item.type == SettingsValue::Type::Object) {
+            for (auto& [key, text] : item.members) {
+                std::string* target = rowField(row, key);
+                if (!target) return where + "unknown field " + quotedName(key);
+                if (text.type != SettingsValue::Type::String) return where + quotedName(key) + " must be a string";
+                *target = std::move(text.text);
+            }
+        } else {
+            return where + "must be an object or a string";
+        }
+        rows.push_back(std::move(row));
+    }
+    settings.images = std::move(rows);
+    return std::nullopt;
+}
+
+const std::array<Field<A>, 5> AnimationFields{
+    textField("width", "Text20", &A::width, &AnimWidthRule),
+    textField("height", "Text21", &A::height, &AnimHeightRule),
+    textField("backgroundColor", "Text1", &A::backgroundColor),
+    textField("loops", "Combo3", &A::loops),
+    customField("images", "List1",
+                CustomField<A>{readImages, "array of rows in order; a row is an object with any of imageFile, pause, "
+                                           "transition, url, sound (texts) or a bare text naming the image file"}),
+};
+
+std::optional<std::string> openProject(const std::string& path, A& settings) {
+    ProjectReadResult read = readAnimationProjectFile(path);
+    if (!read.project) return projectOpenUsageError(path, read.failure);
+    applyAnimationProject(*read.project, settings);
+    return std::nullopt;
+}
+
+std::optional<std::string> saveProject(const std::string& path, const A& settings) {
+    if (const auto failure = writeAnimationProject(path, settings)) return projectSaveUsageError(path, *failure);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> animationPauseWarnings(const AnimationSettings& settings) {
+    std::vector<std::string> warnings;
+    for (const AnimationImage& row : settings.images)
+        if (PauseRule.rejectsText(row.pause)) warnings.emplace_back(PauseRule.message);
+    return warnings;
+}
+
+const EditorOf<AnimationSettings>& animationEditor() {
+    static const EditorOf<AnimationSettings> editor({
+        .kind = KindAnimation,
+        .window = WindowId::Anim,
+        .cliName = "animation",
+        .description = "Animation applet",
+        .fields = AnimationFields,
+        .generate = generateAnimation,
+        .extraWarnings = animationPauseWarnings,
+        .openProject = openProject,
+        .saveProject = saveProject,
+    });
+    return editor;
+}
 
 }  // namespace quillon

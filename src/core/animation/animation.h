@@ -11,6 +11,7 @@
 
 #include "core/codegen/build_result.h"
 #include "core/codegen/choice_lists.h"
+#include "core/shell/editor_registry.h"
 
 namespace quillon {
 
@@ -81,5 +82,15 @@ std::string buildAnimationCode(const AnimationSettings& settings, const Animatio
 
 // The notice shown after Done.
 std::string animationNotice();
+
+// Done's work without the save question: the checks, then the code with its notice.
+Generated generateAnimation(const AnimationSettings& settings);
+
+// The warning of the pause check for every row whose pause it rejects, in row order (the image
+// properties dialog showed them while the pauses were typed; they never stop Done).
+std::vector<std::string> animationPauseWarnings(const AnimationSettings& settings);
+
+// The animation editor: fields (the image table as rows), Done, and its project files.
+const EditorOf<AnimationSettings>& animationEditor();
 
 }  // namespace quillon

@@ -1,6 +1,9 @@
 #include "core/applets/swirly.h"
 
+#include <array>
+
 #include "core/codegen/applet_tag.h"
+#include "core/codegen/code_writer.h"
 #include "core/codegen/notices.h"
 
 namespace quillon {
@@ -13,23 +16,52 @@ std::string defaultYLocation(const std::string& height) {
 
 BuildResult buildSwirlyCode(const SwirlySettings& s) {
     if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text10");
-
-    const std::string yLine = paramLine("YLOC", s.yLocation.empty() ? defaultYLocation(s.height) : s.yLocation);
-    const std::string xLine = paramLine("XLOC", s.xLocation.empty() ? std::string("5") : s.xLocation);
-
     if (s.text.empty()) return BuildResult::failure(std::string(TextRequiredMessage));
 
-    std::string code = appletOpenLine("Huewhirl.class", " HEIGHT=" + s.height + " WIDTH=" + s.width);
-    code += paramLine("TEXT", s.text);
-    if (!s.fontName.empty()) code += paramLine("FONT", s.fontName);
-    if (!s.fontSize.empty()) code += paramLine("SIZE", s.fontSize);
-    if (!s.backgroundColor.empty()) code += paramLine("BGCOLOR", s.backgroundColor);
-    code += xLine;
-    code += yLine;
-    code += AppletCloseLine;
-    return BuildResult::success(std::move(code));
+    const std::string yLocation = s.yLocation.empty() ? defaultYLocation(s.height) : s.yLocation;
+    CodeWriter code(s.text.size() + s.fontName.size() + s.backgroundColor.size() + s.xLocation.size() +
+                    yLocation.size() + 320);
+    code.openApplet("Huewhirl.class",
+                    {sizeAttr(SizeAttribute::Height, s.height), sizeAttr(SizeAttribute::Width, s.width)});
+    code.param("TEXT", s.text);
+    code.optionalParam("FONT", s.fontName);
+    code.optionalParam("SIZE", s.fontSize);
+    code.optionalParam("BGCOLOR", s.backgroundColor);
+    code.param("XLOC", s.xLocation.empty() ? std::string_view("5") : std::string_view(s.xLocation));
+    code.param("YLOC", yLocation);
+    code.closeApplet();
+    return BuildResult::success(code.take());
 }
 
 std::string swirlyNotice() { return classFileNotice(NoticeFor::Swirly); }
+
+namespace {
+
+const std::array<Field<SwirlySettings>, 8> SwirlyFields{
+    multiLineField("text", "Text7", &SwirlySettings::text),
+    textField("width", "Text10", &SwirlySettings::width),
+    textField("height", "Text11", &SwirlySettings::height),
+    textField("fontName", "Combo1", &SwirlySettings::fontName),
+    textField("fontSize", "Text9", &SwirlySettings::fontSize),
+    textField("yLocation", "Text2", &SwirlySettings::yLocation),
+    textField("xLocation", "Text3", &SwirlySettings::xLocation),
+    textField("backgroundColor", "Text1", &SwirlySettings::backgroundColor),
+};
+
+Generated generateSwirly(const SwirlySettings& settings) { return {buildSwirlyCode(settings), swirlyNotice(), {}}; }
+
+}  // namespace
+
+const EditorOf<SwirlySettings>& swirlyEditor() {
+    static const EditorOf<SwirlySettings> editor({
+        .kind = KindSwirly,
+        .window = WindowId::Swirly,
+        .cliName = "swirly",
+        .description = "Swirly text applet",
+        .fields = SwirlyFields,
+        .generate = generateSwirly,
+    });
+    return editor;
+}
 
 }  // namespace quillon

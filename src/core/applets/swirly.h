@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/codegen/build_result.h"
+#include "core/shell/editor_registry.h"
 
 namespace quillon {
 
@@ -26,5 +27,8 @@ BuildResult buildSwirlyCode(const SwirlySettings& settings);
 
 // The notice shown after Done.
 std::string swirlyNotice();
+
+// The swirly editor: its fields, its Done, its kind.
+const EditorOf<SwirlySettings>& swirlyEditor();
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #include "core/applets/typewriter.h"
 
 #include "core/codegen/applet_tag.h"
+#include "core/codegen/code_writer.h"
 #include "core/codegen/notices.h"
 #include "core/codegen/number_check.h"
 
@@ -9,7 +10,7 @@ namespace quillon {
 namespace {
 
 // FONTSTYLE when at least one style box is checked.
-std::string fontStyle(bool bold, bool italic) {
+std::string_view fontStyle(bool bold, bool italic) {
     if (bold && italic) return "bold, italic";
     return bold ? "bold" : "italic";
 }
@@ -20,28 +21,60 @@ BuildResult buildTypewriterCode(const TypewriterSettings& s) {
     if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text13");
     if (s.text.empty()) return BuildResult::failure(std::string(TextRequiredMessage));
 
-    std::string code = appletOpenLine("Keystrike.class", " HEIGHT=" + s.height + " WIDTH=" + s.width);
-    code += paramLine("COPYRIGHT", TypewriterCopyright);
-    code += paramLine("DOCUMENTATION", documentationText());
-    code += paramLine("TEXT", s.text);
-    if (!s.fontName.empty()) code += paramLine("FONTNAME", s.fontName);
-    if (!s.fontSize.empty()) code += paramLine("FONTSIZE", s.fontSize);
-    if (s.bold || s.italic) code += paramLine("FONTSTYLE", fontStyle(s.bold, s.italic));
-    code += paramLine("URL", HomePageAddress);
-    if (!s.speed.empty()) code += paramLine("SPEED", s.speed);
-    if (!s.loops.empty()) code += paramLine("CYCLE", loopValue(s.loops));
-    if (!s.backgroundColor.empty()) code += paramLine("BGCOLOR", colorValue(s.backgroundColor));
-    if (!s.textColor.empty()) code += paramLine("TEXTCOLOR", colorValue(s.textColor));
-    if (!s.backgroundImage.empty()) code += paramLine("BACKGROUND", s.backgroundImage);
-    code += AppletCloseLine;
-    return BuildResult::success(std::move(code));
+    CodeWriter code(s.text.size() + s.fontName.size() + s.backgroundImage.size() + 900);
+    code.openApplet("Keystrike.class",
+                    {sizeAttr(SizeAttribute::Height, s.height), sizeAttr(SizeAttribute::Width, s.width)});
+    code.param("COPYRIGHT", TypewriterCopyright);
+    code.param("DOCUMENTATION", documentationText());
+    code.param("TEXT", s.text);
+    code.optionalParam("FONTNAME", s.fontName);
+    code.optionalParam("FONTSIZE", s.fontSize);
+    if (s.bold || s.italic) code.param("FONTSTYLE", fontStyle(s.bold, s.italic));
+    code.param("URL", HomePageAddress);
+    code.optionalParam("SPEED", s.speed);
+    if (!s.loops.empty()) code.param("CYCLE", loopValue(s.loops));
+    if (!s.backgroundColor.empty()) code.param("BGCOLOR", colorValue(s.backgroundColor));
+    if (!s.textColor.empty()) code.param("TEXTCOLOR", colorValue(s.textColor));
+    code.optionalParam("BACKGROUND", s.backgroundImage);
+    code.closeApplet();
+    return BuildResult::success(code.take());
 }
 
 std::string typewriterNotice() { return classFileNotice(NoticeFor::Typewriter); }
 
-std::optional<std::string_view> typewriterTypingRefusal(const TypewriterSettings& s) {
-    return typingRefusal(WindowId::Typer,
-                         {{"Text13", s.width}, {"Text12", s.height}, {"Text18", s.speed}, {"Text19", s.fontSize}});
+namespace {
+
+using T = TypewriterSettings;
+
+const std::array<Field<T>, 12> TypewriterFields{
+    multiLineField("text", "Text16", &T::text),
+    textField("fontName", "Combo1", &T::fontName),
+    textField("fontSize", "Text19", &T::fontSize, &PositiveRule),
+    checkField("bold", "Check1", &T::bold),
+    checkField("italic", "Check2", &T::italic),
+    textField("textColor", "Combo6", &T::textColor),
+    textField("backgroundImage", "Text17", &T::backgroundImage),
+    textField("backgroundColor", "Combo4", &T::backgroundColor),
+    textField("loops", "Combo7", &T::loops),
+    textField("width", "Text13", &T::width, &NotNegativeRule),
+    textField("height", "Text12", &T::height, &NotNegativeRule),
+    textField("speed", "Text18", &T::speed, &NotNegativeRule),
+};
+
+Generated generateTypewriter(const T& settings) { return {buildTypewriterCode(settings), typewriterNotice(), {}}; }
+
+}  // namespace
+
+const EditorOf<TypewriterSettings>& typewriterEditor() {
+    static const EditorOf<TypewriterSettings> editor({
+        .kind = KindTypewriter,
+        .window = WindowId::Typer,
+        .cliName = "typewriter",
+        .description = "Typewriter text applet",
+        .fields = TypewriterFields,
+        .generate = generateTypewriter,
+    });
+    return editor;
 }
 
 }  // namespace quillon

@@ -8,6 +8,7 @@
 
 #include "core/codegen/build_result.h"
 #include "core/codegen/choice_lists.h"
+#include "core/shell/editor_registry.h"
 
 namespace quillon {
 
@@ -32,9 +33,9 @@ BuildResult buildTypewriterCode(const TypewriterSettings& settings);
 // The notice shown after Done.
 std::string typewriterNotice();
 
-// The message of a non-empty width, height, speed or font size that the window would have
-// rejected while it was typed, or none.
-std::optional<std::string_view> typewriterTypingRefusal(const TypewriterSettings& settings);
+// The typewriter editor: its fields (with the typing checks of width, height, speed and font
+// size), its Done, its kind.
+const EditorOf<TypewriterSettings>& typewriterEditor();
 
 struct HoverHelp {
     std::string_view control;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "core/text/text.h"
+
 namespace quillon {
 
 std::string appletOpenLine(std::string_view classReference, std::string_view attributes) {
@@ -90,12 +92,8 @@ std::string colorText(int red, int green, int blue) {
 }
 
 std::string colorText(std::uint32_t colour) {
-    const int red = static_cast<int>(colour % 256);
-    colour /= 256;
-    const int green = static_cast<int>(colour % 256);
-    colour /= 256;
-    const int blue = static_cast<int>(colour % 256);
-    return colorText(red, green, blue);
+    const Rgb rgb = Rgb::fromPacked(colour);
+    return colorText(rgb.red, rgb.green, rgb.blue);
 }
 
 std::string shortDecimal(double value) {

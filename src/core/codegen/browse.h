@@ -23,8 +23,4 @@ std::optional<std::string> browseForFile(std::string_view filter, DialogObject& 
 // The file's name without drive and folders ("\" and "/" both separate), in lower case.
 std::string bareFileName(std::string_view path);
 
-// Lower case for ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic letters of a UTF-8 text;
-// every other character, and any byte that is not valid UTF-8, is kept as it is.
-std::string lowerCase(std::string_view text);
-
 }  // namespace quillon

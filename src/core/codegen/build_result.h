@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quillon {
 
@@ -17,6 +18,14 @@ struct BuildResult {
     static BuildResult failure(std::string message, std::string focus = {}) {
         return {{}, std::move(message), std::move(focus)};
     }
+};
+
+// What an editor's Done produces: the build, the notice shown after a successful one, and the
+// messages Done shows on its way without stopping (in the order shown, before the notice).
+struct Generated {
+    BuildResult built;
+    std::string notice;
+    std::vector<std::string> messages;
 };
 
 }  // namespace quillon

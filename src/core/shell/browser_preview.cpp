@@ -5,8 +5,9 @@
 
 #include "core/codegen/applet_tag.h"
 #include "core/codegen/browse.h"
-#include "core/shell/atomic_file.h"
+#include "core/shell/safe_file.h"
 #include "core/shell/program_settings.h"
+#include "core/text/text.h"
 
 namespace quillon {
 
@@ -170,7 +171,7 @@ void previewInBrowser(Shell& shell, LinkControl& link, std::string_view code) {
     std::optional<std::string> failure;
     {
         HourglassScope hourglass(desktop.pointer);
-        failure = writeFileAtomically(pagePath, tempPreviewPageText(code));
+        if (const auto error = saveFile(pagePath, tempPreviewPageText(code))) failure = error->reason;
     }
     if (failure) {
         desktop.messages.show(pageNotWrittenMessage(pagePath, *failure));

@@ -27,13 +27,17 @@ void Shell::handOffToPreview(std::string code, AppletKindValue kind, std::string
     services_.windows.showModal(WindowId::Preview);
 }
 
-bool Shell::finishEditor(WindowId editor, const BuildResult& built, AppletKindValue kind, std::string_view notice) {
+bool Shell::finishEditor(WindowId editor, const Generated& generated) {
+    const EditorKind* kind = editorKindFor(editor);
+    if (!kind) return false;
+    for (const std::string& message : generated.messages) services_.messages.show(message);
+    const BuildResult& built = generated.built;
     if (!built.ok()) {
         services_.messages.show(built.message);
         if (!built.focus.empty()) services_.windows.focus(editor, built.focus);
         return false;
     }
-    handOffToPreview(built.code, kind, notice);
+    handOffToPreview(built.code, kind->kind, generated.notice);
     return true;
 }
 

@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "core/codegen/build_result.h"
+#include "core/shell/editor_registry.h"
 #include "core/shell/services.h"
 #include "core/shell/windows.h"
+#include "core/text/text.h"
 
 namespace quillon {
 
@@ -26,9 +28,7 @@ struct ProgramState {
 struct PickedColor {
     std::uint32_t color = 0;  // red in the lowest byte
     std::string text;         // "red,green,blue"
-    int red() const { return static_cast<int>(color % 256); }
-    int green() const { return static_cast<int>(color / 256 % 256); }
-    int blue() const { return static_cast<int>(color / 65536 % 256); }
+    Rgb rgb() const { return Rgb::fromPacked(color); }
 };
 
 // Shows the object's colour dialog and reads its colour: the last one confirmed in that object,
@@ -54,10 +54,16 @@ public:
     // The common ending of every editor's Done, after the code was built.
     void handOffToPreview(std::string code, AppletKindValue kind, std::string_view notice);
 
-    // Runs an editor's Done: a refused build shows its message, moves the focus where the build
-    // says and leaves the editor as it was; a built one is handed to the preview window.
+    // Runs an editor's Done: the messages Done shows on its way come first; a refused build
+    // shows its message, moves the focus where the build says and leaves the editor as it was; a
+    // built one is handed to the preview window with the kind the registry gives the window.
     // Returns whether the hand-off took place.
-    bool finishEditor(WindowId editor, const BuildResult& built, AppletKindValue kind, std::string_view notice);
+    bool finishEditor(WindowId editor, const Generated& generated);
+
+    template <class Settings>
+    bool finishEditor(const EditorOf<Settings>& editor, const Settings& settings) {
+        return finishEditor(editor.window, editor.generate(settings));
+    }
 
     void editApplet();
     void returnToMainMenu();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/codegen/applet_tag.h"
+#include "gui/codegen/field_binder.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
@@ -62,23 +63,12 @@ SwirlyWindow::SwirlyWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowI
     setFixedSize(sizeHint().expandedTo(QSize(520, 0)));
 }
 
-SwirlySettings SwirlyWindow::settings() const {
-    SwirlySettings s;
-    s.text = fieldText(text_);
-    s.width = fieldText(width_);
-    s.height = fieldText(height_);
-    s.fontName = fieldText(fontName_);
-    s.fontSize = fieldText(fontSize_);
-    s.yLocation = fieldText(yLocation_);
-    s.xLocation = fieldText(xLocation_);
-    s.backgroundColor = fieldText(backgroundColor_);
-    return s;
-}
+SwirlySettings SwirlyWindow::settings() const { return readFields(this, swirlyEditor().fields()); }
 
 void SwirlyWindow::pickBackgroundColor() {
     backgroundColor_->setText(select_->pick(shell_.commonDialog(), shell_.services().dialogs));
 }
 
-void SwirlyWindow::onDone() { finish(buildSwirlyCode(settings()), KindSwirly, swirlyNotice()); }
+void SwirlyWindow::onDone() { finish(swirlyEditor(), settings()); }
 
 }  // namespace quillon::gui

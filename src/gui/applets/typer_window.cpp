@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/codegen/applet_tag.h"
+#include "gui/codegen/field_binder.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
@@ -40,9 +41,6 @@ TyperWindow::TyperWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId:
     backgroundColor_ = makeEditableList("Combo4", listItems(ColorList), this);
     textColor_ = makeEditableList("Combo6", listItems(ColorList), this);
     loops_ = makeEditableList("Combo7", listItems(LoopList), this);
-
-    const TypewriterSettings atLoad;
-    loops_->setEditText(qs(atLoad.loops));
 
     text_ = named(new QPlainTextEdit(this), "Text16");
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -115,27 +113,13 @@ TyperWindow::TyperWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId:
     for (std::size_t i = 1; i < std::size(readingOrder); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
     text_->setFocus();
 
-    wireNumberChecks(this, WindowId::Typer, shell_.services().messages);
+    showFields(this, typewriterEditor().fields(), typewriterEditor().initial());
+    wireNumberChecks(this, typewriterEditor().fields(), shell_.services().messages);
     watchForHelp();
     setFixedSize(sizeHint().expandedTo(QSize(760, 0)));
 }
 
-TypewriterSettings TyperWindow::settings() const {
-    TypewriterSettings s;
-    s.text = fieldText(text_);
-    s.fontName = fieldText(fontName_);
-    s.fontSize = fieldText(fontSize_);
-    s.bold = bold_->isChecked();
-    s.italic = italic_->isChecked();
-    s.textColor = fieldText(textColor_);
-    s.backgroundImage = fieldText(backgroundImage_);
-    s.backgroundColor = fieldText(backgroundColor_);
-    s.loops = fieldText(loops_);
-    s.width = fieldText(width_);
-    s.height = fieldText(height_);
-    s.speed = fieldText(speed_);
-    return s;
-}
+TypewriterSettings TyperWindow::settings() const { return readFields(this, typewriterEditor().fields()); }
 
 void TyperWindow::pickColorInto(SelectLabel* label, QComboBox* field) {
     field->setEditText(label->pick(dialog_, shell_.services().dialogs));
@@ -165,6 +149,6 @@ bool TyperWindow::eventFilter(QObject* watched, QEvent* event) {
     return EditorWindow::eventFilter(watched, event);
 }
 
-void TyperWindow::onDone() { finish(buildTypewriterCode(settings()), KindTypewriter, typewriterNotice()); }
+void TyperWindow::onDone() { finish(typewriterEditor(), settings()); }
 
 }  // namespace quillon::gui

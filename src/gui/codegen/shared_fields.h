@@ -17,10 +17,6 @@ namespace quillon::gui {
 // The items of a shared list (ColorList, LoopList, FontList...) for a combo box.
 QStringList listItems(std::span<const std::string_view> items);
 
-// Runs every number check of `window` on the QLineEdit of that name inside `host`, on each
-// change of its text. Returns how many fields it wired.
-int wireNumberChecks(QWidget* host, WindowId window, MessageBox& messages);
-
 // The Click of a "&Browse..." button: on a choice the field gets the file's bare, lower-case
 // name; on cancel it keeps its text.
 void browseInto(QLineEdit* field, std::string_view filter, DialogObject& dialog, DialogService& dialogs,

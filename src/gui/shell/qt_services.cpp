@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "core/text/text.h"
+
 namespace quillon::gui {
 
 namespace {
@@ -97,15 +99,14 @@ bool QtDialogService::showOpen(DialogObject& dialog) { return showFile(dialog, f
 bool QtDialogService::showSave(DialogObject& dialog) { return showFile(dialog, true); }
 
 bool QtDialogService::showColor(DialogObject& dialog) {
-    const QColor remembered(static_cast<int>(dialog.color % 256), static_cast<int>(dialog.color / 256 % 256),
-                            static_cast<int>(dialog.color / 65536 % 256));
+    const Rgb last = Rgb::fromPacked(dialog.color);
+    const QColor remembered(last.red, last.green, last.blue);
     QColorDialog colorDialog(remembered, dialogParent());
     colorDialog.setObjectName("QuillonColorDialog");
     colorDialog.setOption(QColorDialog::DontUseNativeDialog);
     if (colorDialog.exec() != QDialog::Accepted) return false;
     const QColor chosen = colorDialog.selectedColor();
-    dialog.color = static_cast<std::uint32_t>(chosen.red()) + static_cast<std::uint32_t>(chosen.green()) * 256u +
-                   static_cast<std::uint32_t>(chosen.blue()) * 65536u;
+    dialog.color = Rgb{chosen.red(), chosen.green(), chosen.blue()}.packed();
     return true;
 }
 

@@ -31,26 +31,30 @@ void ShellDialog::showEvent(QShowEvent* event) {
 EditorWindow::EditorWindow(WindowId window, Shell& shell, QWidget* parent)
     : ShellDialog(window, shell, qs(editorCaption(window)), parent) {}
 
-QHBoxLayout* EditorWindow::makeButtonRow(QToolButton* helpButton) {
+QPushButton* EditorWindow::makeDoneButton(const char* objectName) {
+    auto* button = new QPushButton("&Done", this);
+    button->setObjectName(objectName);
+    button->setDefault(false);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this] { onDone(); });
+    return button;
+}
+
+QPushButton* EditorWindow::makeCancelButton(const char* objectName) {
+    auto* button = new QPushButton("&Cancel", this);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this] { unload(); });
+    return button;
+}
+
+QHBoxLayout* EditorWindow::makeButtonRow(QToolButton* helpButton, EditorButtonNames names) {
     auto* row = new QHBoxLayout;
     row->addWidget(helpButton);
     row->addStretch();
-    auto* doneButton = new QPushButton("&Done", this);
-    doneButton->setObjectName("Command1");
-    doneButton->setDefault(false);
-    doneButton->setAutoDefault(false);
-    auto* cancelButton = new QPushButton("&Cancel", this);
-    cancelButton->setObjectName("Command2");
-    cancelButton->setAutoDefault(false);
-    row->addWidget(doneButton);
-    row->addWidget(cancelButton);
-    connect(doneButton, &QPushButton::clicked, this, [this] { onDone(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { unload(); });
+    row->addWidget(makeDoneButton(names.done));
+    row->addWidget(makeCancelButton(names.cancel));
     return row;
-}
-
-void EditorWindow::finish(const BuildResult& built, AppletKindValue kind, const std::string& notice) {
-    shell_.finishEditor(windowId(), built, kind, notice);
 }
 
 }  // namespace quillon::gui

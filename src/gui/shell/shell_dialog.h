@@ -32,17 +32,31 @@ private:
     bool centred_ = false;
 };
 
-// An editor window: Done, Cancel and the help button in a row at the bottom.
+// The control names of an editor's Done and Cancel buttons; most editors use these.
+struct EditorButtonNames {
+    const char* done = "Command1";
+    const char* cancel = "Command2";
+};
+
+// An editor window: Done, Cancel and the help button, with the control names the window gives.
 class EditorWindow : public ShellDialog {
     Q_OBJECT
 public:
     EditorWindow(WindowId window, Shell& shell, QWidget* parent = nullptr);
 
 protected:
-    // Command1 "&Done", Command2 "&Cancel" and the help button, laid out in one row.
-    QHBoxLayout* makeButtonRow(QToolButton* helpButton);
-    // Runs the Done of this editor with what its generator built.
-    void finish(const BuildResult& built, AppletKindValue kind, const std::string& notice);
+    // "&Done", wired to onDone; a window may place it where it likes (a wizard's last page).
+    QPushButton* makeDoneButton(const char* objectName = "Command1");
+    // "&Cancel", which unloads the editor.
+    QPushButton* makeCancelButton(const char* objectName = "Command2");
+    // Done, Cancel and the help button laid out in one row.
+    QHBoxLayout* makeButtonRow(QToolButton* helpButton, EditorButtonNames names = {});
+
+    // Ends Done with the editor's own generator, kind and notice.
+    template <class Settings>
+    void finish(const EditorOf<Settings>& editor, const Settings& settings) {
+        shell_.finishEditor(editor, settings);
+    }
 
     virtual void onDone() = 0;
 };

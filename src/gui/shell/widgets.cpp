@@ -28,7 +28,8 @@ QString SelectLabel::pick(DialogObject& dialog, DialogService& dialogs) {
 
 void SelectLabel::showSwatch(const PickedColor& color) {
     setText(QString());
-    setStyleSheet(QString("background-color: rgb(%1,%2,%3);").arg(color.red()).arg(color.green()).arg(color.blue()));
+    const Rgb rgb = color.rgb();
+    setStyleSheet(QString("background-color: rgb(%1,%2,%3);").arg(rgb.red).arg(rgb.green).arg(rgb.blue));
 }
 
 void SelectLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #include "gui/shell/window_host.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QScreen>
 
 #include "gui/shell/qt_services.h"
@@ -36,6 +37,35 @@ QDialog* QtWindowHost::load(WindowId window) {
     return dialog;
 }
 
+namespace {
+
+// Ends a modal run when its window is hidden by any means (Done's hand-off, Cancel, the close box,
+// a return to the main menu) or destroyed.
+class ModalRunEnd : public QObject {
+public:
+    ModalRunEnd(QWidget* window, QEventLoop& loop) : window_(window), loop_(loop) {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Hide && !window_->isVisible()) loop_.quit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QEventLoop& loop_;
+};
+
+// Sets the modality of a hidden window; Qt would keep a stale modal state for a shown one.
+void setModality(QWidget* window, Qt::WindowModality modality) {
+    if (window->windowModality() != modality) window->setWindowModality(modality);
+}
+
+}  // namespace
+
 void QtWindowHost::showModal(WindowId window) {
     QDialog* dialog = load(window);
     if (!dialog) return;
@@ -44,12 +74,19 @@ void QtWindowHost::showModal(WindowId window) {
         dialog->activateWindow();
         return;
     }
-    dialog->exec();
+    setModality(dialog, Qt::ApplicationModal);
+    QEventLoop loop;
+    ModalRunEnd end(dialog, loop);
+    dialog->show();
+    // The run may end only after runs opened above it have ended, and by then the window may have
+    // been shown again without modality (Edit applet): so nothing of the window is touched here.
+    if (dialog->isVisible()) loop.exec(QEventLoop::DialogExec);
 }
 
 void QtWindowHost::show(WindowId window) {
     QWidget* target = window == WindowId::QLMain ? mainWindow_.data() : load(window);
     if (!target) return;
+    if (!target->isVisible() && window != WindowId::QLMain) setModality(target, Qt::NonModal);
     target->show();
     target->raise();
     target->activateWindow();

@@ -1,4 +1,11 @@
 // Creates, shows, hides and discards the program's windows for the core.
+//
+// Modal windows nest: the main window opens an editor modally, the editor's Done opens the
+// preview modally from inside its own handler, and the preview's Edit applet shows the editor
+// again, not modally, while the editor's own modal run is still below the preview's on the stack.
+// So the host runs each modal window in a loop of its own that ends when the window is hidden or
+// discarded, and changes a window's modality only while the window is hidden: Qt keeps its list of
+// modal windows (and which windows they block) up to date only when a window is shown or hidden.
 #pragma once
 
 #include <QDialog>
@@ -23,6 +30,7 @@ public:
     // The loaded window, or null.
     QWidget* widget(WindowId window) const;
 
+    // A window that is up already is brought to the front instead.
     void showModal(WindowId window) override;
     void show(WindowId window) override;
     void hide(WindowId window) override;

@@ -1,31 +1,95 @@
 #include "support/gui_test.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
+#include <QWindow>
 
 namespace quillon::testing {
 
-void whenModal(const QString& objectName, std::function<void(QWidget*)> action) {
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [objectName, action, clock, poll] {
+namespace {
+
+constexpr qint64 StepTimeoutMs = 10000;
+
+// Hides the windows that are still up modally, innermost first, so that their loops end.
+void closeModalWindows() {
+    for (int i = 0; i < 20; ++i) {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == objectName && modal->isVisible()) {
-            action(modal);
-            poll->operator=(nullptr);
-            return;
-        }
-        if (clock->elapsed() > 5000) {
-            ADD_FAILURE() << "window " << objectName.toStdString() << " did not come up modally";
-            if (modal) modal->hide();
-            poll->operator=(nullptr);
-            return;
-        }
-        QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+        if (!modal || !modal->isVisible()) return;
+        modal->hide();
+    }
 }
+
+}  // namespace
+
+QWidget* windowTakingInput(const QString& objectName) {
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != objectName || !window->isVisible()) continue;
+        if (!modal || modal == window) return window;
+    }
+    return nullptr;
+}
+
+WindowSteps::WindowSteps() : state_(std::make_shared<State>()) {}
+
+WindowSteps::~WindowSteps() { state_->steps.clear(); }
+
+WindowSteps& WindowSteps::on(const QString& window, std::function<void(QWidget*)> action) {
+    state_->steps.push_back({window, std::move(action)});
+    return *this;
+}
+
+WindowSteps& WindowSteps::click(const QString& window, const char* control) {
+    const QString name = control;
+    return on(window, [name, window](QWidget* shown) {
+        auto* button = shown->findChild<QAbstractButton*>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString() << " in " << window.toStdString();
+        button->click();
+    });
+}
+
+void WindowSteps::poll(const std::shared_ptr<State>& state) {
+    if (state->steps.empty()) {
+        state->polling = false;
+        return;
+    }
+    if (QWidget* window = windowTakingInput(state->steps.front().window)) {
+        Step step = std::move(state->steps.front());
+        state->steps.pop_front();
+        state->waiting.restart();
+        // Watch for the next step inside whatever modal loop this action opens.
+        QTimer::singleShot(0, [state] { poll(state); });
+        step.action(window);
+        return;
+    }
+    if (state->waiting.elapsed() > StepTimeoutMs) {
+        ADD_FAILURE() << "window " << state->steps.front().window.toStdString() << " did not come up ready for input"
+                      << " (modal window: "
+                      << (QApplication::activeModalWidget()
+                              ? QApplication::activeModalWidget()->objectName().toStdString()
+                              : std::string("none"))
+                      << ")";
+        state->failed = true;
+        state->steps.clear();
+        state->polling = false;
+        closeModalWindows();
+        return;
+    }
+    QTimer::singleShot(10, [state] { poll(state); });
+}
+
+void WindowSteps::run(const std::function<void()>& start) {
+    state_->waiting.restart();
+    if (!state_->polling) {
+        state_->polling = true;
+        QTimer::singleShot(0, [state = state_] { poll(state); });
+    }
+    if (start) start();
+    while (!state_->steps.empty()) QTest::qWait(10);
+    // Let windows discarded in the last steps go.
+    QApplication::processEvents();
+}
+
+bool WindowSteps::done() const { return state_->steps.empty() && !state_->failed; }
 
 void typeInto(QWidget* field, const QString& text) {
     ASSERT_NE(field, nullptr);
@@ -38,6 +102,13 @@ void click(QWidget* button) {
     auto* clickable = qobject_cast<QAbstractButton*>(button);
     ASSERT_NE(clickable, nullptr);
     clickable->click();
+}
+
+void clickThroughWindow(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    QWindow* window = widget->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, widget->mapTo(widget->window(), widget->rect().center()));
 }
 
 }  // namespace quillon::testing

@@ -1,0 +1,55 @@
+// The dynamic button applet: its settings in three states, and its applet element with the
+// results of the applet and text properties dialog.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/applets/applet_props.h"
+#include "core/codegen/build_result.h"
+
+namespace quillon {
+
+struct ProgramState;
+
+// The window's fields; a default record is the window as it loads.
+struct ButtonSettings {
+    // Pointer not on the button.
+    std::string normalImage;  // Text2
+    std::string normalText;   // Text5
+    // Pointer over the button.
+    std::string overImage;    // Text6
+    std::string overText;     // Text22
+    std::string overSound;    // Text28
+    // Button clicked.
+    std::string clickImage;   // Text23
+    std::string clickText;    // Text24
+    std::string clickUrl;     // Text27
+    std::string clickTarget;  // Combo1
+    std::string clickSound;   // Text29
+
+    // The results of the properties dialog's last OK that Done reads: the program's while the
+    // window is used, the confirmed dialog fields' for settings given from outside. Empty sizes
+    // mean the dialog was not confirmed.
+    ButtonPropsResults appletProps;
+};
+
+// The joined values the applet splits at "|".
+std::string joinedButtonText(const ButtonSettings& settings);
+std::string joinedButtonImage(const ButtonSettings& settings);
+std::string joinedButtonSound(const ButtonSettings& settings);
+
+BuildResult buildButtonCode(const ButtonSettings& settings);
+
+// The window's load step on the program state: the dialog's size results are emptied, so Done
+// refuses until the dialog is confirmed again; its parameter lines stay.
+void buttonEditorLoaded(ProgramState& state);
+
+// The notice shown after Done.
+std::string buttonNotice();
+
+inline constexpr std::string_view ButtonPropsRequiredMessage =
+    "Be sure to set the applet height and width in the applet properties.";
+inline constexpr std::string_view ButtonFaceRequiredMessage = "You must enter a button image and/or button text.";
+
+}  // namespace quillon

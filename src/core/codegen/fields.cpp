@@ -1,0 +1,90 @@
+#include "core/codegen/fields.h"
+
+namespace quillon {
+
+std::string describeShape(FieldShape shape, std::span<const FieldChoice> choices, IntegerRange range,
+                          std::string_view custom) {
+    switch (shape) {
+    case FieldShape::Text: return "text";
+    case FieldShape::MultiLineText: return "text, several lines";
+    case FieldShape::Check: return "true/false";
+    case FieldShape::Choice:
+    case FieldShape::Options: {
+        std::string text = "one of";
+        for (const FieldChoice& choice : choices) text += " \"" + std::string(choice.value) + "\",";
+        return text + " \"\"";
+    }
+    case FieldShape::Integer:
+        return "integer " + std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
+    case FieldShape::TextList: return "array of texts";
+    case FieldShape::Custom: return std::string(custom);
+    }
+    return {};
+}
+
+std::string fieldProblem(std::string_view key, std::string_view reason) {
+    return "field " + quotedName(key) + " " + std::string(reason);
+}
+
+namespace field_reading {
+
+std::optional<std::string> text(SettingsValue&& value, std::string& into) {
+    if (value.type != SettingsValue::Type::String) return std::string("must be a string");
+    into = std::move(value.text);
+    return std::nullopt;
+}
+
+std::optional<std::string> multiLineText(SettingsValue&& value, std::string& into) {
+    if (value.type != SettingsValue::Type::String) return std::string("must be a string");
+    // A multi-line box gives every line break back as CR LF.
+    if (value.text.find_first_of("\r\n") == std::string::npos) into = std::move(value.text);
+    else into = crlfLineBreaks(value.text);
+    return std::nullopt;
+}
+
+std::optional<std::string> check(SettingsValue&& value, bool& into) {
+    if (value.type != SettingsValue::Type::Boolean) return std::string("must be true or false");
+    into = value.boolean;
+    return std::nullopt;
+}
+
+std::optional<std::string> choice(SettingsValue&& value, std::span<const FieldChoice> choices, std::string& into) {
+    std::string allowed = "must be one of";
+    for (const FieldChoice& option : choices) allowed += " \"" + std::string(option.value) + "\",";
+    allowed += " \"\"";
+    if (value.type != SettingsValue::Type::String) return allowed;
+    bool known = value.text.empty();
+    for (const FieldChoice& option : choices) known = known || option.value == value.text;
+    if (!known) return allowed;
+    into = std::move(value.text);
+    return std::nullopt;
+}
+
+std::optional<std::string> integer(SettingsValue&& value, IntegerRange range, int& into) {
+    const std::string reason =
+        "must be an integer from " + std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
+    if (value.type != SettingsValue::Type::Number) return reason;
+    long long number = 0;
+    const char* begin = value.text.data();
+    const char* end = begin + value.text.size();
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (error != std::errc() || stop != end || number < range.minimum || number > range.maximum) return reason;
+    into = static_cast<int>(number);
+    return std::nullopt;
+}
+
+std::optional<std::string> textList(SettingsValue&& value, std::vector<std::string>& into) {
+    if (value.type != SettingsValue::Type::Array) return std::string("must be an array of strings");
+    std::vector<std::string> texts;
+    texts.reserve(value.items.size());
+    for (SettingsValue& item : value.items) {
+        if (item.type != SettingsValue::Type::String) return std::string("must be an array of strings");
+        texts.push_back(std::move(item.text));
+    }
+    into = std::move(texts);
+    return std::nullopt;
+}
+
+}  // namespace field_reading
+
+}  // namespace quillon

@@ -1,0 +1,34 @@
+// Settings as they arrive from outside a window (quillon-gen's JSON settings files): a small
+// tree of values that the field tables read into a settings record.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quillon {
+
+struct SettingsValue {
+    enum class Type { Null, Boolean, Number, String, Array, Object };
+
+    Type type = Type::Null;
+    bool boolean = false;
+    // A String's text; a Number's literal exactly as written ("125", "1e999").
+    std::string text;
+    std::vector<SettingsValue> items;                             // Array
+    std::vector<std::pair<std::string, SettingsValue>> members;  // Object, in their order
+
+    static SettingsValue string(std::string text) {
+        SettingsValue value;
+        value.type = Type::String;
+        value.text = std::move(text);
+        return value;
+    }
+    static SettingsValue object() {
+        SettingsValue value;
+        value.type = Type::Object;
+        return value;
+    }
+};
+
+}  // namespace quillon

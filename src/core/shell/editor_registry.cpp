@@ -1,0 +1,39 @@
+#include "core/shell/editor_registry.h"
+
+#include <array>
+
+#include "core/animation/animation.h"
+#include "core/applets/swirly.h"
+#include "core/applets/typewriter.h"
+
+namespace quillon {
+
+namespace {
+
+// One line per editor, in AppletKind order.
+const std::array<const EditorKind*, 3>& registry() {
+    static const std::array<const EditorKind*, 3> editors{
+        &animationEditor(),
+        &swirlyEditor(),
+        &typewriterEditor(),
+    };
+    return editors;
+}
+
+}  // namespace
+
+std::span<const EditorKind* const> editorKinds() { return registry(); }
+
+const EditorKind* editorKindFor(WindowId window) {
+    for (const EditorKind* editor : registry())
+        if (editor->window == window) return editor;
+    return nullptr;
+}
+
+const EditorKind* editorKindNamed(std::string_view cliName) {
+    for (const EditorKind* editor : registry())
+        if (editor->cliName == cliName) return editor;
+    return nullptr;
+}
+
+}  // namespace quillon

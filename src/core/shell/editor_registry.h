@@ -1,0 +1,133 @@
+// The editors of the program, one entry per applet kind: its AppletKind, its window, its
+// quillon-gen kind name, its field table and its Done. The main window, the hand-off and
+// quillon-gen all take the editors from here.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/codegen/build_result.h"
+#include "core/codegen/fields.h"
+#include "core/shell/windows.h"
+
+namespace quillon {
+
+struct FieldInfo {
+    std::string key;
+    std::string shape;  // as --list shows it
+};
+
+// A project file to start from and one to write (the animation editor's Open and Save).
+struct ProjectFiles {
+    std::optional<std::string> open;
+    std::optional<std::string> save;
+};
+
+// The outcome of running an editor's Done on settings from outside the window.
+struct OutsideRun {
+    std::string usageError;             // non-empty: the settings or a project file could not be used
+    bool inSettings = false;            // the usage error is about a field of the settings
+    std::vector<std::string> warnings;  // the typing checks' warnings, shown before Done's own messages
+    Generated generated;
+};
+
+class EditorKind {
+public:
+    EditorKind(AppletKindValue kind, WindowId window, std::string_view cliName, std::string_view description)
+        : kind(kind), window(window), cliName(cliName), description(description) {}
+    virtual ~EditorKind() = default;
+
+    const AppletKindValue kind;
+    const WindowId window;
+    const std::string_view cliName;      // "swirly", "image-effects"
+    const std::string_view description;  // "Swirly text applet"
+
+    virtual std::vector<FieldInfo> fieldList() const = 0;
+    // Whether the kind reads and writes project files.
+    virtual bool hasProjectFiles() const { return false; }
+    // Reads the settings as the window would hold them (starting from the window at load, or from
+    // a project file) and runs Done on them.
+    virtual OutsideRun runOutside(SettingsValue&& settings, const ProjectFiles& files) const = 0;
+};
+
+template <class Settings>
+class EditorOf : public EditorKind {
+public:
+    struct Definition {
+        AppletKindValue kind;
+        WindowId window;
+        std::string_view cliName;
+        std::string_view description;
+        FieldTable<Settings> fields;
+        // Done's work: checks and builds, with the notice and any messages shown on the way.
+        Generated (*generate)(const Settings&);
+        // The window's fields as it loads; a default record unless given.
+        Settings (*initial)() = nullptr;
+        // Typing warnings beyond the field table's (per-row checks), in the order shown.
+        std::vector<std::string> (*extraWarnings)(const Settings&) = nullptr;
+        // Project files: read into the record, or write the record; the reason on failure.
+        std::optional<std::string> (*openProject)(const std::string& path, Settings&) = nullptr;
+        std::optional<std::string> (*saveProject)(const std::string& path, const Settings&) = nullptr;
+    };
+
+    explicit EditorOf(Definition definition)
+        : EditorKind(definition.kind, definition.window, definition.cliName, definition.description),
+          definition_(definition) {}
+
+    FieldTable<Settings> fields() const { return definition_.fields; }
+    Settings initial() const { return definition_.initial ? definition_.initial() : Settings{}; }
+    Generated generate(const Settings& settings) const { return definition_.generate(settings); }
+
+    std::vector<FieldInfo> fieldList() const override {
+        std::vector<FieldInfo> list;
+        for (const Field<Settings>& field : definition_.fields)
+            list.push_back({std::string(field.key), describeField(field)});
+        return list;
+    }
+
+    bool hasProjectFiles() const override { return definition_.openProject && definition_.saveProject; }
+
+    OutsideRun runOutside(SettingsValue&& object, const ProjectFiles& files) const override {
+        OutsideRun run;
+        Settings settings = initial();
+        if (files.open && definition_.openProject) {
+            if (auto problem = definition_.openProject(*files.open, settings)) {
+                run.usageError = *problem;
+                return run;
+            }
+        }
+        if (auto problem = readSettings(definition_.fields, std::move(object), settings)) {
+            run.usageError = *problem;
+            run.inSettings = true;
+            return run;
+        }
+        // The window never holds a value that its check took out of the field.
+        if (const auto refusal = typingRefusal(definition_.fields, settings)) {
+            run.generated.built = BuildResult::failure(std::string(*refusal));
+            return run;
+        }
+        run.warnings = typingWarnings(definition_.fields, settings);
+        if (definition_.extraWarnings)
+            for (std::string& warning : definition_.extraWarnings(settings)) run.warnings.push_back(std::move(warning));
+        run.generated = generate(settings);
+        if (run.generated.built.ok() && files.save && definition_.saveProject) {
+            if (auto problem = definition_.saveProject(*files.save, settings)) run.usageError = *problem;
+        }
+        return run;
+    }
+
+private:
+    Definition definition_;
+};
+
+// Every editor, in AppletKind order.
+std::span<const EditorKind* const> editorKinds();
+// The editor of a window, or null.
+const EditorKind* editorKindFor(WindowId window);
+// The editor with that quillon-gen name, or null.
+const EditorKind* editorKindNamed(std::string_view cliName);
+
+}  // namespace quillon

@@ -1,0 +1,311 @@
+#include "core/animation/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "fakes/fake_desktop.h"
+#include "fakes/temp_files.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::readFile;
+using testing::writeFile;
+
+AnimationSettings twoImages() {
+    AnimationSettings s;
+    s.width = "300";
+    s.height = "200";
+    s.images = {{.imageFile = "a.gif"}, {.imageFile = "b.gif"}};
+    return s;
+}
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    testing::TempDirectory temp_{"quillon-project"};
+    const fs::path& dir_ = temp_.path();
+};
+
+TEST(ProjectRecord, TwoImagesGiveTheEightyEightByteLine) {
+    const AnimationSettings s = twoImages();
+    const std::string record = animationProjectRecord(s, joinAnimationColumns(s.images));
+    EXPECT_EQ(record, "\"300\",\"200\",\"0 - Infinite\",\"a.gif|b.gif\",\"100|100\",\"null|null\",\"null|null\","
+                      "\"null|null\"\r\n");
+    EXPECT_EQ(record.size(), 88u);
+}
+
+TEST(ProjectRecord, FieldsInTheirOrderUnescaped) {
+    AnimationSettings s;
+    s.width = " 3,0 ";
+    s.height = "";
+    s.loops = "";
+    s.backgroundColor = "1,2,3";  // not stored
+    s.images = {{"a.gif", "5", "shutter", "http://u", "s.au"}, {"", "", "", "x\"y", ""}};
+    EXPECT_EQ(animationProjectRecord(s, joinAnimationColumns(s.images)),
+              "\" 3,0 \",\"\",\"\",\"a.gif|\",\"5|100\",\"s.au|null\",\"shutter|null\",\"http://u|x\"y\"\r\n");
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::string width;
+    std::string height;
+    std::string loops;
+    std::vector<AnimationImage> rows;
+    std::size_t leftOut = 0;
+};
+
+class ProjectReading : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ProjectReading, FieldsAndRows) {
+    const ReadCase& c = GetParam();
+    const AnimationProject project = animationProjectFromBytes(c.bytes);
+    EXPECT_EQ(project.width, c.width);
+    EXPECT_EQ(project.height, c.height);
+    EXPECT_EQ(project.loops, c.loops);
+    EXPECT_EQ(project.images, c.rows);
+    EXPECT_EQ(project.rowsLeftOut, c.leftOut);
+}
+
+const AnimationImage EmptyRow{};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ProjectReading,
+    ::testing::Values(
+        ReadCase{"as_written",
+                 "\"300\",\"200\",\"0 - Infinite\",\"a.gif|b.gif\",\"100|-1\",\"null|s.au\",\"null|slidein(3)\","
+                 "\"null|http://x\"\r\n",
+                 "300", "200", "0 - Infinite",
+                 {{"a.gif", "100", "null", "null", "null"}, {"b.gif", "-1", "slidein(3)", "http://x", "s.au"}}},
+        ReadCase{"unquoted_fields_lose_outer_spaces", "  300 , 2 0 ,x y,a.gif|b.gif ,1| 2", "300", "2 0", "x y",
+                 {{"a.gif", "1"}, {"b.gif", " 2"}}},
+        ReadCase{"quoted_field_after_spaces_keeps_inner_spaces", "   \" 300 \" ,\"a,b\"junk,\"\"", " 300 ", "a,b", "",
+                 {EmptyRow}},
+        ReadCase{"record_across_lines", "\"1\"\r\n\"2\"\n\"3\"\r\"a.gif\",\"7\"", "1", "2", "3",
+                 {{"a.gif", "7"}}},
+        ReadCase{"line_end_ends_an_empty_field", "1,\r\n2,3,a.gif", "1", "", "2", {{"3", "a.gif"}}},
+        ReadCase{"quoted_field_runs_over_line_ends", "\"a\r\nb\",2", "a\r\nb", "2", "", {EmptyRow}},
+        ReadCase{"unclosed_quote_runs_to_the_end", "1,\"2,3", "1", "2,3", "", {EmptyRow}},
+        ReadCase{"empty_file_gives_one_empty_row", "", "", "", "", {EmptyRow}},
+        ReadCase{"fewer_pauses_than_images", "1,2,3,a|b|c,5", "1", "2", "3",
+                 {{"a", "5"}, {.imageFile = "b"}, {.imageFile = "c"}}},
+        ReadCase{"one_image_with_an_empty_pause_field", "1,2,3,\"a.gif\",\"\"", "1", "2", "3",
+                 {{.imageFile = "a.gif"}}},
+        ReadCase{"surplus_entries_ignored", "1,2,3,a,1|2|3,s|t,u|v,w|x", "1", "2", "3", {{"a", "1", "u", "w", "s"}}},
+        ReadCase{"two_bars_give_an_empty_entry", "1,2,3,a||b", "1", "2", "3",
+                 {{.imageFile = "a"}, EmptyRow, {.imageFile = "b"}}},
+        ReadCase{"stops_after_eight_fields", "1,2,3,a,p,s,t,u,more,\"fields\"\r\nmore lines|x", "1", "2", "3",
+                 {{"a", "p", "t", "u", "s"}}},
+        ReadCase{"utf8_bom_skipped", "\xEF\xBB\xBF\"300\",\"200\"", "300", "200", "", {EmptyRow}},
+        ReadCase{"valid_utf8_kept", "\"1\",\"2\",\"3\",\"caf\xC3\xA9.gif\"", "1", "2", "3",
+                 {{.imageFile = "caf\xC3\xA9.gif"}}},
+        ReadCase{"windows_1252_decoded_everywhere", "\"\xE9\",\"2\",\"3\",\"caf\xE9.gif|\x80.gif\"", "\xC3\xA9", "2",
+                 "3", {{.imageFile = "caf\xC3\xA9.gif"}, {.imageFile = "\xE2\x82\xAC.gif"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string imageList(std::size_t count) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i) list += (i ? "|" : "") + std::to_string(i) + ".gif";
+    return list;
+}
+
+TEST(ProjectReadingLimit, ThirtyOneRowsTakenAndTheRestCounted) {
+    const std::pair<std::size_t, std::size_t> cases[] = {{1, 0}, {31, 0}, {32, 1}, {100, 69}};
+    for (const auto& [rows, leftOut] : cases) {
+        const AnimationProject project = animationProjectFromBytes("1,2,3," + imageList(rows) + "," + imageList(rows));
+        ASSERT_EQ(project.images.size(), std::min<std::size_t>(rows, 31)) << rows;
+        EXPECT_EQ(project.rowsLeftOut, leftOut) << rows;
+        EXPECT_EQ(project.images.back().imageFile, std::to_string(project.images.size() - 1) + ".gif");
+        EXPECT_EQ(project.images.back().pause, std::to_string(project.images.size() - 1) + ".gif");
+    }
+}
+
+TEST(ProjectReadingLimit, AFieldOfAnotherKindIsKeptUpToTheBound) {
+    std::string bytes(3 * MaxProjectTextBytes, 'x');
+    bytes += ",2";
+    const AnimationProject project = animationProjectFromBytes(bytes);
+    EXPECT_EQ(project.width, std::string(MaxProjectTextBytes, 'x'));
+    EXPECT_EQ(project.height, "2");
+
+    // Cut inside a character: the broken character goes, the text stays UTF-8.
+    std::string wide(MaxProjectTextBytes - 1, 'y');
+    wide += "\xC3\xA9\xC3\xA9";
+    const AnimationProject cut = animationProjectFromBytes(wide);
+    EXPECT_EQ(cut.width, std::string(MaxProjectTextBytes - 1, 'y'));
+}
+
+TEST_F(ProjectFileTest, SaveThenOpenGivesTheRowsBack) {
+    for (const std::size_t count : {1u, 3u, 31u}) {
+        AnimationSettings s;
+        s.width = "640";
+        s.height = "480";
+        s.loops = "3 times";
+        s.backgroundColor = "9,9,9";
+        for (std::size_t i = 0; i < count; ++i) {
+            AnimationImage row{.imageFile = "img" + std::to_string(i) + ".gif"};
+            if (i % 3 == 1) row = {row.imageFile, "-1", "slidein(3)", "http://a.example/p?q=1,2", "ding.au"};
+            if (i % 3 == 2) row.transition = "Random";
+            s.images.push_back(row);
+        }
+        const fs::path file = dir_ / "round.qla";
+        ASSERT_EQ(writeAnimationProject(file, s), std::nullopt);
+        const ProjectReadResult read = readAnimationProjectFile(file);
+        ASSERT_TRUE(read.project) << read.failure;
+        EXPECT_EQ(read.project->width, "640");
+        EXPECT_EQ(read.project->height, "480");
+        EXPECT_EQ(read.project->loops, "3 times");
+        ASSERT_EQ(read.project->images.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            AnimationImage expected = s.images[i];
+            if (expected.pause.empty()) expected.pause = "100";
+            for (std::string* entry : {&expected.transition, &expected.url, &expected.sound})
+                if (entry->empty()) *entry = "null";
+            EXPECT_EQ(read.project->images[i], expected) << count << " rows, row " << i;
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, ThirtyTwoImagesAreWrittenWholeAndOpenAsThirtyOne) {
+    AnimationSettings s = twoImages();
+    s.images.clear();
+    for (int i = 0; i < 32; ++i) s.images.push_back({.imageFile = std::to_string(i) + ".gif"});
+    const fs::path file = dir_ / "many.qla";
+    ASSERT_EQ(writeAnimationProject(file, s), std::nullopt);
+    EXPECT_NE(readFile(file).find("|31.gif\""), std::string::npos);
+    const ProjectReadResult read = readAnimationProjectFile(file);
+    ASSERT_TRUE(read.project);
+    EXPECT_EQ(read.project->images.size(), 31u);
+    EXPECT_EQ(read.project->rowsLeftOut, 1u);
+}
+
+TEST_F(ProjectFileTest, ReadingStopsAtTheRecordOfALargeFile) {
+    // Many lines of another kind: only the first eight items count, however long the file is.
+    const fs::path file = dir_ / "other.txt";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < 200000; ++i) out << "line " << i << ", more text\n";
+    }
+    const ProjectReadResult read = readAnimationProjectFile(file);
+    ASSERT_TRUE(read.project);
+    EXPECT_EQ(read.project->width, "line 0");
+    EXPECT_EQ(read.project->height, "more text");
+    EXPECT_EQ(read.project->loops, "line 1");
+    EXPECT_EQ(read.project->images, (std::vector<AnimationImage>{{"more text", "line 2", "line 3", "more text",
+                                                                   "more text"}}));
+}
+
+TEST_F(ProjectFileTest, UnreadableFilesGiveTheReason) {
+    const ProjectReadResult missing = readAnimationProjectFile(dir_ / "missing.qla");
+    EXPECT_FALSE(missing.project);
+    EXPECT_EQ(missing.failure, "No such file or directory");
+    const ProjectReadResult directory = readAnimationProjectFile(dir_);
+    EXPECT_FALSE(directory.project);
+    EXPECT_EQ(directory.failure, "Is a directory");
+}
+
+TEST_F(ProjectFileTest, FailedSaveGivesTheReasonAndKeepsTheOldFile) {
+    EXPECT_EQ(writeAnimationProject(dir_ / "no" / "such" / "dir.qla", twoImages()), "No such file or directory");
+
+    // The target is a directory: the save fails and what was there stays.
+    const fs::path target = dir_ / "taken.qla";
+    fs::create_directory(target);
+    writeFile(target / "inside", "kept");
+    EXPECT_TRUE(writeAnimationProject(target, twoImages()).has_value());
+    EXPECT_EQ(readFile(target / "inside"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file left";
+}
+
+TEST_F(ProjectFileTest, SaveReplacesAnExistingFile) {
+    const fs::path file = dir_ / "old.qla";
+    writeFile(file, std::string(500, 'o'));
+    ASSERT_EQ(writeAnimationProject(file, twoImages()), std::nullopt);
+    EXPECT_EQ(readFile(file).size(), 88u);
+}
+
+class ProjectDialogTest : public ProjectFileTest {
+protected:
+    testing::FakeDesktop desktop;
+    DialogObject dialog;
+    AnimationSettings editor = [] {
+        AnimationSettings s = twoImages();
+        s.backgroundColor = "1,2,3";
+        s.loops = "2 times";
+        return s;
+    }();
+};
+
+TEST_F(ProjectDialogTest, SaveAsUsesTheProjectFilterAndWritesTheChosenFile) {
+    dialog.fileName = "/earlier/pick.qla";
+    const fs::path file = dir_ / "saved.qla";
+    desktop.dialogs.fileChoices = {file.string()};
+    EXPECT_EQ(saveAnimationAs(editor, desktop.dialogs, dialog, desktop.messages), SaveOutcome::Saved);
+    ASSERT_EQ(desktop.dialogs.seen.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.seen[0].filter, "All Files (*.*)|*.*|Quillon Animation (*.qla)|*.qla");
+    EXPECT_EQ(desktop.dialogs.seen[0].filterIndex, 2);
+    EXPECT_EQ(desktop.dialogs.seen[0].fileName, "");
+    EXPECT_EQ(readFile(file), animationProjectRecord(editor, joinAnimationColumns(editor.images)));
+    EXPECT_TRUE(desktop.messages.shown.empty());
+}
+
+TEST_F(ProjectDialogTest, SaveAsCancelledIsSilentAndFailureIsReported) {
+    desktop.dialogs.fileChoices = {std::nullopt};
+    EXPECT_EQ(saveAnimationAs(editor, desktop.dialogs, dialog, desktop.messages), SaveOutcome::Cancelled);
+    EXPECT_TRUE(desktop.messages.shown.empty());
+
+    const fs::path bad = dir_ / "missing" / "x.qla";
+    desktop.dialogs.fileChoices = {bad.string()};
+    EXPECT_EQ(saveAnimationAs(editor, desktop.dialogs, dialog, desktop.messages), SaveOutcome::Failed);
+    ASSERT_EQ(desktop.messages.shown.size(), 1u);
+    EXPECT_EQ(desktop.messages.shown[0],
+              "The animation could not be saved as \"" + bad.string() + "\": No such file or directory.");
+}
+
+TEST_F(ProjectDialogTest, OpenCancelledOrUnreadableLeavesTheEditorAsItWas) {
+    const AnimationSettings before = editor;
+    desktop.dialogs.fileChoices = {std::nullopt};
+    EXPECT_FALSE(openAnimationProject(editor, desktop.dialogs, dialog, desktop.messages));
+    EXPECT_EQ(editor, before);
+    EXPECT_TRUE(desktop.messages.shown.empty());
+
+    const fs::path missing = dir_ / "gone.qla";
+    desktop.dialogs.fileChoices = {missing.string()};
+    EXPECT_FALSE(openAnimationProject(editor, desktop.dialogs, dialog, desktop.messages));
+    EXPECT_EQ(editor, before);
+    ASSERT_EQ(desktop.messages.shown.size(), 1u);
+    EXPECT_EQ(desktop.messages.shown[0],
+              "The animation file \"" + missing.string() + "\" could not be opened: No such file or directory.");
+    EXPECT_EQ(desktop.dialogs.seen.back().filter, "All Files (*.*)|*.*|Quillon Animation (*.qla)|*.qla");
+    EXPECT_EQ(desktop.dialogs.seen.back().filterIndex, 2);
+}
+
+TEST_F(ProjectDialogTest, OpenReplacesRowsAndSizesAndKeepsTheColour) {
+    const fs::path file = dir_ / "in.qla";
+    writeFile(file, "\"50\",\"60\",\"weird loop\",\"x.gif\",\"-2\",\"\",\"\",\"\"\r\n");
+    desktop.dialogs.fileChoices = {file.string()};
+    EXPECT_TRUE(openAnimationProject(editor, desktop.dialogs, dialog, desktop.messages));
+    EXPECT_EQ(editor.width, "50");
+    EXPECT_EQ(editor.height, "60");
+    EXPECT_EQ(editor.loops, "weird loop");
+    EXPECT_EQ(editor.backgroundColor, "1,2,3");
+    EXPECT_EQ(editor.images, (std::vector<AnimationImage>{{.imageFile = "x.gif", .pause = "-2"}}));
+    EXPECT_TRUE(desktop.messages.shown.empty());
+}
+
+TEST_F(ProjectDialogTest, OpenTellsHowManyRowsWereLeftOut) {
+    const fs::path file = dir_ / "big.qla";
+    writeFile(file, "1,2,3," + imageList(40));
+    desktop.dialogs.fileChoices = {file.string()};
+    EXPECT_TRUE(openAnimationProject(editor, desktop.dialogs, dialog, desktop.messages));
+    EXPECT_EQ(editor.images.size(), 31u);
+    ASSERT_EQ(desktop.messages.shown.size(), 1u);
+    EXPECT_EQ(desktop.messages.shown[0], "The animation file \"" + file.string() +
+                                             "\" holds 40 images; only the first 31 were opened and 9 were left out.");
+}
+
+}  // namespace
+}  // namespace quillon
