@@ -42,7 +42,8 @@ TEST(AnimWizardWindow, ThreePagesToWorkingCodeAndBackOnPageThree) {
     program.desktop.dialogs.colorChoices = {rgb(12, 34, 56)};
     std::string previewText;
 
-    whenModal("AnimWizard", [&](QWidget* wizard) {
+    WindowSteps steps;
+    steps.on("AnimWizard", [&](QWidget* wizard) {
         auto find = [wizard](const char* name) { return wizard->findChild<QWidget*>(name); };
         auto combo = [wizard](const char* name) { return wizard->findChild<QComboBox*>(name); };
         EXPECT_EQ(wizard->windowTitle(), "Animation Wizard");
@@ -100,13 +101,14 @@ TEST(AnimWizardWindow, ThreePagesToWorkingCodeAndBackOnPageThree) {
         combo("Combo1")->setCurrentIndex(2);
         combo("Combo3")->setCurrentIndex(3);
 
-        whenModal("Preview", [&](QWidget* preview) {
-            previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
-            click(preview->findChild<QWidget*>("Command3"));  // Edit applet
-        });
         click(find("Command2"));
     });
-    program.app.shell().openWindow(WindowId::AnimWizard);
+    steps.on("Preview", [&](QWidget* preview) {
+        previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
+        click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::AnimWizard); });
+    ASSERT_TRUE(steps.done());
 
     AnimWizardSettings expected;
     expected.images = {"a.gif", "B.JPG", "a.gif"};

@@ -33,7 +33,8 @@ TEST(BBWizardWindow, SteppingThroughTheImagesToWorkingCodeAndBackOnPageThree) {
     program.desktop.dialogs.colorChoices = {std::nullopt};
     std::string previewText;
 
-    whenModal("BBWizard", [&](QWidget* wizard) {
+    WindowSteps steps;
+    steps.on("BBWizard", [&](QWidget* wizard) {
         auto find = [wizard](const char* name) { return wizard->findChild<QWidget*>(name); };
         auto text = [wizard](const char* name) {
             if (auto* label = wizard->findChild<QLabel*>(name)) return label->text().toStdString();
@@ -109,13 +110,14 @@ TEST(BBWizardWindow, SteppingThroughTheImagesToWorkingCodeAndBackOnPageThree) {
         EXPECT_EQ(text("Combo4"), "0,0,0");
         wizard->findChild<QComboBox*>("Combo2")->setCurrentIndex(0);
 
-        whenModal("Preview", [&](QWidget* preview) {
-            previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
-            click(preview->findChild<QWidget*>("Command3"));  // Edit applet
-        });
         click(find("Command2"));
     });
-    program.app.shell().openWindow(WindowId::BBWizard);
+    steps.on("Preview", [&](QWidget* preview) {
+        previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
+        click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::BBWizard); });
+    ASSERT_TRUE(steps.done());
 
     BillboardSettings expected;
     expected.images = {"a.gif", "b.gif"};

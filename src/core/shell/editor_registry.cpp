@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/animation/anim_wizard.h"
 #include "core/animation/animation.h"
+#include "core/animation/billboard_wizard.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
 
@@ -11,9 +13,11 @@ namespace quillon {
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 3>& registry() {
-    static const std::array<const EditorKind*, 3> editors{
+const std::array<const EditorKind*, 5>& registry() {
+    static const std::array<const EditorKind*, 5> editors{
         &animationEditor(),
+        &animWizardEditor(),
+        &billboardEditor(),
         &swirlyEditor(),
         &typewriterEditor(),
     };

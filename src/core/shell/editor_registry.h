@@ -71,6 +71,9 @@ public:
         // Project files: read into the record, or write the record; the reason on failure.
         std::optional<std::string> (*openProject)(const std::string& path, Settings&) = nullptr;
         std::optional<std::string> (*saveProject)(const std::string& path, const Settings&) = nullptr;
+        // A check of the record as read, for fields that must agree with each other; the usage
+        // error naming the field when they do not.
+        std::optional<std::string> (*checkRead)(const Settings&) = nullptr;
     };
 
     explicit EditorOf(Definition definition)
@@ -103,6 +106,13 @@ public:
             run.usageError = *problem;
             run.inSettings = true;
             return run;
+        }
+        if (definition_.checkRead) {
+            if (auto problem = definition_.checkRead(settings)) {
+                run.usageError = *problem;
+                run.inSettings = true;
+                return run;
+            }
         }
         // The window never holds a value that its check took out of the field.
         if (const auto refusal = typingRefusal(definition_.fields, settings)) {

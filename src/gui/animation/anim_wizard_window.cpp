@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/codegen/choice_lists.h"
+#include "gui/codegen/field_binder.h"
 #include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
@@ -212,28 +213,14 @@ void AnimWizardWindow::showPage() {
     if (QWidget* first = firstControls_[form_.page() - 1]) first->setFocus();
 }
 
-AnimWizardSettings AnimWizardWindow::settings() const {
-    AnimWizardSettings s;
-    s.images = images_.images();
-    s.frameDelay = fieldText(frameDelay_);
-    s.linkUrl = fieldText(linkUrl_);
-    s.linkTarget = fieldText(linkTarget_);
-    s.soundFile = fieldText(soundFile_);
-    s.width = fieldText(width_);
-    s.height = fieldText(height_);
-    s.backgroundColor = fieldText(backgroundColor_);
-    s.alignment = fieldText(alignment_);
-    s.loops = fieldText(loops_);
-    return s;
-}
+AnimWizardSettings AnimWizardWindow::settings() const { return readFields(this, animWizardEditor().fields()); }
 
 void AnimWizardWindow::onDone() {
-    const BuildResult built = buildAnimWizardCode(settings());
-    finish(built, KindAnimationWizard, animWizardNotice());
-    if (built.ok()) return;
+    const AnimWizardSettings s = settings();
+    if (shell_.finishEditor(animWizardEditor(), s)) return;
     // The message has been shown; a missing image list brings page 1 back.
     const int page = form_.page();
-    form_.refused(built);
+    form_.refused(buildAnimWizardCode(s));
     if (form_.page() != page) showPage();
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/codegen/choice_lists.h"
+#include "gui/codegen/field_binder.h"
 #include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
@@ -289,23 +290,17 @@ void BBWizardWindow::showArrow() {
 }
 
 BillboardSettings BBWizardWindow::settings() const {
-    BillboardSettings s;
-    s.images = images();
+    BillboardSettings s = readFields(this, billboardEditor().fields());
     s.imageSettings = form_.imageSettings();
-    s.width = fieldText(width_);
-    s.height = fieldText(height_);
-    s.backgroundColor = fieldText(backgroundColor_);
-    s.alignment = fieldText(alignment_);
-    s.delaySeconds = fieldText(delay_);
     return s;
 }
 
 void BBWizardWindow::onDone() {
-    const BuildResult built = buildBillboardCode(settings());
-    finish(built, KindBillboardWizard, billboardNotice());
-    if (built.ok()) return;
+    const BillboardSettings s = settings();
+    if (shell_.finishEditor(billboardEditor(), s)) return;
     // The message has been shown; a missing image list brings page 1 back.
-    step([&built](BillboardForm& form) { form.refused(built); });
+    const BuildResult refused = buildBillboardCode(s);
+    step([&refused](BillboardForm& form) { form.refused(refused); });
 }
 
 }  // namespace quillon::gui
