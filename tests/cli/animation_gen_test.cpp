@@ -147,6 +147,20 @@ TEST_F(AnimationGen, OpenAndSaveRoundTrip) {
     EXPECT_EQ(reopened.out, buildAnimationCode(s));
 }
 
+TEST_F(AnimationGen, OpenTellsHowManyRowsWereLeftOutBeforeTheTypingWarnings) {
+    const std::string file = path("big.qla");
+    std::string images;
+    for (int i = 0; i < 33; ++i) images += (i ? "|" : "") + std::to_string(i) + ".gif";
+    std::ofstream(file, std::ios::binary) << "\"-5\",\"1\",\"\",\"" + images + "\"\r\n";
+    const GenRun run = gen({"animation", "--open", file, "--quiet"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "The animation file \"" + file +
+                           "\" holds 33 images; only the first 31 were opened and 2 were left out.\n"
+                           "Enter a positive number for Applet Width.\n");
+    EXPECT_NE(run.out.find("|30.gif\""), std::string::npos);
+    EXPECT_EQ(run.out.find("31.gif"), std::string::npos);
+}
+
 TEST_F(AnimationGen, OpenOfAnUnreadableFileIsAUsageError) {
     const std::string missing = path("missing.qla");
     const GenRun run = gen({"animation", "-", "--open", missing}, ThreeRows);

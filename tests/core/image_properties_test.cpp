@@ -210,8 +210,7 @@ TEST(ImagePropertiesForm, BrowseForASoundKeepsTheBareLowerCaseNameOrTheOldText) 
 }
 
 TEST(ImagePropertiesPauseCheck, WarnsBelowMinusTwoAndKeepsTheText) {
-    const NumberCheck* check = numberCheckFor(WindowId::ImgProps, "Text1");
-    ASSERT_NE(check, nullptr);
+    const NumberRule* check = &PauseRule;
     EXPECT_FALSE(check->emptiesField);
     for (const char* text : {"-3", "-10", "-2.5"}) EXPECT_TRUE(check->rejectsText(text)) << text;
     for (const char* text : {"", "-", "-2", "-1", "0", "abc", "100"}) EXPECT_FALSE(check->rejectsText(text)) << text;

@@ -136,10 +136,11 @@ const std::array<Field<A>, 5> AnimationFields{
                                            "transition, url, sound (texts) or a bare text naming the image file"}),
 };
 
-std::optional<std::string> openProject(const std::string& path, A& settings) {
+std::optional<std::string> openProject(const std::string& path, A& settings, std::vector<std::string>& notes) {
     ProjectReadResult read = readAnimationProjectFile(path);
     if (!read.project) return projectOpenUsageError(path, read.failure);
     applyAnimationProject(*read.project, settings);
+    if (read.project->rowsLeftOut > 0) notes.push_back(projectRowsLeftOutMessage(path, read.project->rowsLeftOut));
     return std::nullopt;
 }
 

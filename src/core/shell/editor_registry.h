@@ -68,8 +68,10 @@ public:
         Settings (*initial)() = nullptr;
         // Typing warnings beyond the field table's (per-row checks), in the order shown.
         std::vector<std::string> (*extraWarnings)(const Settings&) = nullptr;
-        // Project files: read into the record, or write the record; the reason on failure.
-        std::optional<std::string> (*openProject)(const std::string& path, Settings&) = nullptr;
+        // Project files: read into the record, or write the record; the reason on failure. Opening
+        // adds the messages the editor's Open shows without failing (rows left out) to `notes`.
+        std::optional<std::string> (*openProject)(const std::string& path, Settings&,
+                                                  std::vector<std::string>& notes) = nullptr;
         std::optional<std::string> (*saveProject)(const std::string& path, const Settings&) = nullptr;
         // A check of the record as read, for fields that must agree with each other; the usage
         // error naming the field when they do not.
@@ -97,7 +99,7 @@ public:
         OutsideRun run;
         Settings settings = initial();
         if (files.open && definition_.openProject) {
-            if (auto problem = definition_.openProject(*files.open, settings)) {
+            if (auto problem = definition_.openProject(*files.open, settings, run.warnings)) {
                 run.usageError = *problem;
                 return run;
             }
@@ -119,7 +121,7 @@ public:
             run.generated.built = BuildResult::failure(std::string(*refusal));
             return run;
         }
-        run.warnings = typingWarnings(definition_.fields, settings);
+        for (std::string& warning : typingWarnings(definition_.fields, settings)) run.warnings.push_back(std::move(warning));
         if (definition_.extraWarnings)
             for (std::string& warning : definition_.extraWarnings(settings)) run.warnings.push_back(std::move(warning));
         run.generated = generate(settings);
