@@ -2,25 +2,9 @@
 
 #include "core/codegen/browse.h"
 #include "core/codegen/choice_lists.h"
+#include "core/text/text.h"
 
 namespace quillon {
-
-namespace {
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The byte offset where the last `count` characters of a UTF-8 text begin.
-std::size_t startOfLastCharacters(std::string_view text, std::size_t count) {
-    std::size_t at = text.size();
-    while (count > 0 && at > 0) {
-        --at;
-        while (at > 0 && isContinuationByte(text[at])) --at;
-        --count;
-    }
-    return at;
-}
-
-}  // namespace
 
 const TransitionSetup* transitionSetupFor(std::string_view transition) {
     for (const TransitionSetup& setup : TransitionSetups)
@@ -42,7 +26,8 @@ ImagePropertiesForm::ImagePropertiesForm(const ImageProperties& row)
     transitionItems.assign(TransitionNames.begin(), TransitionNames.end());
     const std::string_view entry = row.transition;
     const bool withDirection = entry.ends_with(')');
-    if (!entry.empty()) transition = withDirection ? entry.substr(0, startOfLastCharacters(entry, 3)) : entry;
+    if (!entry.empty())
+        transition = withDirection ? entry.substr(0, entry.size() - lastCharacters(entry, 3).size()) : entry;
 
     if (const TransitionSetup* setup = transitionSetupFor(transition)) {
         applySetup(*setup);
@@ -51,13 +36,8 @@ ImagePropertiesForm::ImagePropertiesForm(const ImageProperties& row)
     }
     // Any other text, the empty one included, keeps "Direction:" and an empty description.
 
-    if (withDirection) {
-        const std::size_t close = startOfLastCharacters(entry, 1);
-        if (close > 0) {
-            const std::size_t code = startOfLastCharacters(entry.substr(0, close), 1);
-            direction = entry.substr(code, close - code);
-        }
-    }
+    // The character before the ")": the bare direction code.
+    if (withDirection) direction = lastCharacters(entry.substr(0, entry.size() - 1), 1);
 }
 
 void ImagePropertiesForm::applySetup(const TransitionSetup& setup) {

@@ -7,17 +7,19 @@
 #include "core/animation/billboard_wizard.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
+#include "core/effects/image_effects.h"
 
 namespace quillon {
 
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 5>& registry() {
-    static const std::array<const EditorKind*, 5> editors{
+const std::array<const EditorKind*, 6>& registry() {
+    static const std::array<const EditorKind*, 6> editors{
         &animationEditor(),
         &animWizardEditor(),
         &billboardEditor(),
+        &imageEffectsEditor(),
         &swirlyEditor(),
         &typewriterEditor(),
     };

@@ -68,6 +68,9 @@ public:
         Settings (*initial)() = nullptr;
         // Typing warnings beyond the field table's (per-row checks), in the order shown.
         std::vector<std::string> (*extraWarnings)(const Settings&) = nullptr;
+        // A check of the fields as read that one field alone cannot make (a slider whose range
+        // depends on another field): the usage error, naming the field, or none.
+        std::optional<std::string> (*checkRead)(const Settings&) = nullptr;
         // Project files: read into the record, or write the record; the reason on failure. Opening
         // adds the messages the editor's Open shows without failing (rows left out) to `notes`.
         std::optional<std::string> (*openProject)(const std::string& path, Settings&,

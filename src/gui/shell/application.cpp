@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+#include "gui/animation/anim_window.h"
 #include "gui/animation/anim_wizard_window.h"
 #include "gui/animation/bb_wizard_window.h"
 #include "gui/applets/swirly_window.h"
 #include "gui/applets/typer_window.h"
+#include "gui/effects/image_effects_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/options_window.h"
 #include "gui/shell/preview_window.h"
@@ -55,10 +57,12 @@ void Application::registerWindows() {
     windows_.registerWindow(WindowId::About, [this, parent] { return new AboutWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Options, [this, parent] { return new OptionsWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Preview, [this, parent] { return new PreviewWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::Anim, [this, parent] { return new AnimWindow(shell_, parent); });
     windows_.registerWindow(WindowId::AnimWizard, [this, parent] { return new AnimWizardWindow(shell_, parent); });
     windows_.registerWindow(WindowId::BBWizard, [this, parent] { return new BBWizardWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Swirly, [this, parent] { return new SwirlyWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Typer, [this, parent] { return new TyperWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::ImageEffects, [this, parent] { return new ImageEffectsWindow(shell_, parent); });
 }
 
 void Application::start(bool showSplash) {

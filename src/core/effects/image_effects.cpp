@@ -1,0 +1,287 @@
+#include "core/effects/image_effects.h"
+
+#include <array>
+
+#include "core/codegen/applet_tag.h"
+#include "core/codegen/code_writer.h"
+#include "core/codegen/notices.h"
+
+namespace quillon {
+
+std::optional<ImageEffect> imageEffectNamed(std::string_view text) {
+    for (const EffectLayout& layout : EffectLayouts)
+        if (layout.name == text) return layout.effect;
+    return std::nullopt;
+}
+
+const EffectLayout& effectLayout(ImageEffect effect) {
+    for (const EffectLayout& layout : EffectLayouts)
+        if (layout.effect == effect) return layout;
+    return EffectLayouts.front();
+}
+
+int effectSliderValue(const ImageEffectSettings& settings, ImageEffect effect) {
+    if (settings.effectSlider) return *settings.effectSlider;
+    const auto& slider = effectLayout(effect).slider;
+    return slider ? slider->start : 0;
+}
+
+std::optional<std::string> effectSliderProblem(const ImageEffectSettings& settings) {
+    const auto effect = imageEffectNamed(settings.effect);
+    if (!effect || !settings.effectSlider) return std::nullopt;
+    const auto& slider = effectLayout(*effect).slider;
+    if (!slider) return std::nullopt;
+    if (*settings.effectSlider >= slider->minimum && *settings.effectSlider <= slider->maximum) return std::nullopt;
+    return "must be an integer from " + std::to_string(slider->minimum) + " to " + std::to_string(slider->maximum) +
+           " for " + std::string(settings.effect);
+}
+
+void ImageEffectsForm::chooseEffect(ImageEffect effect) {
+    const EffectLayout& layout = effectLayout(effect);
+    shown_ = effect;
+    fields_.effect = layout.name;
+    fields_.firstImage.clear();
+    fields_.secondText.clear();
+    fields_.numberText.clear();
+    fields_.width.clear();
+    fields_.height.clear();
+    if (layout.slider) {
+        slider_ = layout.slider;
+        fields_.effectSlider = layout.slider->start;
+    }
+}
+
+bool ImageEffectsForm::chooseEffect(std::string_view name) {
+    const auto effect = imageEffectNamed(name);
+    if (!effect) return false;
+    chooseEffect(*effect);
+    return true;
+}
+
+ImageEffectSettings ImageEffectsForm::doneSettings() const {
+    ImageEffectSettings settings = fields_;
+    const auto named = imageEffectNamed(settings.effect);
+    if (named && named != shown_) settings.effect.clear();
+    return settings;
+}
+
+void ImageEffectsForm::colorPicked(Rgb color, std::string text) {
+    fields_.pickedColor = color;
+    fields_.secondText = std::move(text);
+    swatch_ = color;
+}
+
+std::string_view ImageEffectsForm::description() const {
+    return shown_ ? effectLayout(*shown_).description : NoEffectDescription;
+}
+
+std::vector<PanelElement> ImageEffectsForm::panelElements() const {
+    static constexpr EffectLayout Hidden{ImageEffect::Fade, "", "", "", "", "", "", SecondAid::None, "",
+                                         NumberRow::None, "", "", "", "", std::nullopt, false};
+    const bool shown = shown_.has_value();
+    const EffectLayout& l = shown ? effectLayout(*shown_) : Hidden;
+    const bool second = !l.secondLabel.empty();
+    const bool slider = !l.sliderLabel.empty();
+    return {
+        {"Label7", shown, l.widthLabel},
+        {"Text5", shown, {}},
+        {"Label9", shown, l.heightLabel},
+        {"Text6", shown, {}},
+        {"Label3", shown, l.firstImageLabel},
+        {"Text1", shown, {}},
+        {"Command12", shown, "&Browse..."},
+        {"Label4", second, l.secondLabel},
+        {"Text2", second, {}},
+        {"Command3", l.secondAid == SecondAid::Browse, "&Browse..."},
+        {"Label8", l.secondAid == SecondAid::Select, swatch_ ? std::string_view() : std::string_view("Select")},
+        {"Label5", l.numberRow != NumberRow::None, l.numberLabel},
+        {"Text4", l.numberRow == NumberRow::NumberBox, {}},
+        {"Label10", !l.unitLabel.empty(), l.unitLabel},
+        {"Combo2", l.numberRow == NumberRow::FrameTarget, {}},
+        {"Label15", slider, l.sliderLabel},
+        {"Slider2", slider, {}},
+        {"Label13", slider, l.sliderLeft},
+        {"Label14", slider, l.sliderRight},
+    };
+}
+
+namespace {
+
+constexpr ParamCase Lower = ParamCase::Lower;
+
+// "<APPLET CODE=" class WIDTH="w" HEIGHT="h">: width first, both quoted.
+CodeWriter openEffect(std::string_view classFile, std::string_view width, std::string_view height,
+                      const ImageEffectSettings& s) {
+    CodeWriter code(s.firstImage.size() * 2 + s.secondText.size() + s.numberText.size() + s.frameTarget.size() + 512);
+    code.openApplet(classFile, {quotedAttribute("WIDTH", width), quotedAttribute("HEIGHT", height)});
+    return code;
+}
+
+// What browsers without the applet show instead: the (first) image, even an empty name.
+std::string fallbackAndClose(CodeWriter& code, std::string_view firstImage) {
+    code.line("<IMG SRC=\"" + std::string(firstImage) + "\">");
+    code.closeApplet();
+    return code.take();
+}
+
+std::string fadeCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
+    CodeWriter code = openEffect("Crossdim.class", s.width, s.height, s);
+    if (!s.firstImage.empty() && !s.secondText.empty()) {
+        code.param("image1", s.firstImage, Lower);
+        code.param("image2", s.secondText, Lower);
+    } else {
+        messages.emplace_back(FadeImagesMissingMessage);
+    }
+    code.param("res", "1", Lower);
+    // The pause is typed in seconds; the applet takes milliseconds.
+    code.param("pause", s.numberText.empty() ? std::string("1500") : shortDecimal(numericValue(s.numberText) * 1000),
+               Lower);
+    code.param("speed", std::to_string(effectSliderValue(s, ImageEffect::Fade)), Lower);
+    return fallbackAndClose(code, s.firstImage);
+}
+
+std::string cubeCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
+    CodeWriter code = openEffect("Boxspin.class", s.width, s.height, s);
+    if (!s.firstImage.empty()) code.param("image", s.firstImage, Lower);
+    else messages.emplace_back(ImageNameMissingMessage);
+    code.param("res", "1", Lower);
+    // The components last picked, whatever the colour box says; grey without a colour text.
+    const bool grey = s.secondText.empty();
+    code.param("backr", grey ? std::string("192") : std::to_string(s.pickedColor.red), Lower);
+    code.param("backg", grey ? std::string("192") : std::to_string(s.pickedColor.green), Lower);
+    code.param("backb", grey ? std::string("192") : std::to_string(s.pickedColor.blue), Lower);
+    code.param("distance", std::to_string(effectSliderValue(s, ImageEffect::Cube)), Lower);
+    code.param("rotx", std::to_string(s.rotationX), Lower);
+    code.param("roty", std::to_string(s.rotationY), Lower);
+    code.param("rotz", std::to_string(s.rotationZ), Lower);
+    // This line carries one blank after its ">".
+    code.line("<param name=clearback value=\"YES\"> ");
+    return fallbackAndClose(code, s.firstImage);
+}
+
+std::string lakeCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
+    // Room for the image and its reflection.
+    const std::string height = shortDecimal(numericValue(s.height) * 2 - 6);
+    CodeWriter code = openEffect("Mirrorpond.class", s.width, height, s);
+    if (!s.firstImage.empty()) code.param("image", s.firstImage, Lower);
+    else messages.emplace_back(ImageNameMissingMessage);
+    code.optionalParam("href", s.secondText, Lower);
+    code.optionalParam("target", s.frameTarget, Lower);
+    return fallbackAndClose(code, s.firstImage);
+}
+
+std::string rippleCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
+    CodeWriter code = openEffect("wavelet.class", s.width, s.height, s);
+    if (!s.firstImage.empty()) code.param("image", s.firstImage, Lower);
+    else messages.emplace_back(ImageNameMissingMessage);
+    code.param("period", std::to_string(effectSliderValue(s, ImageEffect::Ripple)), Lower);
+    code.param("frames", s.numberText.empty() ? std::string_view("15") : std::string_view(s.numberText), Lower);
+    return fallbackAndClose(code, s.firstImage);
+}
+
+}  // namespace
+
+Generated buildImageEffectCode(const ImageEffectSettings& s) {
+    Generated generated;
+    if (s.width.empty() || s.height.empty()) {
+        generated.built = BuildResult::failure(std::string(EffectSizesRequiredMessage), "Text5");
+        return generated;
+    }
+    const auto effect = imageEffectNamed(s.effect);
+    if (!effect) {
+        generated.built = BuildResult::failure(std::string(PickAnEffectMessage), "Combo1");
+        return generated;
+    }
+    std::string code;
+    switch (*effect) {
+    case ImageEffect::Fade: code = fadeCode(s, generated.messages); break;
+    case ImageEffect::Cube: code = cubeCode(s, generated.messages); break;
+    case ImageEffect::Lake: code = lakeCode(s, generated.messages); break;
+    case ImageEffect::Ripple: code = rippleCode(s, generated.messages); break;
+    }
+    generated.built = BuildResult::success(std::move(code));
+    generated.notice = imageEffectNotice(*effect);
+    return generated;
+}
+
+std::string imageEffectNotice(ImageEffect effect) {
+    switch (effect) {
+    case ImageEffect::Fade: return classFileNotice(NoticeFor::ImageFade);
+    case ImageEffect::Cube: return classFileNotice(NoticeFor::ImageCube);
+    case ImageEffect::Ripple: return classFileNotice(NoticeFor::ImageRipple);
+    case ImageEffect::Lake: return classFileNotice(NoticeFor::LakeReflection);
+    }
+    return {};
+}
+
+namespace {
+
+using S = ImageEffectSettings;
+
+constexpr std::array<FieldChoice, 4> EffectChoices{{
+    {ImageEffectNames[0], {}},
+    {ImageEffectNames[1], {}},
+    {ImageEffectNames[2], {}},
+    {ImageEffectNames[3], {}},
+}};
+
+// The widest span the effect slider ever has; the effect's own range is checked once all fields
+// are read, since the effect may come after the slider.
+constexpr IntegerRange AnyEffectSlider{1, 255};
+
+std::optional<std::string> readEffectSlider(S& settings, SettingsValue&& value) {
+    int number = 0;
+    if (auto problem = field_reading::integer(std::move(value), AnyEffectSlider, number)) return problem;
+    settings.effectSlider = number;
+    return std::nullopt;
+}
+
+std::optional<std::string> readPickedColor(S& settings, SettingsValue&& value) {
+    const std::string reason = "must be an array of three integers from 0 to 255 (red, green, blue)";
+    if (value.type != SettingsValue::Type::Array || value.items.size() != 3) return reason;
+    int components[3] = {};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (field_reading::integer(std::move(value.items[i]), {0, 255}, components[i])) return reason;
+    settings.pickedColor = {components[0], components[1], components[2]};
+    return std::nullopt;
+}
+
+const std::array<Field<S>, 12> ImageEffectFields{
+    choiceField("effect", "Combo1", &S::effect, EffectChoices),
+    textField("width", "Text5", &S::width),
+    textField("height", "Text6", &S::height),
+    textField("firstImage", "Text1", &S::firstImage),
+    textField("secondText", "Text2", &S::secondText),
+    textField("numberText", "Text4", &S::numberText),
+    textField("frameTarget", "Combo2", &S::frameTarget),
+    customField<S>("effectSlider", "Slider2",
+                   {readEffectSlider,
+                    "integer: Image Fade 1 to 255, Image Cube 70 to 250, Image Ripple 1 to 50; absent = the "
+                    "effect's start value"}),
+    integerField("rotationX", "Slider1(0)", &S::rotationX, {RotationSlider.minimum, RotationSlider.maximum}),
+    integerField("rotationY", "Slider1(1)", &S::rotationY, {RotationSlider.minimum, RotationSlider.maximum}),
+    integerField("rotationZ", "Slider1(2)", &S::rotationZ, {RotationSlider.minimum, RotationSlider.maximum}),
+    customField<S>("pickedColor", "", {readPickedColor, "array of three integers 0 to 255: red, green, blue"}),
+};
+
+std::optional<std::string> checkImageEffectsRead(const S& settings) {
+    if (auto problem = effectSliderProblem(settings)) return fieldProblem("effectSlider", *problem);
+    return std::nullopt;
+}
+
+}  // namespace
+
+const EditorOf<ImageEffectSettings>& imageEffectsEditor() {
+    static const EditorOf<ImageEffectSettings> editor({
+        .kind = KindImageEffects,
+        .window = WindowId::ImageEffects,
+        .cliName = "image-effects",
+        .description = "Image effect applets: fade, cube, ripple, lake reflection",
+        .fields = ImageEffectFields,
+        .generate = buildImageEffectCode,
+        .checkRead = checkImageEffectsRead,
+    });
+    return editor;
+}
+
+}  // namespace quillon

@@ -1,0 +1,44 @@
+// The animation editor: the image picker with the five-column image table, the applet settings,
+// the File menu and Done.
+#pragma once
+
+#include "core/animation/anim_form.h"
+#include "gui/shell/shell_dialog.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace quillon::gui {
+
+class ImagePickerGroup;
+class SelectLabel;
+
+class AnimWindow : public EditorWindow {
+    Q_OBJECT
+public:
+    AnimWindow(Shell& shell, QWidget* parent = nullptr);
+
+    const AnimForm& form() const { return form_; }
+
+protected:
+    void onDone() override;
+
+private:
+    // "Set &Properties" and the double-clicks on the table.
+    void openProperties();
+    void pickColor();
+    // Shows the form's settings, table and button state after the form changed them.
+    void showForm();
+
+    AnimForm form_;
+    ImagePickerGroup* picker_;
+    QPushButton* setProperties_;
+    QLineEdit* width_;
+    QLineEdit* height_;
+    QLineEdit* backgroundColor_;
+    SelectLabel* select_;
+    QComboBox* loops_;
+};
+
+}  // namespace quillon::gui

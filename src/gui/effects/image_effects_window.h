@@ -1,0 +1,54 @@
+// The image effects editor: the effect box, the shared panel the core form relabels for each
+// effect, and the cube's rotation sliders.
+#pragma once
+
+#include <array>
+
+#include "core/effects/image_effects.h"
+#include "gui/shell/shell_dialog.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+namespace quillon::gui {
+
+class SelectLabel;
+
+class ImageEffectsWindow : public EditorWindow {
+    Q_OBJECT
+public:
+    ImageEffectsWindow(Shell& shell, QWidget* parent = nullptr);
+
+    // The fields as Done reads them.
+    ImageEffectSettings settings();
+
+protected:
+    void onDone() override;
+
+private:
+    void effectPicked(int index);
+    void pickBackgroundColor();
+    // Copies the controls into the form, and the form back into the controls.
+    void readFields();
+    void showForm();
+
+    ImageEffectsForm form_;
+    QComboBox* effect_;
+    QLabel* description_;
+    QWidget* panel_;
+    QGroupBox* rotationPanel_;
+    QLineEdit* width_;
+    QLineEdit* height_;
+    QLineEdit* firstImage_;
+    QLineEdit* secondText_;
+    QLineEdit* numberText_;
+    QComboBox* frameTarget_;
+    QSlider* effectSlider_;
+    std::array<QSlider*, 3> rotation_{};
+    SelectLabel* select_;
+};
+
+}  // namespace quillon::gui
