@@ -76,9 +76,6 @@ public:
         std::optional<std::string> (*openProject)(const std::string& path, Settings&,
                                                   std::vector<std::string>& notes) = nullptr;
         std::optional<std::string> (*saveProject)(const std::string& path, const Settings&) = nullptr;
-        // A check of the record as read, for fields that must agree with each other; the usage
-        // error naming the field when they do not.
-        std::optional<std::string> (*checkRead)(const Settings&) = nullptr;
     };
 
     explicit EditorOf(Definition definition)
