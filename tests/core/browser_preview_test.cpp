@@ -131,54 +131,46 @@ TEST_F(PreviewInBrowserTest, PageThatCannotBeWrittenIsReportedAndNoBrowserStarts
     EXPECT_THAT(filesIn(directory.path()), ElementsAre("qltemp.htm"));
 }
 
-TEST_F(PreviewInBrowserTest, NetscapeRunningGetsThePageOverTheLink) {
-    useBrowser("/opt/netscape/netscape.exe");
-    desktop.link.runningService = "netscape";
+// The Netscape route: the conversations and launches for each state of the browser.
+TEST_F(PreviewInBrowserTest, NetscapeRouteForEachStateOfTheBrowser) {
+    const std::string openUrl = "request: " + page + ",,0xFFFFFFFF timeout 600";
+    const std::vector<std::string> talks{"initiate: netscape|WWW_OpenURL", openUrl, "terminate",
+                                         "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
+                                         "terminate"};
+    struct Case {
+        const char* name;
+        const char* browser;
+        bool running;
+        bool startsWhenLaunched;
+        bool answers;
+        std::vector<std::string> log;
+    };
+    std::vector<std::string> started{"initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/netscape.exe [" + page + "]"};
+    started.insert(started.end(), talks.begin(), talks.end());
+    const Case cases[] = {
+        {"running", "/opt/netscape/netscape.exe", true, false, true, talks},
+        {"not running, started with the page", "/opt/netscape/netscape.exe", false, true, true, started},
+        {"never answers, started once", "/opt/netscape/NETSCAPE.EXE", false, false, true,
+         {"initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/NETSCAPE.EXE [" + page + "]",
+          "initiate: netscape|WWW_OpenURL", "initiate: netscape|WWW_Activate"}},
+        {"requests time out, the route goes on", "/opt/netscape/netscape.exe", true, false, false, talks},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.log.clear();
+        desktop.launcher.launches.clear();
+        desktop.link.runningService = c.running ? "netscape" : "";
+        desktop.link.requestsAnswer = c.answers;
+        desktop.launcher.onLaunch = [&, c] {
+            if (c.startsWhenLaunched) desktop.link.runningService = "netscape";
+        };
+        useBrowser(c.browser);
 
-    previewInBrowser(shell, link, "code");
+        previewInBrowser(shell, link, "code");
 
-    EXPECT_THAT(afterWriting(),
-                ElementsAre("initiate: netscape|WWW_OpenURL", "request: " + page + ",,0xFFFFFFFF timeout 600",
-                            "terminate", "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
-                            "terminate"));
-    EXPECT_TRUE(desktop.launcher.launches.empty());
-    EXPECT_EQ(link.mode(), LinkMode::None);
-}
-
-TEST_F(PreviewInBrowserTest, NetscapeNotRunningIsStartedWithThePage) {
-    useBrowser("/opt/netscape/netscape.exe");
-    desktop.launcher.onLaunch = [&] { desktop.link.runningService = "netscape"; };
-
-    previewInBrowser(shell, link, "code");
-
-    EXPECT_THAT(afterWriting(),
-                ElementsAre("initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/netscape.exe [" + page + "]",
-                            "initiate: netscape|WWW_OpenURL", "request: " + page + ",,0xFFFFFFFF timeout 600",
-                            "terminate", "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
-                            "terminate"));
-}
-
-TEST_F(PreviewInBrowserTest, BrowserThatNeverAnswersIsStartedOnce) {
-    useBrowser("/opt/netscape/NETSCAPE.EXE");
-
-    previewInBrowser(shell, link, "code");
-
-    EXPECT_THAT(afterWriting(),
-                ElementsAre("initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/NETSCAPE.EXE [" + page + "]",
-                            "initiate: netscape|WWW_OpenURL", "initiate: netscape|WWW_Activate"));
-}
-
-TEST_F(PreviewInBrowserTest, RequestThatTimesOutDoesNotStopTheRoute) {
-    useBrowser("/opt/netscape/netscape.exe");
-    desktop.link.runningService = "netscape";
-    desktop.link.requestsAnswer = false;
-
-    previewInBrowser(shell, link, "code");
-
-    EXPECT_THAT(afterWriting(),
-                ElementsAre("initiate: netscape|WWW_OpenURL", "request: " + page + ",,0xFFFFFFFF timeout 600",
-                            "terminate", "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
-                            "terminate"));
+        EXPECT_EQ(afterWriting(), c.log);
+        EXPECT_EQ(link.mode(), LinkMode::None);
+    }
 }
 
 TEST_F(PreviewInBrowserTest, OpenConversationIsUsedWithoutInitiating) {

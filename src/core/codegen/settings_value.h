@@ -11,6 +11,10 @@ namespace quillon {
 struct SettingsValue {
     enum class Type { Null, Boolean, Number, String, Array, Object };
 
+    // Declared here and defaulted below the struct: the members hold the struct itself, and some
+    // compilers (clang with libstdc++) cannot settle an implicit constructor before it is complete.
+    SettingsValue();
+
     Type type = Type::Null;
     bool boolean = false;
     // A String's text; a Number's literal exactly as written ("125", "1e999").
@@ -30,5 +34,7 @@ struct SettingsValue {
         return value;
     }
 };
+
+inline SettingsValue::SettingsValue() = default;
 
 }  // namespace quillon

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -12,7 +15,17 @@
 
 namespace quillon::gui {
 
-QString helpBookPath() { return QDir(QCoreApplication::applicationDirPath()).filePath("help/quillon.html"); }
+QString helpBookPathFor(const QString& programDirectory) {
+    const QDir program(programDirectory);
+    const QString beside = program.filePath("help/quillon.html");
+    QStringList candidates{beside, QDir::cleanPath(program.filePath("../share/quillon/help/quillon.html"))};
+    candidates += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "quillon/help/quillon.html");
+    for (const QString& candidate : candidates)
+        if (QFileInfo(candidate).isFile()) return candidate;
+    return beside;
+}
+
+QString helpBookPath() { return helpBookPathFor(QCoreApplication::applicationDirPath()); }
 
 HelpWindow::HelpWindow(const QString& bookPath, QWidget* parent) : QDialog(parent), bookPath_(bookPath) {
     setObjectName("HelpWindow");

@@ -48,7 +48,10 @@ private:
     Shell& shell_;
 };
 
-// The help book beside the program.
+// The help book: beside the program (help/ in the build tree), else in the installed data folder
+// (../share/quillon/help from the program, then share/quillon/help in the system's data folders).
+// When none holds it, the path beside the program, so that a message names where it belongs.
 QString helpBookPath();
+QString helpBookPathFor(const QString& programDirectory);
 
 }  // namespace quillon::gui

@@ -1,5 +1,5 @@
-// The program's own pictures, drawn with QPainter: the editor buttons, the clipboard buttons and
-// the logo.
+// The program's own pictures, SVG files in the resources (pictures.qrc, icons/): the editor
+// buttons, the clipboard buttons, the application's quill and the logo.
 #pragma once
 
 #include <QIcon>
@@ -16,6 +16,9 @@ QIcon cutIcon();
 QIcon copyIcon();
 QIcon pasteIcon();
 QIcon deleteIcon();
+
+// The quill alone, the program's icon on the desktop.
+QIcon applicationIcon();
 
 // The quill and the program's name, for the splash and the About box.
 QPixmap logoPicture(const QSize& size);
