@@ -1,8 +1,11 @@
 #include "cli/cli.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "cli/settings_json.h"
@@ -53,27 +56,68 @@ std::string kindList() {
     return list;
 }
 
-// Reads at most MaxSettingsBytes; more is refused without reading on.
-std::optional<std::string> readLimited(std::istream& in, std::string& text) {
-    text.clear();
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        if (text.size() + static_cast<std::size_t>(in.gcount()) > MaxSettingsBytes)
-            return "larger than the limit of 1 GiB";
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) return "cannot be read";
-    return std::nullopt;
-}
+// The settings text in a buffer with the parser's padding after it, read without zero-filling or
+// copying: a file of known size in one read, a stream in growing chunks.
+class SettingsBuffer {
+public:
+    explicit SettingsBuffer(std::size_t limit) : limit_(limit) {}
 
-std::optional<std::string> readSettingsSource(const std::string& source, std::istream& in, std::string& text) {
+    std::string_view text() const { return {data_.get(), size_}; }
+
+    // Reads all of `in` but never more than one byte past the limit; `expected` is the size when
+    // it is known.
+    std::optional<std::string> readFrom(std::istream& in, std::size_t expected) {
+        if (expected > limit_) return tooLarge();
+        std::size_t chunk = expected > 0 ? expected + 1 : std::size_t{1} << 16;
+        for (;;) {
+            chunk = std::min(chunk, limit_ + 1 - size_);
+            reserve(size_ + chunk + settingsPadding());
+            in.read(data_.get() + size_, static_cast<std::streamsize>(chunk));
+            size_ += static_cast<std::size_t>(in.gcount());
+            if (size_ > limit_) return tooLarge();
+            if (in.bad()) return std::string("cannot be read");
+            if (!in) return std::nullopt;  // the end
+            chunk = std::max(chunk, size_);
+        }
+    }
+
+private:
+    std::string tooLarge() const {
+        constexpr std::size_t MiB = std::size_t{1} << 20;
+        const std::string limit = limit_ % (1024 * MiB) == 0 ? std::to_string(limit_ / (1024 * MiB)) + " GiB"
+                                  : limit_ % MiB == 0       ? std::to_string(limit_ / MiB) + " MiB"
+                                                            : std::to_string(limit_) + " bytes";
+        return "is larger than the limit of " + limit;
+    }
+
+    void reserve(std::size_t capacity) {
+        if (capacity <= capacity_) return;
+        std::unique_ptr<char[]> fresh(new char[capacity]);
+        if (size_ > 0) std::memcpy(fresh.get(), data_.get(), size_);
+        data_ = std::move(fresh);
+        capacity_ = capacity;
+    }
+
+    std::size_t limit_;
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+std::optional<std::string> readSettingsSource(const std::string& source, std::istream& in, SettingsBuffer& buffer) {
     try {
-        if (source == "-") return readLimited(in, text);
+        if (source == "-") return buffer.readFrom(in, 0);
         std::error_code error;
-        if (std::filesystem::is_directory(source, error)) return "is a directory";
+        const auto status = std::filesystem::status(source, error);
+        if (!error && std::filesystem::is_directory(status)) return "is a directory";
         std::ifstream file(source, std::ios::binary);
         if (!file) return "cannot be opened";
-        return readLimited(file, text);
+        std::size_t expected = 0;
+        if (std::filesystem::is_regular_file(status)) {
+            const auto size = std::filesystem::file_size(source, error);
+            if (!error) expected = static_cast<std::size_t>(size);
+        }
+        return buffer.readFrom(file, expected);
     } catch (const std::exception&) {
         return "cannot be read";
     }
@@ -82,7 +126,7 @@ std::optional<std::string> readSettingsSource(const std::string& source, std::is
 }  // namespace
 
 int runQuillonGen(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-                  std::ostream& err) {
+                  std::ostream& err, std::size_t maxSettingsBytes) {
     bool quiet = false;
     ProjectFiles files;
     std::vector<std::string> positional;
@@ -116,9 +160,10 @@ int runQuillonGen(const std::vector<std::string>& arguments, std::istream& in, s
     if (positional.size() == 2) {
         const std::string& source = positional[1];
         origin = source == "-" ? std::string("standard input") : "settings file " + quotedName(source);
-        std::string text;
-        if (const auto problem = readSettingsSource(source, in, text)) return usageError(err, origin + " " + *problem);
-        auto parsed = parseSettings(text);
+        SettingsBuffer buffer(maxSettingsBytes);
+        if (const auto problem = readSettingsSource(source, in, buffer))
+            return usageError(err, origin + " " + *problem);
+        auto parsed = parseSettings(buffer.text());
         if (const auto* problem = std::get_if<std::string>(&parsed))
             return usageError(err, "malformed JSON in " + origin + ": " + *problem);
         settings = std::move(std::get<SettingsValue>(parsed));

@@ -1,60 +1,196 @@
 #include "cli/settings_json.h"
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include "core/text/text.h"
 
 namespace quillon::cli {
 
 namespace {
 
-struct TooDeep {};
+namespace od = simdjson::ondemand;
 
-SettingsValue toSettings(nlohmann::json&& json) {
-    SettingsValue value;
-    switch (json.type()) {
-    case nlohmann::json::value_t::boolean:
-        value.type = SettingsValue::Type::Boolean;
-        value.boolean = json.get<bool>();
-        break;
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float:
-        value.type = SettingsValue::Type::Number;
-        value.text = json.dump();
-        break;
-    case nlohmann::json::value_t::string:
-        value.type = SettingsValue::Type::String;
-        value.text = std::move(json.get_ref<std::string&>());
-        break;
-    case nlohmann::json::value_t::array:
-        value.type = SettingsValue::Type::Array;
-        for (auto& item : json) value.items.push_back(toSettings(std::move(item)));
-        break;
-    case nlohmann::json::value_t::object:
-        value.type = SettingsValue::Type::Object;
-        for (auto& [key, item] : json.items()) value.members.emplace_back(key, toSettings(std::move(item)));
-        break;
-    default: break;
+// Where reading stopped, as line and column (both from 1, the column counted in bytes).
+std::string position(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < offset; ++at) {
+        if (text[at] == '\n') {
+            ++line;
+            lineStart = at + 1;
+        }
     }
-    return value;
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
 }
+
+std::size_t firstInvalidUtf8(std::string_view text) {
+    // Halving finds the first byte at which the text stops being valid UTF-8.
+    std::size_t good = 0;
+    std::size_t bad = text.size();
+    while (bad - good > 1) {
+        const std::size_t middle = good + (bad - good) / 2;
+        if (isValidUtf8(text.substr(0, middle))) good = middle;
+        else bad = middle;
+    }
+    // A cut inside a letter is not a fault of the text: step back to the letter's start.
+    while (good > 0 && (static_cast<unsigned char>(text[good]) & 0xC0u) == 0x80u) --good;
+    return good;
+}
+
+// JSON's number grammar: -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+bool isJsonNumber(std::string_view token) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < token.size() && token[at] >= '0' && token[at] <= '9') ++at;
+        return at - start;
+    };
+    if (at < token.size() && token[at] == '-') ++at;
+    if (at < token.size() && token[at] == '0') ++at;
+    else if (digits() == 0) return false;
+    if (at < token.size() && token[at] == '.') {
+        ++at;
+        if (digits() == 0) return false;
+    }
+    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+        ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+        if (digits() == 0) return false;
+    }
+    return at == token.size();
+}
+
+// A value gives its raw token as a view, the document as a result that may hold an error.
+simdjson::error_code tokenOf(std::string_view token, std::string_view& into) {
+    into = token;
+    return simdjson::SUCCESS;
+}
+template <class Result>
+simdjson::error_code tokenOf(Result&& result, std::string_view& into) {
+    return std::forward<Result>(result).get(into);
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    // Reads one value; false with `problem_` set when it cannot.
+    template <class Value>
+    bool read(Value&& json, SettingsValue& into, int depth) {
+        if (depth > MaxSettingsDepth)
+            return fail(json, "nested deeper than " + std::to_string(MaxSettingsDepth) + " levels");
+        od::json_type type;
+        if (auto error = json.type().get(type)) return fail(json, error);
+        switch (type) {
+        case od::json_type::object: {
+            into.type = SettingsValue::Type::Object;
+            od::object object;
+            if (auto error = json.get_object().get(object)) return fail(json, error);
+            for (auto field : object) {
+                std::string_view key;
+                if (auto error = field.unescaped_key().get(key)) return fail(json, error);
+                into.members.emplace_back(std::string(key), SettingsValue{});
+                if (!read(field.value(), into.members.back().second, depth + 1)) return false;
+            }
+            return true;
+        }
+        case od::json_type::array: {
+            into.type = SettingsValue::Type::Array;
+            od::array array;
+            if (auto error = json.get_array().get(array)) return fail(json, error);
+            for (auto item : array) {
+                od::value value;
+                if (auto error = item.get(value)) return fail(json, error);
+                into.items.emplace_back();
+                if (!read(value, into.items.back(), depth + 1)) return false;
+            }
+            return true;
+        }
+        case od::json_type::string: {
+            into.type = SettingsValue::Type::String;
+            std::string_view text;
+            if (auto error = json.get_string().get(text)) return fail(json, error);
+            into.text.assign(text);
+            return true;
+        }
+        case od::json_type::number: {
+            // Kept as written: a number far outside a double's range is still only a number of
+            // the wrong type for a text field, and a slider reads its own integers.
+            into.type = SettingsValue::Type::Number;
+            std::string_view token;
+            if (auto error = tokenOf(json.raw_json_token(), token)) return fail(json, error);
+            token = trimJsonSpace(token);
+            if (!isJsonNumber(token)) return fail(json, "malformed number");
+            into.text.assign(token);
+            return true;
+        }
+        case od::json_type::boolean:
+            into.type = SettingsValue::Type::Boolean;
+            if (json.get_bool().get(into.boolean)) return fail(json, "malformed literal");
+            return true;
+        case od::json_type::null: {
+            bool isNull = false;
+            if (auto error = json.is_null().get(isNull); error || !isNull) return fail(json, "malformed literal");
+            into.type = SettingsValue::Type::Null;
+            return true;
+        }
+        }
+        return fail(json, "unknown value");
+    }
+
+    template <class Value>
+    bool fail(Value& json, simdjson::error_code error) {
+        return fail(json, simdjson::error_message(error));
+    }
+
+    template <class Value>
+    bool fail(Value& json, std::string reason) {
+        if (problem_.empty()) problem_ = at(json) + reason;
+        return false;
+    }
+
+    template <class Value>
+    std::string at(Value& json) {
+        const char* location = nullptr;
+        if (json.current_location().get(location) || !location) return {};
+        return position(text_, static_cast<std::size_t>(location - text_.data())) + ": ";
+    }
+
+    const std::string& problem() const { return problem_; }
+
+private:
+    static std::string_view trimJsonSpace(std::string_view token) {
+        while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\r' ||
+                                  token.back() == '\n'))
+            token.remove_suffix(1);
+        return token;
+    }
+
+    std::string_view text_;
+    std::string problem_;
+};
 
 }  // namespace
 
+std::size_t settingsPadding() { return simdjson::SIMDJSON_PADDING; }
+
 std::variant<SettingsValue, std::string> parseSettings(std::string_view text) {
-    try {
-        nlohmann::json json = nlohmann::json::parse(
-            text.begin(), text.end(), [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-                if (depth > MaxSettingsDepth) throw TooDeep{};
-                return true;
-            });
-        return toSettings(std::move(json));
-    } catch (const TooDeep&) {
-        return "nested deeper than " + std::to_string(MaxSettingsDepth) + " levels";
-    } catch (const nlohmann::json::exception& error) {
-        std::string reason = error.what();
-        if (const auto at = reason.find("parse error"); at != std::string::npos) reason = reason.substr(at);
-        return reason;
+    od::parser parser;
+    od::document document;
+    const simdjson::padded_string_view padded(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING);
+    if (auto error = parser.iterate(padded).get(document)) {
+        if (error == simdjson::UTF8_ERROR) return position(text, firstInvalidUtf8(text)) + ": not valid UTF-8";
+        if (error == simdjson::EMPTY) return std::string("no JSON value (the input is empty)");
+        return std::string(simdjson::error_message(error));
     }
+    Reader reader(text);
+    SettingsValue settings;
+    if (!reader.read(document, settings, 1)) return reader.problem();
+    // Past the settings' closing brace the document has no further structural character.
+    if (const char* after = nullptr; !document.current_location().get(after) && after)
+        return position(text, static_cast<std::size_t>(after - text.data())) + ": more text after the settings";
+    return settings;
 }
 
 }  // namespace quillon::cli

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <sstream>
+
+#include "fakes/temp_files.h"
 
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
@@ -177,6 +180,81 @@ TEST(QuillonGen, ListAndHelp) {
     const GenRun help = gen({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: quillon-gen KIND"), std::string::npos);
+}
+
+// Whatever bytes the input holds, a usage error is one line that names the problem.
+TEST(QuillonGen, HostileInputGivesOneLineUsageErrors) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string deepField = "{\"text\":" + std::string(40, '[') + std::string(40, ']') + "}";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a\nb":"x"})", "unknown field 'a\\nb'"},
+        {R"({"a\u0000\r\t\u0007":"x"})", "unknown field 'a\\x00\\r\\t\\x07'"},
+        {"{\"text\":1e999}", "standard input: field 'text' must be a string"},
+        {"{\"text\":-1e999999999999}", "standard input: field 'text' must be a string"},
+        {"{\"text\": 01}", "malformed number"},
+        {"{\"bold\":tru}", "malformed literal"},
+        {deep, "nested deeper than 32 levels"},
+        {deepField, "nested deeper than 32 levels"},
+        {"{\"text\":\"caf\xE9\"}", "line 1, column 13: not valid UTF-8"},
+        {"{\n  \"text\": \"a\",\n  \"width\": }", "line 3, column 12"},
+    };
+    for (const auto& [input, expected] : cases) {
+        const GenRun run = gen({"typewriter", "-"}, input);
+        EXPECT_EQ(run.status, 2) << expected;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
+    }
+    // A settings file's name is quoted the same way.
+    testing::TempDirectory directory;
+    const auto named = directory / "set\ntings.json";
+    testing::writeFile(named, "[]");
+    const GenRun run = gen({"swirly", named.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("set\\ntings.json"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+// A stream that takes nothing, like a full disk.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(QuillonGen, AFailedWriteIsReportedForEveryOutput) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--list"}, {"--version"}, {"--help"}, {"swirly", "-"}}) {
+        FullBuffer full;
+        std::ostream out(&full);
+        std::istringstream in(R"({"text":"Hi","width":"1","height":"2"})");
+        std::ostringstream err;
+        EXPECT_EQ(runQuillonGen(arguments, in, out, err), 2) << arguments[0];
+        EXPECT_TRUE(err.str().starts_with("quillon-gen: cannot write")) << err.str();
+    }
+}
+
+TEST(QuillonGen, InputLargerThanTheLimitIsRefusedUnread) {
+    // A stream that never ends, like /dev/zero; the reading stops just past the limit.
+    class Endless : public std::streambuf {
+    public:
+        std::size_t given = 0;
+
+    protected:
+        std::streamsize xsgetn(char* into, std::streamsize count) override {
+            std::memset(into, ' ', static_cast<std::size_t>(count));
+            given += static_cast<std::size_t>(count);
+            return count;
+        }
+        int_type underflow() override { return ' '; }
+    } endless;
+    std::istream in(&endless);
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::size_t limit = std::size_t{1} << 20;
+    EXPECT_EQ(runQuillonGen({"swirly", "-"}, in, out, err, limit), 2);
+    EXPECT_EQ(err.str(), "quillon-gen: standard input is larger than the limit of 1 MiB\n");
+    EXPECT_LE(endless.given, limit + 1);
 }
 
 TEST(QuillonGen, LargeTextPassesThroughWhole) {

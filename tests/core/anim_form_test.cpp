@@ -238,7 +238,7 @@ TEST_F(AnimFormTest, NewAnsweredYesSavesWithTheLeaveFilterAndStopsWhenTheSaveDoe
     EXPECT_EQ(form.table.size(), 2u);
     form.fileNew(services);
     EXPECT_TRUE(form.table.empty());
-    EXPECT_EQ(desktop.dialogs.seen.at(1).filter, AnimationProjectLeaveFilter);
+    EXPECT_EQ(desktop.dialogs.seen.at(1).filter, AnimationProjectFilter);
     EXPECT_EQ(desktop.dialogs.seen.at(1).filterIndex, 2);
     EXPECT_NE(contents(file("new.qla")).find("a.gif|b.gif"), std::string::npos);
 }

@@ -48,6 +48,22 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumericValueTest,
                                            NumericCase{"- 5", 0}, NumericCase{"1e999", 1.7976931348623157e308},
                                            NumericCase{"1e-999", 0}));
 
+// Past a double's range a number reads as 0 when it is too small and as the largest finite value
+// when it is too large, whether or not an exponent is written.
+TEST(NumericValue, OutOfRangeKeepsTheDirectionOfTheNumber) {
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    const std::string huge = "1" + std::string(400, '0');
+    const double largest = 1.7976931348623157e308;
+    const std::pair<std::string, double> cases[] = {
+        {tiny, 0.0},          {"-" + tiny, 0.0},        {tiny + "e5", 0.0},      {tiny + "e500", 1e99},
+        {huge, largest},      {"-" + huge, -largest},   {huge + "e-500", 1e-100}, {"." + std::string(330, '0') + "5", 0.0},
+        {"123e-400", 0.0},    {"0.001e310", 1e307}, {"0.001e312", largest},
+    };
+    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(numericValue(text), value) << text.substr(0, 12);
+    // The half of a height that underflows prints as 0 in the shortest form.
+    EXPECT_EQ(shortDecimal(numericValue(tiny) / 2), "0");
+}
+
 TEST(ColorTextTest, SplitsTheColourRedLowest) {
     EXPECT_EQ(colorText(0u), "0,0,0");
     EXPECT_EQ(colorText(0xFFFFFFu), "255,255,255");

@@ -72,13 +72,49 @@ protected:
 TEST_F(PreviewInBrowserTest, GenericBrowserGetsThePageWithTheEditedText) {
     shell.state().GeneratedCode = "<APPLET CODE=original>\r\n";
     useBrowser("/usr/bin/chromium");
-    desktop.launcher.succeeds = false;  // a failed start is not reported
 
     previewInBrowser(shell, link, "<APPLET CODE=edited>\r\n");
 
     EXPECT_EQ(readFile(page), "<HTML> <BODY> \r\n<APPLET CODE=edited>\r\n\r\n</BODY></HTML>\r\n");
     EXPECT_THAT(afterWriting(), ElementsAre("launch: /usr/bin/chromium [" + page + "]"));
-    EXPECT_THAT(desktop.messages.shown, ElementsAre(CopyImagesMessage));
+    EXPECT_THAT(desktop.messages.shown, ElementsAre(CopyImagesMessage));  // a good start shows nothing
+}
+
+TEST(LaunchFailedMessage, NamesTheProgramItsPathAndTheReason) {
+    EXPECT_EQ(launchFailedMessage(OutsideProgram::Browser, "/usr/bin/my browser", "No such file or directory"),
+              "The browser could not be started:\r\n/usr/bin/my browser\r\nNo such file or directory.");
+    EXPECT_EQ(launchFailedMessage(OutsideProgram::HtmlEditor, "/usr/bin/kate", "Permission denied"),
+              "The HTML editor could not be started:\r\n/usr/bin/kate\r\nPermission denied.");
+}
+
+// A browser that cannot be started is reported on every route, at the moment its start failed;
+// the route goes on as it would have.
+TEST_F(PreviewInBrowserTest, BrowserThatCannotBeStartedIsReported) {
+    struct Case {
+        const char* browser;
+        std::vector<std::string> afterFailure;  // what the route still does after the failed start
+    };
+    const Case cases[] = {
+        {"/usr/bin/chromium", {}},
+        {"/opt/netscape/netscape.exe",
+         {"initiate: netscape|WWW_OpenURL", "initiate: netscape|WWW_Activate"}},
+    };
+    desktop.launcher.failure = "No such file or directory";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.browser);
+        desktop.log.clear();
+        useBrowser(c.browser);
+        previewInBrowser(shell, link, "code");
+
+        const std::vector<std::string> log = afterWriting();
+        const std::vector<std::string> seen(log.begin(), log.end() - static_cast<std::ptrdiff_t>(c.afterFailure.size()));
+        ASSERT_GE(seen.size(), 2u);
+        EXPECT_EQ(seen[seen.size() - 2].rfind(std::string("launch: ") + c.browser, 0), 0u);
+        EXPECT_EQ(seen.back(), "message: " + launchFailedMessage(OutsideProgram::Browser, c.browser,
+                                                                 "No such file or directory"));
+        EXPECT_THAT(std::vector(log.end() - static_cast<std::ptrdiff_t>(c.afterFailure.size()), log.end()),
+                    ::testing::ElementsAreArray(c.afterFailure));
+    }
 }
 
 TEST_F(PreviewInBrowserTest, EmptyCodeBoxWritesNothing) {
@@ -131,54 +167,46 @@ TEST_F(PreviewInBrowserTest, PageThatCannotBeWrittenIsReportedAndNoBrowserStarts
     EXPECT_THAT(filesIn(directory.path()), ElementsAre("qltemp.htm"));
 }
 
-TEST_F(PreviewInBrowserTest, NetscapeRunningGetsThePageOverTheLink) {
-    useBrowser("/opt/netscape/netscape.exe");
-    desktop.link.runningService = "netscape";
+// The Netscape route: the conversations and launches for each state of the browser.
+TEST_F(PreviewInBrowserTest, NetscapeRouteForEachStateOfTheBrowser) {
+    const std::string openUrl = "request: " + page + ",,0xFFFFFFFF timeout 600";
+    const std::vector<std::string> talks{"initiate: netscape|WWW_OpenURL", openUrl, "terminate",
+                                         "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
+                                         "terminate"};
+    struct Case {
+        const char* name;
+        const char* browser;
+        bool running;
+        bool startsWhenLaunched;
+        bool answers;
+        std::vector<std::string> log;
+    };
+    std::vector<std::string> started{"initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/netscape.exe [" + page + "]"};
+    started.insert(started.end(), talks.begin(), talks.end());
+    const Case cases[] = {
+        {"running", "/opt/netscape/netscape.exe", true, false, true, talks},
+        {"not running, started with the page", "/opt/netscape/netscape.exe", false, true, true, started},
+        {"never answers, started once", "/opt/netscape/NETSCAPE.EXE", false, false, true,
+         {"initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/NETSCAPE.EXE [" + page + "]",
+          "initiate: netscape|WWW_OpenURL", "initiate: netscape|WWW_Activate"}},
+        {"requests time out, the route goes on", "/opt/netscape/netscape.exe", true, false, false, talks},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.log.clear();
+        desktop.launcher.launches.clear();
+        desktop.link.runningService = c.running ? "netscape" : "";
+        desktop.link.requestsAnswer = c.answers;
+        desktop.launcher.onLaunch = [&, c] {
+            if (c.startsWhenLaunched) desktop.link.runningService = "netscape";
+        };
+        useBrowser(c.browser);
 
-    previewInBrowser(shell, link, "code");
+        previewInBrowser(shell, link, "code");
 
-    EXPECT_THAT(afterWriting(),
-                ElementsAre("initiate: netscape|WWW_OpenURL", "request: " + page + ",,0xFFFFFFFF timeout 600",
-                            "terminate", "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
-                            "terminate"));
-    EXPECT_TRUE(desktop.launcher.launches.empty());
-    EXPECT_EQ(link.mode(), LinkMode::None);
-}
-
-TEST_F(PreviewInBrowserTest, NetscapeNotRunningIsStartedWithThePage) {
-    useBrowser("/opt/netscape/netscape.exe");
-    desktop.launcher.onLaunch = [&] { desktop.link.runningService = "netscape"; };
-
-    previewInBrowser(shell, link, "code");
-
-    EXPECT_THAT(afterWriting(),
-                ElementsAre("initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/netscape.exe [" + page + "]",
-                            "initiate: netscape|WWW_OpenURL", "request: " + page + ",,0xFFFFFFFF timeout 600",
-                            "terminate", "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
-                            "terminate"));
-}
-
-TEST_F(PreviewInBrowserTest, BrowserThatNeverAnswersIsStartedOnce) {
-    useBrowser("/opt/netscape/NETSCAPE.EXE");
-
-    previewInBrowser(shell, link, "code");
-
-    EXPECT_THAT(afterWriting(),
-                ElementsAre("initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/NETSCAPE.EXE [" + page + "]",
-                            "initiate: netscape|WWW_OpenURL", "initiate: netscape|WWW_Activate"));
-}
-
-TEST_F(PreviewInBrowserTest, RequestThatTimesOutDoesNotStopTheRoute) {
-    useBrowser("/opt/netscape/netscape.exe");
-    desktop.link.runningService = "netscape";
-    desktop.link.requestsAnswer = false;
-
-    previewInBrowser(shell, link, "code");
-
-    EXPECT_THAT(afterWriting(),
-                ElementsAre("initiate: netscape|WWW_OpenURL", "request: " + page + ",,0xFFFFFFFF timeout 600",
-                            "terminate", "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
-                            "terminate"));
+        EXPECT_EQ(afterWriting(), c.log);
+        EXPECT_EQ(link.mode(), LinkMode::None);
+    }
 }
 
 TEST_F(PreviewInBrowserTest, OpenConversationIsUsedWithoutInitiating) {
@@ -225,6 +253,15 @@ TEST_F(HtmlEditorTest, StoredEditorStartsWithoutAFile) {
     EXPECT_THAT(desktop.log, ElementsAre("launch: /usr/bin/bluefish"));
     ASSERT_EQ(desktop.launcher.launches.size(), 1u);
     EXPECT_THAT(desktop.launcher.launches[0].arguments, IsEmpty());
+}
+
+TEST_F(HtmlEditorTest, EditorThatCannotBeStartedIsReported) {
+    ProgramSettings(desktop.settings).setHtmlEditor("/home/ann/editor.sh");
+    desktop.launcher.failure = "Permission denied";
+    openHtmlEditor(shell);
+    EXPECT_THAT(desktop.log,
+                ElementsAre("launch: /home/ann/editor.sh",
+                            "message: The HTML editor could not be started:\r\n/home/ann/editor.sh\r\nPermission denied."));
 }
 
 TEST_F(HtmlEditorTest, UnsetEditorIsAskedForAndStored) {

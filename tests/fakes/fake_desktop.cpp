@@ -55,13 +55,14 @@ void FakeSettingsStore::write(std::string_view section, std::string_view key, st
     values[std::string(section) + "/" + std::string(key)] = std::string(value);
 }
 
-bool FakeLauncher::launch(const std::string& program, const std::vector<std::string>& arguments) {
+LaunchResult FakeLauncher::launch(const std::string& program, const std::vector<std::string>& arguments) {
     std::string entry = "launch: " + program;
     for (const auto& argument : arguments) entry += " [" + argument + "]";
     log_.push_back(entry);
     launches.push_back({program, arguments});
+    if (!failure.empty()) return LaunchResult::failure(failure);
     if (onLaunch) onLaunch();
-    return succeeds;
+    return {};
 }
 
 LinkResult FakeBrowserLink::initiate(std::string_view service, std::string_view topic) {

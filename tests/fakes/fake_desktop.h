@@ -65,14 +65,14 @@ public:
 class FakeLauncher : public Launcher {
 public:
     explicit FakeLauncher(CallLog& log) : log_(log) {}
-    bool launch(const std::string& program, const std::vector<std::string>& arguments) override;
+    LaunchResult launch(const std::string& program, const std::vector<std::string>& arguments) override;
 
     struct Launch {
         std::string program;
         std::vector<std::string> arguments;
     };
     std::vector<Launch> launches;
-    bool succeeds = true;
+    std::string failure;  // when not empty, every start fails for this reason
     std::function<void()> onLaunch;  // e.g. a browser that is running from now on
 
 private:

@@ -207,7 +207,7 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
         anim->findChild<QAction*>("mnuFileExit")->trigger();
         EXPECT_EQ(program.app.windows().state(WindowId::Anim), EditorState::Shown);
     }
-    EXPECT_EQ(program.desktop.dialogs.seen.back().filter, AnimationProjectLeaveFilter);
+    EXPECT_EQ(program.desktop.dialogs.seen.back().filter, AnimationProjectFilter);
     anim->findChild<QAction*>("mnuFileExit")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::Anim), EditorState::NotLoaded);

@@ -123,7 +123,7 @@ TEST(MainWindow, OffersExactlyTheRegisteredEditors) {
         EXPECT_EQ(action->text().toStdString(), entry.caption);
     }
     EXPECT_TRUE(mainControl(program, "SSCommand4")->isEnabled());
-    EXPECT_LT(available, 11);
+    EXPECT_GT(available, 0);
 }
 
 TEST(MainWindow, HoverShowsTheTitleAndOnlyTheBackgroundClearsIt) {
@@ -149,6 +149,40 @@ TEST(MainWindow, HoverShowsTheTitleAndOnlyTheBackgroundClearsIt) {
     QTest::mouseMove(background, corner);
     EXPECT_EQ(title->text(), "");
     EXPECT_EQ(description->text(), "");
+
+    // The gap between two buttons is background too.
+    QWidget* first = mainControl(program, "SSCommand1");
+    QWidget* second = mainControl(program, "SSCommand9");
+    QWidget* buttons = first->parentWidget();
+    const QPoint gap((first->geometry().right() + second->geometry().left()) / 2, first->geometry().center().y());
+    ASSERT_EQ(buttons->childAt(gap), nullptr);
+    QTest::mouseMove(mainControl(program, "SSCommand4"));
+    QTest::mouseMove(buttons, gap);
+    EXPECT_EQ(title->text(), "");
+}
+
+// A disabled button (its editor cannot be opened) counts as background: moving onto it straight
+// from another button empties the texts, and they stay empty over it.
+TEST(MainWindow, DisabledButtonsClearTheHoverTexts) {
+    GuiProgram program;
+    program.app.start(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.app.mainWindow()));
+    auto* title = static_cast<QLabel*>(mainControl(program, "Label3"));
+    auto* description = static_cast<QLabel*>(mainControl(program, "Label2"));
+    mainControl(program, "SSCommand4")->setEnabled(false);  // disabled whatever editors exist
+
+    for (const EditorButton& button : EditorButtons) {
+        QWidget* widget = mainControl(program, std::string(button.button).c_str());
+        if (widget->isEnabled()) continue;
+        SCOPED_TRACE(std::string(button.button));
+        QTest::mouseMove(mainControl(program, "SSCommand3"));
+        ASSERT_EQ(title->text(), "Typewriter Applet");
+        QTest::mouseMove(widget);
+        EXPECT_EQ(title->text(), "");
+        EXPECT_EQ(description->text(), "");
+        QTest::mouseMove(widget, QPoint(5, 5));
+        EXPECT_EQ(title->text(), "");
+    }
 }
 
 TEST(MainWindow, SplashComesFirstThenTheMainWindow) {

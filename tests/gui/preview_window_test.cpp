@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTextBlock>
 
@@ -121,6 +122,51 @@ TEST(PreviewWindow, PreviewShowsTheEditedTextAndTheEditorStarts) {
     EXPECT_EQ(program.desktop.launcher.launches[0].program, "/usr/bin/chromium");
     EXPECT_EQ(program.desktop.launcher.launches[0].arguments, std::vector<std::string>{page.toStdString()});
     EXPECT_EQ(program.desktop.launcher.launches[1].program, "/usr/bin/bluefish");
+}
+
+// With the desktop's own launcher and message boxes: a program that cannot start is reported with
+// its path and the system's reason; one that starts shows nothing.
+TEST(PreviewWindow, ProgramsThatCannotStartAreReported) {
+    FakeDesktop desktop;
+    QTemporaryDir directory;
+    gui::Application app(directory.path(), gui::ServiceOverrides{nullptr, &desktop.dialogs, &desktop.clipboard,
+                                                                 &desktop.settings, nullptr, &desktop.link,
+                                                                 &desktop.help, &desktop.pointer});
+    const QString notAProgram = QDir(directory.path()).filePath("notes.txt");
+    QFile notes(notAProgram);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const std::string missingBrowser = QDir(directory.path()).filePath("no browser here").toStdString();
+    ProgramSettings settings(desktop.settings);
+    settings.setBrowser(missingBrowser);
+    settings.setHtmlEditor(notAProgram.toStdString());
+    app.shell().state().GeneratedCode = "<APPLET>\r\n";
+
+    std::vector<std::string> messages;
+    auto answer = [&messages](QWidget* box) {
+        messages.push_back(gui::utf8(static_cast<QMessageBox*>(box)->text()));
+        click(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok));
+    };
+    WindowSteps steps;
+    steps.click("Preview", "Command1")  // Preview
+        .on("QuillonMessage", answer)   // copy the images
+        .on("QuillonMessage", answer)   // the browser did not start
+        .on("Preview", [](QWidget* preview) { preview->findChild<QAction*>("mnuFileHtmlEditor")->trigger(); })
+        .on("QuillonMessage", answer)  // nor did the editor
+        .on("Preview", [&](QWidget* preview) {
+            // A program that starts shows nothing.
+            ProgramSettings(desktop.settings).setHtmlEditor("/bin/true");
+            preview->findChild<QAction*>("mnuFileHtmlEditor")->trigger();
+            EXPECT_EQ(QApplication::activeModalWidget(), preview);
+            preview->close();
+        });
+    steps.run([&] { app.shell().openWindow(WindowId::Preview); });
+    ASSERT_TRUE(steps.done());
+
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[1], launchFailedMessage(OutsideProgram::Browser, missingBrowser, "No such file or directory"));
+    EXPECT_EQ(messages[2], launchFailedMessage(OutsideProgram::HtmlEditor, notAProgram.toStdString(),
+                                               "Permission denied"));
 }
 
 }  // namespace

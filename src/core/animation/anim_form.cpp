@@ -113,7 +113,7 @@ bool AnimForm::offerSave(Services& services, std::string_view question, std::str
 }
 
 void AnimForm::fileNew(Services& services) {
-    if (!offerSave(services, SaveBeforeNewQuestion, AnimationProjectLeaveFilter)) return;
+    if (!offerSave(services, SaveBeforeNewQuestion, AnimationProjectFilter)) return;
     table.clear();
     width.clear();
     height.clear();
@@ -135,7 +135,7 @@ void AnimForm::fileSave(Services& services) {
 }
 
 bool AnimForm::returnToMainMenu(Services& services) {
-    if (!offerSave(services, SaveBeforeExitQuestion, AnimationProjectLeaveFilter)) return false;
+    if (!offerSave(services, SaveBeforeExitQuestion, AnimationProjectFilter)) return false;
     services.windows.unload(WindowId::Anim);
     services.windows.show(WindowId::QLMain);
     services.windows.bringToFront(WindowId::QLMain);

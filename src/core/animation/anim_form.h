@@ -9,15 +9,13 @@
 
 #include "core/animation/animation.h"
 #include "core/animation/image_properties.h"
+#include "core/animation/project_file.h"
 #include "core/codegen/image_picker.h"
 #include "core/shell/shell.h"
 
 namespace quillon {
 
 inline constexpr std::string_view AnimCaption = "Animations/Billboards/Slideshows";
-// The filter that the saves offered by New and by Return to Main menu show.
-inline constexpr std::string_view AnimationProjectLeaveFilter =
-    "All Files (*.*)|*.*|Zentrix Animation (*.qla)|*.qla";
 
 inline constexpr std::string_view SaveAsFileQuestion =
     "Do you want to save this animation as a file?\r\nBy saving as a file you can later edit your animation.";

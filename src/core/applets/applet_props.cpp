@@ -2,23 +2,21 @@
 
 #include "core/codegen/applet_tag.h"
 #include "core/codegen/choice_lists.h"
+#include "core/codegen/code_writer.h"
 #include "core/shell/shell.h"
 
 namespace quillon {
 
 ButtonPropsResults buttonPropsResults(const ButtonPropsSettings& s) {
-    ButtonPropsResults results;
-    results.PropsHeightAttr = sizeAttr(SizeAttribute::Height, s.height);
-    results.PropsWidthAttr = sizeAttr(SizeAttribute::Width, s.width);
-    std::string& lines = results.PropsParamLines;
-    if (!s.fontName.empty()) lines += paramLine("FONTNAME", s.fontName);
-    if (!s.fontSize.empty()) lines += paramLine("FONTSIZE", s.fontSize);
-    if (!s.backgroundColor.empty()) lines += paramLine("BGCOLOR", colorValue(s.backgroundColor));
-    if (!s.textColor.empty()) lines += paramLine("TEXTCOLOR", colorValue(s.textColor));
-    if (!s.horizontalAlign.empty()) lines += paramLine("TEXTALIGN", s.horizontalAlign);
-    if (!s.verticalAlign.empty()) lines += paramLine("VTEXTALIGN", s.verticalAlign);
-    if (!s.highlight.empty()) lines += paramLine("HIGHLIGHT", s.highlight);
-    return results;
+    CodeWriter lines(s.fontName.size() + s.fontSize.size() + s.highlight.size() + 240);
+    lines.optionalParam("FONTNAME", s.fontName);
+    lines.optionalParam("FONTSIZE", s.fontSize);
+    if (!s.backgroundColor.empty()) lines.param("BGCOLOR", colorValue(s.backgroundColor));
+    if (!s.textColor.empty()) lines.param("TEXTCOLOR", colorValue(s.textColor));
+    lines.optionalParam("TEXTALIGN", s.horizontalAlign);
+    lines.optionalParam("VTEXTALIGN", s.verticalAlign);
+    lines.optionalParam("HIGHLIGHT", s.highlight);
+    return {sizeAttr(SizeAttribute::Height, s.height), sizeAttr(SizeAttribute::Width, s.width), lines.take()};
 }
 
 void applyButtonProps(const ButtonPropsSettings& settings, ProgramState& state) {
@@ -31,5 +29,28 @@ void applyButtonProps(const ButtonPropsSettings& settings, ProgramState& state) 
 ButtonPropsResults propsResultsOf(const ProgramState& state) {
     return {state.PropsHeightAttr, state.PropsWidthAttr, state.PropsParamLines};
 }
+
+namespace {
+
+using P = ButtonPropsSettings;
+
+constexpr std::array<FieldChoice, 3> HorizontalAligns{{{"left", {}}, {"center", {}}, {"right", {}}}};
+constexpr std::array<FieldChoice, 3> VerticalAligns{{{"top", {}}, {"center", {}}, {"bottom", {}}}};
+
+const std::array<Field<P>, 9> ButtonPropsFields{
+    textField("width", "Text26", &P::width),
+    textField("height", "Text25", &P::height),
+    textField("fontName", "Combo5", &P::fontName),
+    textField("fontSize", "Text3", &P::fontSize),
+    textField("textColor", "Combo2", &P::textColor),
+    choiceField("horizontalAlign", "Combo3", &P::horizontalAlign, HorizontalAligns),
+    choiceField("verticalAlign", "Combo4", &P::verticalAlign, VerticalAligns),
+    textField("backgroundColor", "Combo1", &P::backgroundColor),
+    textField("highlight", "Text30", &P::highlight),
+};
+
+}  // namespace
+
+FieldTable<ButtonPropsSettings> buttonPropsFields() { return ButtonPropsFields; }
 
 }  // namespace quillon

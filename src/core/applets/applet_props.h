@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/codegen/fields.h"
+
 namespace quillon {
 
 struct ProgramState;
@@ -42,6 +44,10 @@ ButtonPropsResults buttonPropsResults(const ButtonPropsSettings& settings);
 
 // OK: replaces the program's three results.
 void applyButtonProps(const ButtonPropsSettings& settings, ProgramState& state);
+
+// The dialog's fields by control name (the two alignments pick-only); also how quillon-gen reads
+// a button's appletProps object.
+FieldTable<ButtonPropsSettings> buttonPropsFields();
 
 // The program's three results.
 ButtonPropsResults propsResultsOf(const ProgramState& state);

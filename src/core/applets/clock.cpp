@@ -1,25 +1,13 @@
 #include "core/applets/clock.h"
 
+#include <array>
+
 #include "core/codegen/applet_tag.h"
 #include "core/codegen/choice_lists.h"
+#include "core/codegen/code_writer.h"
 #include "core/codegen/notices.h"
 
 namespace quillon {
-
-namespace {
-
-// The clock applet reads its COPYRIGHT and DOCUMENTATION lines with a lower-case " value=".
-std::string lowerValueLine(std::string_view name, std::string_view value) {
-    std::string line = "<PARAM NAME=";
-    line += name;
-    line += " value=\"";
-    line += value;
-    line += "\">";
-    line += CRLF;
-    return line;
-}
-
-}  // namespace
 
 std::string timeDisplayFormat(const ClockSettings& s) {
     std::string pattern;
@@ -39,19 +27,60 @@ BuildResult buildClockCode(const ClockSettings& s) {
     const bool authorTimezone = s.timezoneMode == AuthorTimezone;
     if (authorTimezone && s.timezone.empty()) return BuildResult::failure(std::string(TimezoneRequiredMessage));
 
-    std::string code = appletOpenLine("Timepiece.class", " HEIGHT=" + s.height + " WIDTH=" + s.width);
-    code += lowerValueLine("COPYRIGHT", ClockCopyright);
-    code += lowerValueLine("DOCUMENTATION", documentationText());
-    if (authorTimezone) code += paramLine("TIMEZONE", s.timezone);
-    if (s.clockType != Clock24Hour) code += paramLine("24HOUR", "no");
-    code += paramLine("TIME.DISPLAY", timeDisplayFormat(s));
-    if (!s.fontName.empty()) code += paramLine("FONTNAME", s.fontName);
-    if (!s.fontSize.empty()) code += paramLine("FONTSIZE", s.fontSize);
-    if (!s.backgroundColor.empty()) code += paramLine("BGCOLOR", colorValue(s.backgroundColor));
-    code += AppletCloseLine;
-    return BuildResult::success(std::move(code));
+    CodeWriter code(s.trailingText.size() + s.timezone.size() + s.fontName.size() + 700);
+    code.openApplet("Timepiece.class",
+                    {sizeAttr(SizeAttribute::Height, s.height), sizeAttr(SizeAttribute::Width, s.width)});
+    // The clock applet reads these two lines with a lower-case " value=".
+    code.param("COPYRIGHT", ClockCopyright, ParamCase::LowerValue);
+    code.param("DOCUMENTATION", documentationText(), ParamCase::LowerValue);
+    if (authorTimezone) code.param("TIMEZONE", s.timezone);
+    if (s.clockType != Clock24Hour) code.param("24HOUR", "no");
+    code.param("TIME.DISPLAY", timeDisplayFormat(s));
+    code.optionalParam("FONTNAME", s.fontName);
+    code.optionalParam("FONTSIZE", s.fontSize);
+    if (!s.backgroundColor.empty()) code.param("BGCOLOR", colorValue(s.backgroundColor));
+    code.closeApplet();
+    return BuildResult::success(code.take());
 }
 
 std::string clockNotice() { return classFileNotice(NoticeFor::Clock); }
+
+namespace {
+
+using C = ClockSettings;
+
+constexpr std::array<FieldChoice, 2> ClockTypes{{{Clock24Hour, "Option1"}, {Clock12Hour, "Option2"}}};
+constexpr std::array<FieldChoice, 2> TimezoneModes{{{AuthorTimezone, "Option3"}, {ReaderTimezone, "Option4"}}};
+
+const std::array<Field<C>, 12> ClockFields{
+    textField("width", "Text1", &C::width),
+    textField("height", "Text2", &C::height),
+    textField("backgroundColor", "Combo4", &C::backgroundColor),
+    textField("fontName", "Combo1", &C::fontName),
+    textField("fontSize", "Text19", &C::fontSize),
+    textField("trailingText", "Text3", &C::trailingText),
+    optionsField("clockType", ClockTypes, &C::clockType),
+    checkField("showSeconds", "Check1", &C::showSeconds),
+    checkField("showAmPm", "Check2", &C::showAmPm),
+    checkField("showDate", "Check3", &C::showDate),
+    optionsField("timezoneMode", TimezoneModes, &C::timezoneMode),
+    textField("timezone", "Text4", &C::timezone),
+};
+
+Generated generateClock(const C& settings) { return {buildClockCode(settings), clockNotice(), {}}; }
+
+}  // namespace
+
+const EditorOf<ClockSettings>& clockEditor() {
+    static const EditorOf<ClockSettings> editor({
+        .kind = KindClock,
+        .window = WindowId::Clock,
+        .cliName = "clock",
+        .description = "Clock applet",
+        .fields = ClockFields,
+        .generate = generateClock,
+    });
+    return editor;
+}
 
 }  // namespace quillon

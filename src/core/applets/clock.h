@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/codegen/build_result.h"
+#include "core/shell/editor_registry.h"
 
 namespace quillon {
 
@@ -42,6 +43,10 @@ BuildResult buildClockCode(const ClockSettings& settings);
 
 // The notice shown after Done.
 std::string clockNotice();
+
+// The clock editor: its fields (the option groups as "24"/"12"/"" and "author"/"reader"/""),
+// its Done, its kind.
+const EditorOf<ClockSettings>& clockEditor();
 
 inline constexpr std::string_view TimezoneRequiredMessage =
     "Enter a value for the Timezone.  For example, enter -5 for GMT -5.";

@@ -1,6 +1,9 @@
 #include "core/applets/dynamic_button.h"
 
+#include <array>
+
 #include "core/codegen/applet_tag.h"
+#include "core/codegen/code_writer.h"
 #include "core/codegen/notices.h"
 #include "core/shell/shell.h"
 
@@ -22,13 +25,11 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 // A link around the normal image for browsers that show the element's content instead of the
 // applet. The address is the field as typed (no home page default); without a target the link
 // keeps one space before ">", with one two spaces stand before TARGET.
-std::string fallbackLine(const ButtonSettings& s) {
-    std::string line = "<A HREF=\"" + s.clickUrl + "\" ";
-    if (!s.clickTarget.empty()) line += " TARGET=\"" + s.clickTarget + "\"";
-    line += "><IMG SRC=\"" + s.normalImage + "\"";
-    line += " border=0></A>";
-    line += CRLF;
-    return line;
+std::string fallbackLink(const ButtonSettings& s) {
+    std::string link = "<A HREF=\"" + s.clickUrl + "\" ";
+    if (!s.clickTarget.empty()) link += quotedAttribute("TARGET", s.clickTarget);
+    link += "><IMG SRC=\"" + s.normalImage + "\" border=0></A>";
+    return link;
 }
 
 }  // namespace
@@ -43,17 +44,19 @@ BuildResult buildButtonCode(const ButtonSettings& s) {
         return BuildResult::failure(std::string(ButtonPropsRequiredMessage));
     if (s.normalImage.empty() && s.normalText.empty()) return BuildResult::failure(std::string(ButtonFaceRequiredMessage));
 
-    std::string code = appletOpenLine("Hoverknob.class", props.PropsHeightAttr + props.PropsWidthAttr);
-    code += paramLine("TEXT", joinedButtonText(s));
-    code += paramLine("URL", s.clickUrl.empty() ? HomePageAddress : std::string_view(s.clickUrl));
-    if (!s.clickTarget.empty()) code += paramLine("TARGET", s.clickTarget);
+    CodeWriter code(props.PropsParamLines.size() + s.normalText.size() + s.overText.size() + s.clickText.size() +
+                    2 * s.clickUrl.size() + 600);
+    code.openApplet("Hoverknob.class", {props.PropsHeightAttr, props.PropsWidthAttr});
+    code.param("TEXT", joinedButtonText(s));
+    code.param("URL", s.clickUrl.empty() ? HomePageAddress : std::string_view(s.clickUrl));
+    code.optionalParam("TARGET", s.clickTarget);
     if (!s.normalImage.empty() || !s.overImage.empty() || !s.clickImage.empty())
-        code += paramLine("IMAGE", joinedButtonImage(s));
-    if (!s.overSound.empty() || !s.clickSound.empty()) code += paramLine("SOUND", joinedButtonSound(s));
-    code += props.PropsParamLines;
-    code += fallbackLine(s);
-    code += AppletCloseLine;
-    return BuildResult::success(std::move(code));
+        code.param("IMAGE", joinedButtonImage(s));
+    if (!s.overSound.empty() || !s.clickSound.empty()) code.param("SOUND", joinedButtonSound(s));
+    code.raw(props.PropsParamLines);
+    code.line(fallbackLink(s));
+    code.closeApplet();
+    return BuildResult::success(code.take());
 }
 
 void buttonEditorLoaded(ProgramState& state) {
@@ -62,5 +65,56 @@ void buttonEditorLoaded(ProgramState& state) {
 }
 
 std::string buttonNotice() { return classFileNotice(NoticeFor::DynamicButton); }
+
+namespace {
+
+using B = ButtonSettings;
+
+// appletProps: null leaves the dialog unconfirmed; an object is its fields at the last OK.
+std::optional<std::string> readAppletProps(B& settings, SettingsValue&& value) {
+    if (value.type == SettingsValue::Type::Null) {
+        settings.appletProps = {};
+        return std::nullopt;
+    }
+    if (value.type != SettingsValue::Type::Object) return std::string("must be null or an object");
+    ButtonPropsSettings dialog;
+    if (auto problem = readSettings(buttonPropsFields(), std::move(value), dialog)) return "(applet properties): " + *problem;
+    settings.appletProps = buttonPropsResults(dialog);
+    return std::nullopt;
+}
+
+const std::array<Field<B>, 11> ButtonFields{
+    textField("normalImage", "Text2", &B::normalImage),
+    textField("normalText", "Text5", &B::normalText),
+    textField("overImage", "Text6", &B::overImage),
+    textField("overText", "Text22", &B::overText),
+    textField("overSound", "Text28", &B::overSound),
+    textField("clickImage", "Text23", &B::clickImage),
+    textField("clickText", "Text24", &B::clickText),
+    textField("clickUrl", "Text27", &B::clickUrl),
+    textField("clickTarget", "Combo1", &B::clickTarget),
+    textField("clickSound", "Text29", &B::clickSound),
+    customField("appletProps", {},
+                CustomField<B>{readAppletProps,
+                               "null (the applet properties never confirmed) or an object with the applet "
+                               "properties' fields (width, height, fontName, fontSize, textColor, horizontalAlign, "
+                               "verticalAlign, backgroundColor, highlight)"}),
+};
+
+Generated generateButton(const B& settings) { return {buildButtonCode(settings), buttonNotice(), {}}; }
+
+}  // namespace
+
+const EditorOf<ButtonSettings>& buttonEditor() {
+    static const EditorOf<ButtonSettings> editor({
+        .kind = KindDynamicButton,
+        .window = WindowId::DynaBut,
+        .cliName = "button",
+        .description = "Dynamic button applet",
+        .fields = ButtonFields,
+        .generate = generateButton,
+    });
+    return editor;
+}
 
 }  // namespace quillon

@@ -7,6 +7,7 @@
 
 #include "core/applets/applet_props.h"
 #include "core/codegen/build_result.h"
+#include "core/shell/editor_registry.h"
 
 namespace quillon {
 
@@ -47,6 +48,10 @@ void buttonEditorLoaded(ProgramState& state);
 
 // The notice shown after Done.
 std::string buttonNotice();
+
+// The dynamic button editor: its fields, with appletProps read as the properties dialog's fields
+// at its last OK (absent or null: never confirmed), its Done, its kind.
+const EditorOf<ButtonSettings>& buttonEditor();
 
 inline constexpr std::string_view ButtonPropsRequiredMessage =
     "Be sure to set the applet height and width in the applet properties.";

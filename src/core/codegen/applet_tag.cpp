@@ -1,5 +1,6 @@
 #include "core/codegen/applet_tag.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -47,6 +48,29 @@ std::size_t skipDigits(std::string_view text, std::size_t at) {
     return at;
 }
 
+// The power of ten of a number's first non-zero digit ("0.001" gives -3, "12e5" gives 6), from
+// its digits and its written exponent; whether a number out of a double's range is too large or
+// too small depends on this alone.
+long long decimalExponent(std::string_view number) {
+    const std::size_t exponentAt = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    long long written = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::size_t at = exponentAt + 1;
+        const bool negative = at < number.size() && number[at] == '-';
+        if (at < number.size() && (number[at] == '+' || number[at] == '-')) ++at;
+        for (; at < number.size() && isDigit(number[at]); ++at)
+            written = std::min<long long>(written * 10 + (number[at] - '0'), 1'000'000'000'000LL);
+        if (negative) written = -written;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstNonZero = mantissa.find_first_of("123456789");
+    if (firstNonZero == std::string_view::npos) return 0;
+    const long long place = firstNonZero < point ? static_cast<long long>(point - firstNonZero) - 1
+                                                 : -static_cast<long long>(firstNonZero - point);
+    return place + written;
+}
+
 }  // namespace
 
 double numericValue(std::string_view text) {
@@ -78,12 +102,8 @@ double numericValue(std::string_view text) {
     double value = 0.0;
     const auto [ptr, error] = std::from_chars(text.data() + start, text.data() + end, value);
     (void)ptr;
-    if (error == std::errc::result_out_of_range) {
-        // Too large or too small for a double: the nearest value that still prints as a number.
-        const auto exponentAt = text.substr(start, end - start).find_first_of("eE");
-        const bool tiny = exponentAt != std::string_view::npos && text[start + exponentAt + 1] == '-';
-        value = tiny ? 0.0 : std::numeric_limits<double>::max();
-    }
+    if (error == std::errc::result_out_of_range)
+        value = decimalExponent(text.substr(start, end - start)) < 0 ? 0.0 : std::numeric_limits<double>::max();
     return negative ? -value : value;
 }
 

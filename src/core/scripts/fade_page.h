@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/codegen/build_result.h"
+#include "core/shell/editor_registry.h"
 
 namespace quillon {
 
@@ -31,5 +32,8 @@ inline constexpr std::string_view FadeOutToMissingMessage = "Please provide a co
 // The whole document, or the first message that refuses the colours. A fade whose two colours
 // are both empty is left out.
 BuildResult buildFadePage(const FadeSettings& settings);
+
+// The fade editor: its fields, its Done, its kind.
+const EditorOf<FadeSettings>& fadeEditor();
 
 }  // namespace quillon

@@ -1,36 +1,11 @@
 #include "core/scripts/password_page.h"
 
-#include "core/scripts/page_template.h"
+#include "core/codegen/code_writer.h"
+#include "core/codegen/notices.h"
 
 namespace quillon {
 
 namespace {
-
-// Asks for the password; an empty or cancelled answer goes back one page and ends there. The
-// generator's lines finish the function: they compare the answer or open the page it names.
-constexpr std::string_view Head[] = {
-    "<HTML>",
-    "<HEAD>",
-    "<script language=\"JavaScript\">",
-    "var username = \"\";",
-    "function password() {\t",
-    "  var passtext = prompt(\"Please enter password\", \"\");",
-    "  if (passtext == \"\") {history.back(1); return;}",
-    "  if (passtext == null) {history.back(1); return;}",
-};
-
-constexpr std::string_view Tail[] = {
-    "  }",
-    "password();",
-    "</script>",
-    "</HEAD>",
-    "<BODY>",
-    "<CENTER>",
-    "<H1>WARNING</H1><BR><BR>",
-    "This is a password protected page.   Only Javascript enabled browsers can utilize this page.",
-    "</BODY>",
-    "</HTML>",
-};
 
 constexpr std::string_view TargetCaptionCorrect = "URL of Web page to display when user types in correct password:";
 constexpr std::string_view TargetCaptionAny = "URL of Web page to display when user types in password:";
@@ -54,23 +29,67 @@ PasswordPage buildPasswordPage(const PasswordSettings& s) {
     if (result.targetUrl.ends_with('/')) result.targetUrl.pop_back();
     const std::string& url = result.targetUrl;
 
-    std::string& page = result.document;
-    page.reserve(640 + s.password.size() + url.size());
-    appendLines(page, Head);
+    CodeWriter page(640 + s.password.size() + url.size());
+    // Asks for the password; an empty or cancelled answer goes back one page and ends there. The
+    // generator's lines finish the function: they compare the answer or open the page it names.
+    page.lines({
+        "<HTML>",
+        "<HEAD>",
+        "<script language=\"JavaScript\">",
+        "var username = \"\";",
+        "function password() {\t",
+        "  var passtext = prompt(\"Please enter password\", \"\");",
+        "  if (passtext == \"\") {history.back(1); return;}",
+        "  if (passtext == null) {history.back(1); return;}",
+    });
     if (s.scheme == PagePerPassword) {
-        page += "  else {window.location = \"";
-        page += url;
-        page += "/\" + passtext + \".html\" ;}\r\n";
+        page.raw("  else {window.location = \"").raw(url).line("/\" + passtext + \".html\" ;}");
     } else {
-        page += "  if (passtext ==\"";
-        page += s.password;
-        page += "\")   {window.location = \"";
-        page += url;
-        page += "\" ;}\r\n";
-        page += " else {history.back(1);}\r\n";
+        page.raw("  if (passtext ==\"").raw(s.password).raw("\")   {window.location = \"").raw(url).line("\" ;}");
+        page.line(" else {history.back(1);}");
     }
-    appendLines(page, Tail);
+    page.lines({
+        "  }",
+        "password();",
+        "</script>",
+        "</HEAD>",
+        "<BODY>",
+        "<CENTER>",
+        "<H1>WARNING</H1><BR><BR>",
+        "This is a password protected page.   Only Javascript enabled browsers can utilize this page.",
+        "</BODY>",
+        "</HTML>",
+    });
+    result.document = page.take();
     return result;
+}
+
+const FieldChoice PasswordSchemes[2] = {{SinglePassword, "Option1"}, {PagePerPassword, "Option2"}};
+
+namespace {
+
+const Field<PasswordSettings> PasswordFields[] = {
+    optionsField("scheme", PasswordSchemes, &PasswordSettings::scheme),
+    textField("password", "Text1", &PasswordSettings::password),
+    textField("targetUrl", "Text2", &PasswordSettings::targetUrl),
+};
+
+Generated generatePassword(const PasswordSettings& settings) {
+    return {BuildResult::success(buildPasswordPage(settings).document), wholeDocumentNotice(), {}};
+}
+
+}  // namespace
+
+const EditorOf<PasswordSettings>& passwordEditor() {
+    static const EditorOf<PasswordSettings> editor({
+        .kind = KindPassword,
+        .window = WindowId::Password,
+        .cliName = "password",
+        .description = "Password protection page",
+        .fields = PasswordFields,
+        .generate = generatePassword,
+    });
+    return editor;
 }
 
 PasswordFormView passwordFormView(std::string_view scheme) {

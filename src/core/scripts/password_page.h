@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/shell/editor_registry.h"
+
 namespace quillon {
 
 // The values of the scheme: one password opens one page (Option1), or the typed word names the
@@ -26,6 +28,12 @@ struct PasswordPage {
 
 // The whole document; without a scheme it is the single-password page. Never fails.
 PasswordPage buildPasswordPage(const PasswordSettings& settings);
+
+// The password editor: its fields, its Done, its kind.
+const EditorOf<PasswordSettings>& passwordEditor();
+
+// The scheme's option buttons.
+extern const FieldChoice PasswordSchemes[2];
 
 // What the window shows for a scheme (empty: as it loads).
 struct PasswordFormView {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/shell/editor_registry.h"
+
 namespace quillon {
 
 struct StatusBarSettings {
@@ -12,5 +14,8 @@ struct StatusBarSettings {
 
 // The whole document: the head template, the quoted text and the tail template. Never fails.
 std::string buildStatusBarPage(const StatusBarSettings& settings);
+
+// The status bar editor: its field, its Done, its kind.
+const EditorOf<StatusBarSettings>& statusBarEditor();
 
 }  // namespace quillon

@@ -34,6 +34,13 @@ std::optional<std::string> programToStart(Shell& shell, std::string stored, cons
     return dialog.fileName;
 }
 
+// Starts an outside program; one that cannot be started is reported with its path and the reason.
+void startProgram(Services& desktop, OutsideProgram which, const std::string& path,
+                  const std::vector<std::string>& arguments) {
+    const LaunchResult result = desktop.launcher.launch(path, arguments);
+    if (!result.started) desktop.messages.show(launchFailedMessage(which, path, result.reason));
+}
+
 std::string spacesAsPercent20(std::string_view path) {
     std::string rewritten;
     for (char c : path) {
@@ -57,7 +64,7 @@ struct LinkRoute {
 
 // Hands the page to a running browser over the link, starting the browser when none answers,
 // then brings the browser window to the front.
-void runLinkRoute(Launcher& launcher, LinkControl& link, const std::string& browser, const LinkRoute& route) {
+void runLinkRoute(Services& desktop, LinkControl& link, const std::string& browser, const LinkRoute& route) {
     NoAnswerFlag flag = NoAnswerFlag::Empty;
     auto step = [&flag](LinkResult result) {
         if (result == LinkResult::NoAnswer) flag = NoAnswerFlag::No;
@@ -70,7 +77,7 @@ void runLinkRoute(Launcher& launcher, LinkControl& link, const std::string& brow
     if (!conversationOpen) {
         step(link.setMode(LinkMode::Manual));
         if (flag == NoAnswerFlag::No) {
-            launcher.launch(browser, {route.pagePath});
+            startProgram(desktop, OutsideProgram::Browser, browser, {route.pagePath});
             step(link.setMode(LinkMode::Manual));
             flag = NoAnswerFlag::Yes;
         }
@@ -121,6 +128,17 @@ std::string pageNotWrittenMessage(std::string_view pagePath, std::string_view re
     message += ".";
     message += CRLF;
     message += "The browser was not started.";
+    return message;
+}
+
+std::string launchFailedMessage(OutsideProgram program, std::string_view path, std::string_view reason) {
+    std::string message = program == OutsideProgram::Browser ? "The browser could not be started:"
+                                                              : "The HTML editor could not be started:";
+    message += CRLF;
+    message += path;
+    message += CRLF;
+    message += reason;
+    message += ".";
     return message;
 }
 
@@ -187,14 +205,14 @@ void previewInBrowser(Shell& shell, LinkControl& link, std::string_view code) {
     const std::string& browser = *chosen;
     switch (browserRoute(browser)) {
         case BrowserRoute::Generic:
-            desktop.launcher.launch(browser, {pagePath});
+            startProgram(desktop, OutsideProgram::Browser, browser, {pagePath});
             return;
         case BrowserRoute::Netscape:
-            runLinkRoute(desktop.launcher, link, browser, {"netscape", pagePath + ",,0xFFFFFFFF", pagePath});
+            runLinkRoute(desktop, link, browser, {"netscape", pagePath + ",,0xFFFFFFFF", pagePath});
             return;
         case BrowserRoute::InternetExplorer: {
             const std::string rewritten = spacesAsPercent20(pagePath);
-            runLinkRoute(desktop.launcher, link, browser, {"iexplore", rewritten, rewritten});
+            runLinkRoute(desktop, link, browser, {"iexplore", rewritten, rewritten});
             return;
         }
     }
@@ -208,7 +226,7 @@ void openHtmlEditor(Shell& shell) {
         desktop.windows.focus(WindowId::Preview, "");
         return;
     }
-    desktop.launcher.launch(*editor, {});
+    startProgram(desktop, OutsideProgram::HtmlEditor, *editor, {});
 }
 
 bool pickFileToOpen(Shell& shell) {

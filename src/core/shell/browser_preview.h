@@ -39,6 +39,12 @@ std::string tempPreviewPagePath(std::string_view programDirectory);
 // The message shown when the preview page cannot be written.
 std::string pageNotWrittenMessage(std::string_view pagePath, std::string_view reason);
 
+enum class OutsideProgram { Browser, HtmlEditor };
+
+// The message shown when the browser or the HTML editor could not be started: what, the path
+// and the reason.
+std::string launchFailedMessage(OutsideProgram program, std::string_view path, std::string_view reason);
+
 enum class LinkMode { None = 0, Manual = 2 };
 
 // The preview window's hidden link control: a conversation with a running browser, addressed by

@@ -2,20 +2,34 @@
 
 #include <array>
 
+#include "core/animation/anim_wizard.h"
 #include "core/animation/animation.h"
+#include "core/animation/billboard_wizard.h"
+#include "core/applets/clock.h"
+#include "core/applets/dynamic_button.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
 #include "core/effects/image_effects.h"
+#include "core/scripts/fade_page.h"
+#include "core/scripts/password_page.h"
+#include "core/scripts/status_bar.h"
 
 namespace quillon {
 
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 4>& registry() {
-    static const std::array<const EditorKind*, 4> editors{
+const std::array<const EditorKind*, 11>& registry() {
+    static const std::array<const EditorKind*, 11> editors{
         &animationEditor(),
+        &animWizardEditor(),
+        &billboardEditor(),
+        &clockEditor(),
+        &buttonEditor(),
+        &fadeEditor(),
         &imageEffectsEditor(),
+        &passwordEditor(),
+        &statusBarEditor(),
         &swirlyEditor(),
         &typewriterEditor(),
     };

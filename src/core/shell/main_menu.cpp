@@ -2,7 +2,11 @@
 
 namespace quillon {
 
-void MainMenuForm::pointerOverButton(const EditorButton& button) {
+void MainMenuForm::pointerOverButton(const EditorButton& button, bool available) {
+    if (!available) {
+        pointerOverBackground();
+        return;
+    }
     title_ = button.title;
     description_ = button.description;
 }

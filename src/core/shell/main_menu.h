@@ -73,8 +73,10 @@ public:
     const std::string& title() const { return title_; }
     const std::string& description() const { return description_; }
 
-    // The pointer moved over one of the picture buttons.
-    void pointerOverButton(const EditorButton& button);
+    // The pointer moved over one of the picture buttons. A button that is not available (its
+    // editor cannot be opened, so the button is disabled) counts as the background: the labels
+    // are emptied, so no title or description invites a click that does nothing.
+    void pointerOverButton(const EditorButton& button, bool available = true);
     // The pointer moved over the window's background.
     void pointerOverBackground();
 

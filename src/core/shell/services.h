@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/shell/windows.h"
@@ -62,12 +63,19 @@ public:
     virtual void write(std::string_view section, std::string_view key, std::string_view value) = 0;
 };
 
+// What became of starting a program.
+struct LaunchResult {
+    bool started = true;
+    std::string reason;  // why it could not be started ("No such file or directory"), when it was not
+
+    static LaunchResult failure(std::string why) { return {false, std::move(why)}; }
+};
+
 class Launcher {
 public:
     virtual ~Launcher() = default;
     // Starts the program with the given arguments, window shown normally, never through a shell.
-    // Returns false when it could not be started.
-    virtual bool launch(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    virtual LaunchResult launch(const std::string& program, const std::vector<std::string>& arguments) = 0;
 };
 
 enum class LinkResult { Ok, NoAnswer, Failed };

@@ -195,7 +195,10 @@ AnimWindow::AnimWindow(Shell& shell, QWidget* parent)
     connect(fileExit, &QAction::triggered, this, [this] { form_.returnToMainMenu(shell_.services()); });
 
     showForm();
-    resize(sizeHint().expandedTo(QSize(900, 560)));
+    for (QLineEdit* field : {width_, height_}) field->setMinimumWidth(90);
+    backgroundColor_->setMinimumWidth(110);
+    setMinimumSize(QSize(900, 480));
+    resize(sizeHint().expandedTo(QSize(960, 560)));
 }
 
 void AnimWindow::showForm() {

@@ -30,10 +30,12 @@ SwirlyWindow::SwirlyWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowI
     height_ = named(new QLineEdit(this), "Text11");
     fontName_ = makeEditableList("Combo1", listItems(FontList), this);
     fontSize_ = named(new QLineEdit(this), "Text9");
-    yLocation_ = named(new QLineEdit(this), "Text2");
-    xLocation_ = named(new QLineEdit(this), "Text3");
+    // Created in the order they stand, which is the Tab order: the colour row comes before the
+    // two location rows.
     backgroundColor_ = named(new QLineEdit(this), "Text1");
     select_ = new SelectLabel("Label5", this);
+    yLocation_ = named(new QLineEdit(this), "Text2");
+    xLocation_ = named(new QLineEdit(this), "Text3");
     connect(select_, &SelectLabel::clicked, this, &SwirlyWindow::pickBackgroundColor);
 
     auto* textBox = new QGroupBox(this);

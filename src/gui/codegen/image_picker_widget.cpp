@@ -70,6 +70,10 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
     directories_->setObjectName("Dir1");
     drive_ = new QComboBox(browser_);
     drive_->setObjectName("Drive1");
+    drive_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    drive_->setMinimumContentsLength(8);
+    files_->setMinimumWidth(150);
+    directories_->setMinimumWidth(150);
     for (const std::string& drive : folder_.drives()) drive_->addItem(qs(drive));
     auto* add = new QPushButton(options.addCaption, browser_);
     add->setObjectName("Command1");

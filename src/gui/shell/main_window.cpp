@@ -22,19 +22,21 @@ namespace quillon::gui {
 
 namespace {
 
-// A widget that reports the pointer moving over it.
+// A widget that reports the pointer moving over it, even while disabled (a disabled button takes
+// the movement without passing it to the window).
 template <class Base>
 class ReportsPointer : public Base {
 public:
-    ReportsPointer(std::function<void()> onPointerMove, QWidget* parent)
+    explicit ReportsPointer(QWidget* parent, std::function<void()> onPointerMove = {})
         : Base(parent), onPointerMove_(std::move(onPointerMove)) {
         this->setMouseTracking(true);
     }
+    void setPointerMove(std::function<void()> onPointerMove) { onPointerMove_ = std::move(onPointerMove); }
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override {
-        onPointerMove_();
-        Base::mouseMoveEvent(event);
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::MouseMove && onPointerMove_) onPointerMove_();
+        return Base::event(event);
     }
 
 private:
@@ -68,12 +70,10 @@ MainWindow::MainWindow(Shell& shell, QtWindowHost& host, QWidget* parent)
     setWindowTitle(qs(ApplicationTitle));
     setWindowIcon(editorIcon(WindowId::Swirly));
 
-    auto* backdrop = new Backdrop(
-        [this] {
-            form_.pointerOverBackground();
-            showHoverTexts();
-        },
-        this);
+    auto* backdrop = new Backdrop(this, [this] {
+        form_.pointerOverBackground();
+        showHoverTexts();
+    });
     auto* layout = new QVBoxLayout(backdrop);
     layout->setContentsMargins(18, 14, 18, 18);
     layout->setSpacing(10);
@@ -109,18 +109,21 @@ MainWindow::MainWindow(Shell& shell, QtWindowHost& host, QWidget* parent)
 }
 
 QWidget* MainWindow::makeButtons() {
-    auto* buttons = new QWidget(centralWidget() ? centralWidget() : this);
+    // The gaps between the buttons are the window's background too.
+    auto* buttons = new Backdrop(centralWidget() ? centralWidget() : this, [this] {
+        form_.pointerOverBackground();
+        showHoverTexts();
+    });
     auto* grid = new QGridLayout(buttons);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(8);
     int column[3] = {0, 0, 0};
     for (const EditorButton& entry : EditorButtons) {
-        auto* button = new PictureButton(
-            [this, &entry] {
-                form_.pointerOverButton(entry);
-                showHoverTexts();
-            },
-            buttons);
+        auto* button = new PictureButton(buttons);
+        button->setPointerMove([this, &entry, button] {
+            form_.pointerOverButton(entry, button->isEnabled());
+            showHoverTexts();
+        });
         button->setAttribute(Qt::WA_NoMousePropagation);
         button->setObjectName(qs(entry.button));
         button->setIcon(editorIcon(entry.window));

@@ -82,6 +82,7 @@ PreviewWindow::PreviewWindow(Shell& shell, QWidget* parent)
     text_ = named(new QPlainTextEdit(this), "Text1");
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setTabChangesFocus(true);  // Tab leaves the box, as in every other window
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->installEventFilter(this);
     setFieldText(text_, shell.state().GeneratedCode);

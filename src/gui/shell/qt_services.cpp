@@ -6,12 +6,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSortFilterProxyModel>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <system_error>
 
 #include "core/text/text.h"
 
@@ -36,6 +41,40 @@ QString caseFreePattern(const QString& pattern) {
     }
     return result;
 }
+
+// The 0-based place of a filter the dialog reports, which it gives without its patterns while it
+// hides them; -1 when none matches.
+int filterIndex(const QStringList& filters, const QString& reported) {
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString& filter = filters[i];
+        if (filter == reported || filter.left(filter.lastIndexOf(" (")) == reported) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// While the "Programs" filter is chosen, a file dialog lists folders and the files the user may
+// run, whatever their names.
+class ProgramsOnly : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void setActive(bool active) {
+        if (active == active_) return;
+        active_ = active;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!active_ || !files) return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+
+private:
+    bool active_ = false;
+};
 
 }  // namespace
 
@@ -65,7 +104,10 @@ QStringList QtDialogService::nameFilters(const std::string& filter) {
         QStringList patterns;
         for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts))
             patterns << caseFreePattern(pattern.trimmed());
-        filters << QString("%1 (%2)").arg(description, patterns.join(' '));
+        if (parts[i + 1].trimmed().compare("*.exe", Qt::CaseInsensitive) == 0)
+            filters << ProgramsFilter;
+        else
+            filters << QString("%1 (%2)").arg(description, patterns.join(' '));
     }
     return filters;
 }
@@ -78,10 +120,20 @@ bool QtDialogService::showFile(DialogObject& dialog, bool save) {
     fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fileDialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = nameFilters(dialog.filter);
+    ProgramsOnly* programsOnly = nullptr;
+    if (filters.contains(ProgramsFilter)) {
+        programsOnly = new ProgramsOnly(&fileDialog);
+        fileDialog.setProxyModel(programsOnly);
+        QObject::connect(&fileDialog, &QFileDialog::filterSelected, programsOnly, [programsOnly, filters](const QString& chosen) {
+            programsOnly->setActive(filterIndex(filters, chosen) == filters.indexOf(ProgramsFilter));
+        });
+    }
     if (!filters.isEmpty()) {
         fileDialog.setNameFilters(filters);
         const int index = dialog.filterIndex - 1;
         if (index >= 0 && index < filters.size()) fileDialog.selectNameFilter(filters[index]);
+        if (programsOnly) programsOnly->setActive(filterIndex(filters, fileDialog.selectedNameFilter()) ==
+                                                  filters.indexOf(ProgramsFilter));
     }
     if (!dialog.fileName.empty()) {
         const QFileInfo last(qs(dialog.fileName));
@@ -90,7 +142,7 @@ bool QtDialogService::showFile(DialogObject& dialog, bool save) {
     }
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) return false;
     dialog.fileName = utf8(QDir::toNativeSeparators(fileDialog.selectedFiles().first()));
-    const int chosenFilter = static_cast<int>(filters.indexOf(fileDialog.selectedNameFilter()));
+    const int chosenFilter = filterIndex(filters, fileDialog.selectedNameFilter());
     if (chosenFilter >= 0) dialog.filterIndex = chosenFilter + 1;
     return true;
 }
@@ -132,10 +184,28 @@ void QtSettingsStore::write(std::string_view section, std::string_view key, std:
     settings.setValue(qs(key), qs(value));
 }
 
-bool QtLauncher::launch(const std::string& program, const std::vector<std::string>& arguments) {
+LaunchResult QtLauncher::launch(const std::string& program, const std::vector<std::string>& arguments) {
+    // The common reasons are told in the system's own words before trying; a bare name is looked
+    // up on the search path, as starting it would.
+    QString path = qs(program);
+    if (!path.isEmpty() && !path.contains(QDir::separator()) && !path.contains('/')) {
+        const QString found = QStandardPaths::findExecutable(path);
+        if (!found.isEmpty()) path = found;
+    }
+    const QFileInfo info(path);
+    const auto systemReason = [](int error) { return LaunchResult::failure(std::generic_category().message(error)); };
+    if (path.isEmpty() || !info.exists()) return systemReason(ENOENT);
+    if (info.isDir()) return systemReason(EISDIR);
+    if (!info.isExecutable()) return systemReason(EACCES);
+
     QStringList list;
     for (const auto& argument : arguments) list << qs(argument);
-    return QProcess::startDetached(qs(program), list);
+    QProcess process;
+    process.setProgram(path);
+    process.setArguments(list);
+    if (process.startDetached()) return {};
+    const QString reason = process.errorString();
+    return LaunchResult::failure(reason.isEmpty() ? "The program did not start" : utf8(reason));
 }
 
 void QtMousePointer::showHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }

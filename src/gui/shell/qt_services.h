@@ -24,7 +24,10 @@ public:
     bool showColor(DialogObject& dialog) override;
 
     // "GIF Files (*.gif)|*.gif" as Qt name filters; patterns match regardless of letter case.
+    // Programs carry no ".exe" here: the "*.exe" entry becomes ProgramsFilter, which lists the files
+    // the user may run.
     static QStringList nameFilters(const std::string& filter);
+    static inline const QString ProgramsFilter = "Programs (*)";
 
 private:
     bool showFile(DialogObject& dialog, bool save);
@@ -44,9 +47,10 @@ public:
     void write(std::string_view section, std::string_view key, std::string_view value) override;
 };
 
+// Starts programs detached; one that cannot start is reported with the system's reason.
 class QtLauncher : public Launcher {
 public:
-    bool launch(const std::string& program, const std::vector<std::string>& arguments) override;
+    LaunchResult launch(const std::string& program, const std::vector<std::string>& arguments) override;
 };
 
 // The application-wide override cursor.

@@ -1,0 +1,40 @@
+// The clock applet editor.
+#pragma once
+
+#include "core/applets/clock.h"
+#include "gui/shell/shell_dialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace quillon::gui {
+
+class SelectLabel;
+
+class ClockWindow : public EditorWindow {
+    Q_OBJECT
+public:
+    ClockWindow(Shell& shell, QWidget* parent = nullptr);
+
+    ClockSettings settings() const;
+
+protected:
+    void onDone() override;
+
+private:
+    // Option3 and Option4: the timezone box shows only for the author's timezone, keeping its text.
+    void showTimezoneField();
+    void colourTitle();
+    void pickBackgroundColor();
+
+    QComboBox* backgroundColor_;
+    QLabel* timezoneCaption_;
+    QLineEdit* timezone_;
+    SelectLabel* title_;
+    SelectLabel* select_;
+    // The window's own dialog object for the title and its "Select" label; it goes with the window.
+    DialogObject dialog_;
+};
+
+}  // namespace quillon::gui

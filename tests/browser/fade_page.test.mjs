@@ -1,0 +1,141 @@
+// The fade page runs its fade-in while it loads and its fade-out when the browser leaves it,
+// colour by colour as the fade formula gives them, and ends on the end colour.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { PageServer, generate, launchBrowser } from './support.mjs';
+
+let browser;
+let server;
+
+before(async () => {
+  server = new PageServer();
+  await server.start();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// The colours a fade shows, step by step: component = floor(start * (steps - i) / steps + end * i / steps).
+function fadeSteps(from, to, steps) {
+  const hex = (value) => Math.min(255, Math.max(0, value)).toString(16).padStart(2, '0');
+  const colours = [];
+  for (let i = 0; i <= steps; i++) {
+    const part = (k) => Math.floor((from[k] * (steps - i)) / steps + (to[k] * i) / steps);
+    colours.push('#' + hex(part(0)) + hex(part(1)) + hex(part(2)));
+  }
+  return colours;
+}
+
+const rgb = (colour) => `rgb(${colour.join(', ')})`;
+
+// Records every background colour a page sets, in the page itself and in the top window, so that
+// colours set by a frame while it unloads are still there to read.
+async function recordingContext() {
+  const context = await browser.newContext();
+  await context.addInitScript(() => {
+    const original = Object.getOwnPropertyDescriptor(Document.prototype, 'bgColor');
+    window.__colours = [];
+    Object.defineProperty(Document.prototype, 'bgColor', {
+      configurable: true,
+      get() {
+        return original.get.call(this);
+      },
+      set(colour) {
+        window.__colours.push(colour);
+        if (window.top !== window) window.top.__frameColours.push(colour);
+        original.set.call(this, colour);
+      },
+    });
+    if (window.top === window) window.__frameColours = [];
+  });
+  return context;
+}
+
+test('the fade-in runs through every step while the page loads and ends on its end colour', async () => {
+  const cases = [
+    { settings: { fadeInFrom: '0,0,0', fadeInTo: '255,255,255' }, from: [0, 0, 0], to: [255, 255, 255], steps: 125 },
+    {
+      settings: { fadeInFrom: '18,52,86', fadeInTo: '200,100,7', fadeInSpeed: 7 },
+      from: [18, 52, 86],
+      to: [200, 100, 7],
+      steps: 7,
+    },
+    { settings: { fadeInFrom: '255,0,0', fadeInTo: '0,0,255', fadeInSpeed: 1 }, from: [255, 0, 0], to: [0, 0, 255], steps: 1 },
+  ];
+  const context = await recordingContext();
+  try {
+    const page = await context.newPage();
+    for (const [index, c] of cases.entries()) {
+      await page.goto(server.put(`fade-in-${index}.html`, generate('fade', c.settings)));
+      const colours = await page.evaluate(() => window.__colours);
+      assert.deepEqual(colours, fadeSteps(c.from, c.to, c.steps), JSON.stringify(c.settings));
+      const shown = await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+      assert.equal(shown, rgb(c.to), JSON.stringify(c.settings));
+    }
+  } finally {
+    await context.close();
+  }
+});
+
+test('a page with only a fade-out keeps still while loading and fades as the browser leaves it', async () => {
+  const context = await recordingContext();
+  try {
+    const page = await context.newPage();
+    server.put('fade-out.html', generate('fade', { fadeOutFrom: '255,255,255', fadeOutTo: '10,20,30', fadeOutSpeed: 40 }));
+    server.put('frame.html', '<!DOCTYPE html><html><body><iframe id="shown" src="fade-out.html"></iframe></body></html>');
+    server.putPlain('next.html');
+    await page.goto(server.url('frame.html'));
+    const frame = page.frame({ url: /fade-out\.html$/ });
+    assert.ok(frame, 'the fade page did not load in its frame');
+    assert.deepEqual(await frame.evaluate(() => window.__colours), []);
+    assert.deepEqual(await page.evaluate(() => window.__frameColours), []);
+
+    await page.evaluate(() => {
+      document.getElementById('shown').src = 'next.html';
+    });
+    await page.waitForFunction(() => window.__frameColours.length > 0);
+    const colours = await page.evaluate(() => window.__frameColours);
+    assert.deepEqual(colours, fadeSteps([255, 255, 255], [10, 20, 30], 40));
+  } finally {
+    await context.close();
+  }
+});
+
+test('a page with both fades runs the first on loading and the second on leaving', async () => {
+  const context = await recordingContext();
+  try {
+    const page = await context.newPage();
+    server.put(
+      'fade-both.html',
+      generate('fade', { fadeInFrom: '0,0,0', fadeInTo: '0,128,0', fadeInSpeed: 16, fadeOutFrom: '0,128,0', fadeOutTo: '255,255,0' }),
+    );
+    server.put('frame-both.html', '<!DOCTYPE html><html><body><iframe id="shown" src="fade-both.html"></iframe></body></html>');
+    server.putPlain('away.html');
+    await page.goto(server.url('frame-both.html'));
+    const fadeIn = fadeSteps([0, 0, 0], [0, 128, 0], 16);
+    assert.deepEqual(await page.evaluate(() => window.__frameColours), fadeIn);
+
+    await page.evaluate(() => {
+      document.getElementById('shown').src = 'away.html';
+    });
+    await page.waitForFunction((count) => window.__frameColours.length > count, fadeIn.length);
+    assert.deepEqual(await page.evaluate(() => window.__frameColours), [...fadeIn, ...fadeSteps([0, 128, 0], [255, 255, 0], 125)]);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a page without colours sets no colour at all', async () => {
+  const context = await recordingContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(server.put('fade-none.html', generate('fade', {})));
+    assert.deepEqual(await page.evaluate(() => window.__colours), []);
+    assert.equal(await page.evaluate(() => document.body.getAttribute('onunload')), null);
+  } finally {
+    await context.close();
+  }
+});

@@ -1,0 +1,134 @@
+#include <QComboBox>
+#include <QLabel>
+
+#include "core/applets/dynamic_button.h"
+#include "core/codegen/choice_lists.h"
+#include "gui/shell/preview_window.h"
+#include "support/gui_test.h"
+
+namespace quillon::testing {
+namespace {
+
+TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
+    GuiProgram program;
+    auto& messages = program.desktop.messages.shown;
+    auto& state = program.app.shell().state();
+    // Results of a dialog confirmed for an earlier opening of the editor.
+    state.PropsHeightAttr = " HEIGHT=5";
+    state.PropsWidthAttr = " WIDTH=5";
+    state.PropsParamLines = "<PARAM NAME=HIGHLIGHT VALUE=\"1\">\r\n";
+    program.desktop.dialogs.fileChoices = {std::string("/home/ann/Web/Button.GIF"), std::string("/snd/Click.AU")};
+    std::string previewText;
+
+    WindowSteps steps;
+    steps.on("DynaBut", [&](QWidget* button) {
+        auto find = [button](const char* name) { return button->findChild<QWidget*>(name); };
+        EXPECT_EQ(button->windowTitle(), "Dynamic Button");
+        // Loading emptied the sizes but kept the lines.
+        EXPECT_EQ(state.PropsHeightAttr, "");
+        EXPECT_EQ(state.PropsWidthAttr, "");
+        EXPECT_EQ(state.PropsParamLines, "<PARAM NAME=HIGHLIGHT VALUE=\"1\">\r\n");
+        auto* target = button->findChild<QComboBox*>("Combo1");
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->count(), 4);
+        EXPECT_EQ(target->itemText(3), "_Top");
+        EXPECT_EQ(target->currentText(), "");
+        for (const char* name : {"Command5", "Command9", "Command14", "Command16", "Command15", "Command6",
+                                 "Command18", "Command1", "SSCommand1", "Label6"})
+            EXPECT_NE(find(name), nullptr) << name;
+
+        // Browse: the image filter with GIF preselected, the bare lower-case name, and the next
+        // Browse opens with an empty file name box.
+        click(find("Command5"));
+        EXPECT_EQ(button->findChild<QLineEdit*>("Text2")->text(), "button.gif");
+        click(find("Command15"));
+        EXPECT_EQ(button->findChild<QLineEdit*>("Text29")->text(), "click.au");
+        auto& seen = program.desktop.dialogs.seen;
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].filter, ImageFilter);
+        EXPECT_EQ(seen[0].filterIndex, 2);
+        EXPECT_EQ(seen[1].filter, SoundFilter);
+        EXPECT_EQ(seen[1].fileName, "");
+
+        // Done before the dialog was confirmed in this opening.
+        click(find("Command18"));
+        EXPECT_EQ(messages.back(), "Be sure to set the applet height and width in the applet properties.");
+        EXPECT_TRUE(button->isVisible());
+
+        click(find("Command6"));
+    });
+    steps.on("AppletProps", [&](QWidget* props) {
+        typeInto(props->findChild<QWidget*>("Text26"), "120");
+        typeInto(props->findChild<QWidget*>("Text25"), "40");
+        props->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);  // center
+        click(props->findChild<QWidget*>("Command1"));                // OK
+    });
+    steps.on("DynaBut", [&](QWidget* button) {
+        auto find = [button](const char* name) { return button->findChild<QWidget*>(name); };
+        auto* target = button->findChild<QComboBox*>("Combo1");
+        EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
+        EXPECT_EQ(state.PropsWidthAttr, " WIDTH=120");
+        EXPECT_EQ(state.PropsParamLines, "<PARAM NAME=TEXTALIGN VALUE=\"center\">\r\n");
+
+        typeInto(find("Text22"), "Go!");
+        typeInto(find("Text27"), "next.html");
+        target->setCurrentIndex(3);
+        click(find("Command18"));
+    });
+    steps.on("Preview", [&](QWidget* preview) {
+        previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
+        click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::DynaBut); });
+    ASSERT_TRUE(steps.done());
+
+    ButtonSettings expected;
+    expected.normalImage = "button.gif";
+    expected.overText = "Go!";
+    expected.clickUrl = "next.html";
+    expected.clickTarget = "_Top";
+    expected.clickSound = "click.au";
+    expected.appletProps = {" HEIGHT=40", " WIDTH=120", "<PARAM NAME=TEXTALIGN VALUE=\"center\">\r\n"};
+    const std::string first = buildButtonCode(expected).code;
+    EXPECT_EQ(state.GeneratedCode, first);
+    EXPECT_EQ(previewText, first);
+    EXPECT_EQ(state.AppletKind, KindDynamicButton);
+    EXPECT_EQ(messages.back(), buttonNotice());
+
+    // Edit applet: the same window, its fields and the dialog's results are kept, so Done
+    // succeeds again without the dialog.
+    ASSERT_EQ(program.app.windows().state(WindowId::DynaBut), EditorState::Shown);
+    EXPECT_EQ(program.control<QLineEdit>(WindowId::DynaBut, "Text2")->text(), "button.gif");
+    EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
+    typeInto(program.control<QWidget>(WindowId::DynaBut, "Text5"), "Go");
+    bool dialogOpened = false;
+    steps.on("Preview", [&](QWidget* preview) {
+        dialogOpened = program.app.windows().state(WindowId::AppletProps) != EditorState::NotLoaded;
+        click(preview->findChild<QWidget*>("Command2"));  // Return to main menu
+    });
+    steps.run([&] { click(program.control<QWidget>(WindowId::DynaBut, "Command18")); });
+    ASSERT_TRUE(steps.done());
+    QApplication::processEvents();
+    expected.normalText = "Go";
+    EXPECT_FALSE(dialogOpened);
+    EXPECT_EQ(state.GeneratedCode, buildButtonCode(expected).code);
+    EXPECT_NE(state.GeneratedCode, first);
+    EXPECT_EQ(program.app.windows().state(WindowId::DynaBut), EditorState::NotLoaded);
+
+    // Opened anew: the sizes are emptied again, so Done asks for the dialog.
+    steps.on("DynaBut", [&](QWidget* button) {
+        EXPECT_EQ(state.PropsHeightAttr, "");
+        EXPECT_EQ(button->findChild<QLineEdit*>("Text2")->text(), "");
+        typeInto(button->findChild<QWidget*>("Text5"), "Go");
+        click(button->findChild<QWidget*>("Command18"));
+        EXPECT_EQ(messages.back(), "Be sure to set the applet height and width in the applet properties.");
+        click(button->findChild<QWidget*>("Command1"));  // Cancel
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::DynaBut); });
+    ASSERT_TRUE(steps.done());
+    QApplication::processEvents();
+    EXPECT_EQ(program.app.windows().state(WindowId::DynaBut), EditorState::NotLoaded);
+}
+
+}  // namespace
+}  // namespace quillon::testing
