@@ -1,7 +1,10 @@
 #include "core/animation/anim_wizard.h"
 
+#include <array>
+
 #include "core/animation/wizard_code.h"
 #include "core/codegen/applet_tag.h"
+#include "core/codegen/code_writer.h"
 #include "core/codegen/notices.h"
 
 namespace quillon {
@@ -10,28 +13,67 @@ BuildResult buildAnimWizardCode(const AnimWizardSettings& s) {
     if (s.images.empty()) return BuildResult::failure(std::string(AnimImagesRequiredMessage));
     if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text20");
 
-    std::string code = wizardOpenLine(s.width, s.height, s.alignment);
-    code += paramLine("COPYRIGHT", AnimationCopyright);
-    code += paramLine("DOCUMENTATION", documentationText());
-    code += paramLine("SOUNDACTIVATIONS", "auto");
-    code += paramLine("FRAMES", joinedPieces(s.images));
-    code += paramLine("PAUSES", s.frameDelay.empty() ? std::string_view("100") : std::string_view(s.frameDelay));
+    CodeWriter code(s.frameDelay.size() + s.linkUrl.size() + s.linkTarget.size() +
+                    (s.soundFile.size() + 16) * s.images.size() + 640);
+    // The class without ".class"; nothing quoted, width before height.
+    code.openApplet("Reelmotion", {attribute("WIDTH", s.width), attribute("HEIGHT", s.height), alignAttribute(s.alignment)});
+    code.param("COPYRIGHT", AnimationCopyright);
+    code.param("DOCUMENTATION", documentationText());
+    code.param("SOUNDACTIVATIONS", "auto");
+    code.param("FRAMES", joinedPieces(s.images));
+    code.param("PAUSES", s.frameDelay.empty() ? std::string_view("100") : std::string_view(s.frameDelay));
     if (!s.soundFile.empty()) {
         // The sound plays with the first frame; every further frame has none.
         std::string sounds = s.soundFile;
         for (std::size_t i = 1; i < s.images.size(); ++i) sounds += "|null";
-        code += paramLine("SOUNDS", sounds);
+        code.param("SOUNDS", sounds);
     }
-    code += paramLine("TRANSITIONS", "overwrite");
-    if (!s.linkUrl.empty() && s.linkUrl != "http://") code += paramLine("URLS", s.linkUrl);
-    if (!s.linkTarget.empty()) code += paramLine("TARGETS", s.linkTarget);
-    if (!s.loops.empty()) code += paramLine("CYCLES", loopValue(s.loops));
-    if (!s.backgroundColor.empty()) code += paramLine("BGCOLORS", colorValue(s.backgroundColor));
-    code += AppletCloseLine;
-    return BuildResult::success(std::move(code));
+    code.param("TRANSITIONS", "overwrite");
+    if (s.linkUrl != "http://") code.optionalParam("URLS", s.linkUrl);
+    code.optionalParam("TARGETS", s.linkTarget);
+    if (!s.loops.empty()) code.param("CYCLES", loopValue(s.loops));
+    if (!s.backgroundColor.empty()) code.param("BGCOLORS", colorValue(s.backgroundColor));
+    code.closeApplet();
+    return BuildResult::success(code.take());
 }
 
 std::string animWizardNotice() { return classFileNotice(NoticeFor::Animation); }
+
+namespace {
+
+const std::array<Field<AnimWizardSettings>, 10> AnimWizardFields{
+    textListField("images", "List1", &AnimWizardSettings::images),
+    textField("frameDelay", "Text1", &AnimWizardSettings::frameDelay),
+    textField("linkUrl", "Text2", &AnimWizardSettings::linkUrl),
+    textField("linkTarget", "Combo2", &AnimWizardSettings::linkTarget),
+    textField("soundFile", "Text3", &AnimWizardSettings::soundFile),
+    textField("width", "Text20", &AnimWizardSettings::width),
+    textField("height", "Text21", &AnimWizardSettings::height),
+    textField("backgroundColor", "Combo4", &AnimWizardSettings::backgroundColor),
+    textField("alignment", "Combo1", &AnimWizardSettings::alignment),
+    textField("loops", "Combo3", &AnimWizardSettings::loops),
+};
+
+}  // namespace
+
+Generated generateAnimWizard(const AnimWizardSettings& settings) {
+    Generated generated;
+    generated.built = buildAnimWizardCode(settings);
+    if (generated.built.ok()) generated.notice = animWizardNotice();
+    return generated;
+}
+
+const EditorOf<AnimWizardSettings>& animWizardEditor() {
+    static const EditorOf<AnimWizardSettings> editor({
+        .kind = KindAnimationWizard,
+        .window = WindowId::AnimWizard,
+        .cliName = "animation-wizard",
+        .description = "Animation wizard",
+        .fields = AnimWizardFields,
+        .generate = generateAnimWizard,
+    });
+    return editor;
+}
 
 void AnimWizardForm::refused(const BuildResult& result) {
     if (result.message == AnimImagesRequiredMessage) showPage(1);

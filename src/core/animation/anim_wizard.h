@@ -9,6 +9,7 @@
 #include "core/animation/wizard_form.h"
 #include "core/codegen/build_result.h"
 #include "core/codegen/choice_lists.h"
+#include "core/shell/editor_registry.h"
 
 namespace quillon {
 
@@ -32,6 +33,12 @@ BuildResult buildAnimWizardCode(const AnimWizardSettings& settings);
 
 // The notice shown after Done.
 std::string animWizardNotice();
+
+// Done's work: the build and, when it succeeds, the notice.
+Generated generateAnimWizard(const AnimWizardSettings& settings);
+
+// The animation wizard: its fields, its Done, its kind.
+const EditorOf<AnimWizardSettings>& animWizardEditor();
 
 inline constexpr std::array<WizardPageText, 3> AnimWizardPages{{
     {"Choose Animation Images",

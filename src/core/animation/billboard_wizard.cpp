@@ -7,6 +7,7 @@
 
 #include "core/animation/wizard_code.h"
 #include "core/codegen/applet_tag.h"
+#include "core/codegen/code_writer.h"
 #include "core/codegen/choice_lists.h"
 #include "core/codegen/notices.h"
 
@@ -79,22 +80,95 @@ BuildResult buildBillboardCode(const BillboardSettings& s) {
         urls.push_back(std::move(stored.url));
     }
 
-    std::string code = wizardOpenLine(s.width, s.height, s.alignment);
-    code += paramLine("COPYRIGHT", AnimationCopyright);
-    code += paramLine("DOCUMENTATION", documentationText());
-    code += paramLine("SOUNDACTIVATIONS", "auto");
-    code += paramLine("TARGETS", joinedPieces(targets));
-    code += paramLine("FRAMES", joinedPieces(s.images));
-    code += paramLine("PAUSES", pausesValue(s.delaySeconds));
-    code += paramLine("TRANSITIONS", joinedPieces(directions));
-    code += paramLine("URLS", joinedPieces(urls));
-    code += paramLine("CYCLES", "0");
-    if (!s.backgroundColor.empty()) code += paramLine("BGCOLORS", colorValue(s.backgroundColor));
-    code += AppletCloseLine;
-    return BuildResult::success(std::move(code));
+    const std::string allTargets = joinedPieces(targets);
+    const std::string allFrames = joinedPieces(s.images);
+    const std::string allDirections = joinedPieces(directions);
+    const std::string allUrls = joinedPieces(urls);
+    CodeWriter code(allTargets.size() + allFrames.size() + allDirections.size() + allUrls.size() + 720);
+    // The class without ".class"; nothing quoted, width before height.
+    code.openApplet("Reelmotion", {attribute("WIDTH", s.width), attribute("HEIGHT", s.height), alignAttribute(s.alignment)});
+    code.param("COPYRIGHT", AnimationCopyright);
+    code.param("DOCUMENTATION", documentationText());
+    code.param("SOUNDACTIVATIONS", "auto");
+    code.param("TARGETS", allTargets);
+    code.param("FRAMES", allFrames);
+    code.param("PAUSES", pausesValue(s.delaySeconds));
+    code.param("TRANSITIONS", allDirections);
+    code.param("URLS", allUrls);
+    code.param("CYCLES", "0");
+    if (!s.backgroundColor.empty()) code.param("BGCOLORS", colorValue(s.backgroundColor));
+    code.closeApplet();
+    return BuildResult::success(code.take());
 }
 
 std::string billboardNotice() { return classFileNotice(NoticeFor::BillboardWizard); }
+
+namespace {
+
+// One entry per image: what the author leaves in page 2's boxes, stored as Next stores it.
+std::optional<std::string> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
+    if (value.type != SettingsValue::Type::Array) return std::string("must be an array of objects");
+    std::vector<BillboardImage> stored;
+    for (std::size_t i = 0; i < value.items.size(); ++i) {
+        SettingsValue& entry = value.items[i];
+        const std::string where = "entry " + std::to_string(i + 1);
+        if (entry.type != SettingsValue::Type::Object) return where + " must be an object";
+        BillboardBoxes boxes;
+        for (auto& [key, text] : entry.members) {
+            std::string* box = key == "url" ? &boxes.url
+                               : key == "target" ? &boxes.target
+                               : key == "direction" ? &boxes.direction
+                                                    : nullptr;
+            if (!box) return where + " has an unknown key " + quotedName(key);
+            if (text.type != SettingsValue::Type::String) return where + " key " + quotedName(key) + " must be a string";
+            *box = std::move(text.text);
+        }
+        storeImageSettings(boxes, stored.emplace_back());
+    }
+    s.imageSettings = std::move(stored);
+    return std::nullopt;
+}
+
+const std::array<Field<BillboardSettings>, 7> BillboardFields{
+    textListField("images", "List1", &BillboardSettings::images),
+    customField<BillboardSettings>(
+        "imageSettings", "",
+        {readImageSettings,
+         "array of objects with any of \"url\", \"target\", \"direction\": page 2's boxes for each image"}),
+    textField("width", "Text20", &BillboardSettings::width),
+    textField("height", "Text21", &BillboardSettings::height),
+    textField("backgroundColor", "Combo4", &BillboardSettings::backgroundColor),
+    textField("alignment", "Combo2", &BillboardSettings::alignment),
+    textField("delaySeconds", "Text1", &BillboardSettings::delaySeconds),
+};
+
+// Page 2 has no boxes for images that are not in the list.
+std::optional<std::string> checkBillboard(const BillboardSettings& s) {
+    if (s.imageSettings.size() <= s.images.size()) return std::nullopt;
+    return fieldProblem("imageSettings", "has more entries than \"images\"");
+}
+
+}  // namespace
+
+Generated generateBillboard(const BillboardSettings& settings) {
+    Generated generated;
+    generated.built = buildBillboardCode(settings);
+    if (generated.built.ok()) generated.notice = billboardNotice();
+    return generated;
+}
+
+const EditorOf<BillboardSettings>& billboardEditor() {
+    static const EditorOf<BillboardSettings> editor({
+        .kind = KindBillboardWizard,
+        .window = WindowId::BBWizard,
+        .cliName = "billboard",
+        .description = "Billboard wizard",
+        .fields = BillboardFields,
+        .generate = generateBillboard,
+        .checkRead = checkBillboard,
+    });
+    return editor;
+}
 
 bool BillboardForm::takeUrlFocus() {
     const bool requested = urlFocus_;

@@ -11,6 +11,7 @@
 
 #include "core/animation/wizard_form.h"
 #include "core/codegen/build_result.h"
+#include "core/shell/editor_registry.h"
 
 namespace quillon {
 
@@ -76,6 +77,12 @@ BuildResult buildBillboardCode(const BillboardSettings& settings);
 
 // The notice shown after Done.
 std::string billboardNotice();
+
+// Done's work: the build and, when it succeeds, the notice.
+Generated generateBillboard(const BillboardSettings& settings);
+
+// The billboard wizard: its fields, its Done, its kind.
+const EditorOf<BillboardSettings>& billboardEditor();
 
 inline constexpr std::string_view BillboardStepsInstruction =
     "Set the following URLs and transition directions for each billboard image.  These aren't required "

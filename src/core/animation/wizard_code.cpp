@@ -1,23 +1,18 @@
 #include "core/animation/wizard_code.h"
 
-#include "core/codegen/applet_tag.h"
+#include "core/codegen/code_writer.h"
 
 namespace quillon {
 
-std::string wizardOpenLine(std::string_view width, std::string_view height, std::string_view alignment) {
-    std::string attributes = " WIDTH=";
-    attributes += width;
-    attributes += " HEIGHT=";
-    attributes += height;
-    if (!alignment.empty()) {
-        attributes += " ALIGN=";
-        attributes += alignment;
-    }
-    return appletOpenLine("Reelmotion", attributes);
+std::string alignAttribute(std::string_view alignment) {
+    return alignment.empty() ? std::string() : attribute("ALIGN", alignment);
 }
 
 std::string joinedPieces(const std::vector<std::string>& pieces) {
+    std::size_t size = pieces.size();
+    for (const std::string& piece : pieces) size += piece.size();
     std::string text;
+    text.reserve(size);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (i > 0) text += '|';
         text += pieces[i];

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/animation/anim_wizard.h"
 #include "core/animation/animation.h"
+#include "core/animation/billboard_wizard.h"
 #include "core/applets/clock.h"
 #include "core/applets/dynamic_button.h"
 #include "core/applets/swirly.h"
@@ -17,9 +19,11 @@ namespace quillon {
 namespace {
 
 // One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 9>& registry() {
-    static const std::array<const EditorKind*, 9> editors{
+const std::array<const EditorKind*, 11>& registry() {
+    static const std::array<const EditorKind*, 11> editors{
         &animationEditor(),
+        &animWizardEditor(),
+        &billboardEditor(),
         &clockEditor(),
         &buttonEditor(),
         &fadeEditor(),

@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "gui/animation/anim_window.h"
+#include "gui/animation/anim_wizard_window.h"
+#include "gui/animation/bb_wizard_window.h"
 #include "gui/applets/applet_props_window.h"
 #include "gui/applets/clock_window.h"
 #include "gui/applets/dyna_but_window.h"
@@ -62,6 +64,8 @@ void Application::registerWindows() {
     windows_.registerWindow(WindowId::Options, [this, parent] { return new OptionsWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Preview, [this, parent] { return new PreviewWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Anim, [this, parent] { return new AnimWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::AnimWizard, [this, parent] { return new AnimWizardWindow(shell_, parent); });
+    windows_.registerWindow(WindowId::BBWizard, [this, parent] { return new BBWizardWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Clock, [this, parent] { return new ClockWindow(shell_, parent); });
     windows_.registerWindow(WindowId::DynaBut, [this, parent] { return new DynaButWindow(shell_, parent); });
     windows_.registerWindow(WindowId::AppletProps, [this, parent] { return new AppletPropsWindow(shell_, parent); });

@@ -1,0 +1,54 @@
+// The animation wizard: images, then the animation's delay, link and sound, then the applet.
+#pragma once
+
+#include "core/animation/anim_wizard.h"
+#include "core/codegen/image_picker.h"
+#include "gui/animation/wizard_pages.h"
+#include "gui/shell/shell_dialog.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace quillon::gui {
+
+class SelectLabel;
+class ImagePickerGroup;
+
+class AnimWizardWindow : public EditorWindow {
+    Q_OBJECT
+public:
+    AnimWizardWindow(Shell& shell, QWidget* parent = nullptr);
+
+    AnimWizardSettings settings() const;
+
+protected:
+    void onDone() override;
+
+private:
+    QWidget* makeImagesPage();
+    QWidget* makeAnimationPage();
+    QWidget* makeAppletPage();
+    void turnTo(void (AnimWizardForm::*turn)());
+    void showPage();
+
+    AnimWizardForm form_;
+    WizardHeading heading_;
+    QStackedWidget* pages_;
+    std::array<QWidget*, 3> firstControls_{};
+    ImageList images_;
+    ImagePickerGroup* picker_ = nullptr;
+    QLineEdit* frameDelay_ = nullptr;
+    QLineEdit* linkUrl_ = nullptr;
+    QComboBox* linkTarget_ = nullptr;
+    QLineEdit* soundFile_ = nullptr;
+    QLineEdit* width_ = nullptr;
+    QLineEdit* height_ = nullptr;
+    QComboBox* backgroundColor_ = nullptr;
+    SelectLabel* backgroundColorSelect_ = nullptr;
+    QComboBox* alignment_ = nullptr;
+    QComboBox* loops_ = nullptr;
+    // The window's own dialog object for its "Select" label and its Browse button.
+    DialogObject dialog_;
+};
+
+}  // namespace quillon::gui

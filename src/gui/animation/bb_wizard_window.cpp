@@ -1,0 +1,306 @@
+#include "gui/animation/bb_wizard_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "core/codegen/choice_lists.h"
+#include "gui/codegen/field_binder.h"
+#include "gui/codegen/image_picker_widget.h"
+#include "gui/codegen/shared_fields.h"
+#include "gui/shell/qt_services.h"
+#include "gui/shell/widgets.h"
+
+namespace quillon::gui {
+
+namespace {
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons) row->addWidget(button);
+    return row;
+}
+
+QHBoxLayout* withUnit(QLineEdit* field, const QString& unit, QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    field->setMaximumWidth(90);
+    row->addWidget(field);
+    row->addWidget(new QLabel(unit, parent));
+    row->addStretch();
+    return row;
+}
+
+QString arrowName(Arrow arrow) {
+    switch (arrow) {
+        case Arrow::Right: return "arrow pointing right";
+        case Arrow::Left: return "arrow pointing left";
+        case Arrow::Down: return "arrow pointing down";
+        case Arrow::Up: return "arrow pointing up";
+    }
+    return {};
+}
+
+// A bold arrow pointing the way the image moves.
+QPixmap arrowPicture(Arrow arrow) {
+    constexpr int Size = 48;
+    QPixmap picture(Size, Size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(Size / 2.0, Size / 2.0);
+    switch (arrow) {
+        case Arrow::Right: break;
+        case Arrow::Down: painter.rotate(90); break;
+        case Arrow::Left: painter.rotate(180); break;
+        case Arrow::Up: painter.rotate(270); break;
+    }
+    // Pointing right: a shaft and a broad head.
+    QPainterPath path;
+    path.moveTo(-20, -6);
+    path.lineTo(4, -6);
+    path.lineTo(4, -16);
+    path.lineTo(21, 0);
+    path.lineTo(4, 16);
+    path.lineTo(4, 6);
+    path.lineTo(-20, 6);
+    path.closeSubpath();
+    painter.setPen(QPen(QColor(0, 0, 96), 2));
+    painter.setBrush(QColor(0, 0, 160));
+    painter.drawPath(path);
+    return picture;
+}
+
+}  // namespace
+
+BBWizardWindow::BBWizardWindow(Shell& shell, QWidget* parent)
+    : EditorWindow(WindowId::BBWizard, shell, parent), heading_(WizardHeading::make(this)) {
+    pages_ = new QStackedWidget(this);
+    pages_->addWidget(makeImagesPage());
+    pages_->addWidget(makeImageStepsPage());
+    pages_->addWidget(makeAppletPage());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_.title);
+    layout->addWidget(heading_.instruction);
+    layout->addWidget(pages_, 1);
+
+    showForm();
+    setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
+}
+
+QWidget* BBWizardWindow::makeImagesPage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ImagePickerOptions options;
+    options.filesCaption = "Files:";
+    options.directoriesCaption = "Directory:";
+    options.imageListCaption = "Billboard Image List:";
+    options.startDirectory = shell_.programDirectory();
+    picker_ = new ImagePickerGroup(images_, shell_.services(), options, page);
+    auto* imageList = new QVBoxLayout;
+    imageList->addWidget(picker_->listPart(), 1);
+    imageList->addWidget(picker_->editButtons());
+    auto* picker = new QHBoxLayout;
+    picker->addLayout(imageList, 2);
+    picker->addWidget(picker_->browserPart(), 3);
+    layout->addLayout(picker, 1);
+    auto* next = makePageButton("&Next >>", "Command7", page);
+    connect(next, &QPushButton::clicked, this, [this] {
+        step([this](BillboardForm& form) { form.enterImageSteps(images()); });
+    });
+    layout->addLayout(buttonRow({next}));
+    firstControls_[0] = next;
+    return page;
+}
+
+QWidget* BBWizardWindow::makeImageStepsPage() {
+    auto* page = new QWidget(this);
+
+    imageLabel_ = named(new QLabel(page), "Label6");
+    QFont bold = imageLabel_->font();
+    bold.setBold(true);
+    imageLabel_->setFont(bold);
+    nameLabel_ = named(new QLabel(page), "Label12");
+    nameLabel_->setTextInteractionFlags(Qt::NoTextInteraction);
+    auto* imageRow = new QHBoxLayout;
+    imageRow->addWidget(imageLabel_);
+    imageRow->addWidget(nameLabel_, 1);
+
+    auto* urlFrame = new QGroupBox("URL", page);
+    url_ = named(new QLineEdit(qs(form_.boxes().url), urlFrame), "Text2");
+    target_ = makeEditableList("Combo3", listItems(TargetList), urlFrame);
+    auto* urlFields = new QVBoxLayout;
+    urlFields->addWidget(makeCaption("If you wish your billboard images to link to another Web page when the user "
+                                     "clicks on it, then specify the URL of that page below:",
+                                     urlFrame));
+    urlFields->addWidget(url_);
+    urlFields->addWidget(
+        makeCaption("Frame to target (type _Blank to have the URL open in a new browser window):", urlFrame));
+    urlFields->addWidget(target_);
+    auto* urlLayout = new QHBoxLayout(urlFrame);
+    urlLayout->addWidget(makeSectionPicture(QStyle::SP_DriveNetIcon, urlFrame));
+    urlLayout->addLayout(urlFields, 1);
+
+    auto* directionFrame = new QGroupBox("Direction", page);
+    QStringList directions;
+    for (const BillboardDirection& direction : BillboardDirections) directions << qs(direction.item);
+    direction_ = makeEditableList("Combo1", directions, directionFrame);
+    arrow_ = named(new QLabel(directionFrame), "Picture3");
+    arrow_->setFixedSize(52, 52);
+    arrow_->setAlignment(Qt::AlignCenter);
+    auto* directionFields = new QVBoxLayout;
+    directionFields->addWidget(makeCaption("Specify the direction you want the image to move in:", directionFrame));
+    directionFields->addWidget(direction_);
+    directionFields->addStretch();
+    auto* directionLayout = new QHBoxLayout(directionFrame);
+    directionLayout->addLayout(directionFields, 1);
+    directionLayout->addWidget(arrow_);
+
+    // The boxes tell the form every change of their text, typed, picked or set by the wizard.
+    connect(url_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.setUrlText(fromBoxText(text)); });
+    connect(target_, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { form_.setTargetText(fromBoxText(text)); });
+    connect(direction_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        form_.setDirectionText(fromBoxText(text));
+        showArrow();
+    });
+
+    auto* previous = makePageButton("<< &Previous", "Command5", page);
+    auto* next = makePageButton("&Next >>", "Command6", page);
+    connect(previous, &QPushButton::clicked, this, [this] {
+        step([this](BillboardForm& form) { form.previousImage(images()); });
+    });
+    connect(next, &QPushButton::clicked, this, [this] {
+        step([this](BillboardForm& form) { form.nextImage(images()); });
+    });
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(imageRow);
+    layout->addWidget(urlFrame);
+    layout->addWidget(directionFrame);
+    layout->addStretch();
+    layout->addLayout(buttonRow({previous, next}));
+
+    firstControls_[1] = url_;
+    QWidget* const readingOrder[] = {url_, target_, direction_, previous, next};
+    for (std::size_t i = 1; i < std::size(readingOrder); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    return page;
+}
+
+QWidget* BBWizardWindow::makeAppletPage() {
+    auto* page = new QWidget(this);
+
+    width_ = named(new QLineEdit(page), "Text20");
+    height_ = named(new QLineEdit(page), "Text21");
+    backgroundColor_ = makeEditableList("Combo4", {}, page);
+    backgroundColorSelect_ = new SelectLabel("Label16", page);
+    connect(backgroundColorSelect_, &SelectLabel::clicked, this, [this] {
+        backgroundColor_->setEditText(backgroundColorSelect_->pick(dialog_, shell_.services().dialogs));
+    });
+    alignment_ = makeEditableList("Combo2", listItems(AlignList), page);
+
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(new QLabel("Backgroud Color:", page));
+    colourRow->addWidget(backgroundColor_, 1);
+    colourRow->addWidget(backgroundColorSelect_);
+
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(makeCaption("Enter the Applet Width in pixels (this is usually the width  of the images in "
+                                  "your billboard):",
+                                  page));
+    fields->addLayout(withUnit(width_, "pixels", page));
+    fields->addWidget(makeCaption("Enter the Applet Height in pixels (this is usually the height of the images in "
+                                  "your billboard):",
+                                  page));
+    fields->addLayout(withUnit(height_, "pixels", page));
+    fields->addSpacing(6);
+    fields->addLayout(colourRow);
+    fields->addSpacing(6);
+    fields->addWidget(makeCaption("Set the applet's Alignment to neighboring text:", page));
+    fields->addWidget(alignment_);
+
+    auto* section = new QHBoxLayout;
+    section->addWidget(makeSectionPicture(QStyle::SP_ComputerIcon, page));
+    section->addLayout(fields, 1);
+
+    auto* delayFrame = new QGroupBox("Frame Delay", page);
+    delay_ = named(new QLineEdit(delayFrame), "Text1");
+    delay_->setMaximumWidth(90);
+    auto* delayLayout = new QVBoxLayout(delayFrame);
+    delayLayout->addWidget(makeCaption("Specify the delay between images for your billboard (in seconds).  The "
+                                       "default setting is 1second.",
+                                       delayFrame));
+    delayLayout->addWidget(delay_);
+
+    auto* previous = makePageButton("<< &Previous", "Command4", page);
+    auto* done = makePageButton("&Done", "Command2", page);
+    connect(previous, &QPushButton::clicked, this, [this] { step([](BillboardForm& form) { form.backToLastImage(); }); });
+    connect(done, &QPushButton::clicked, this, [this] { onDone(); });
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(section);
+    layout->addWidget(delayFrame);
+    layout->addStretch();
+    layout->addLayout(buttonRow({previous, done}));
+
+    firstControls_[2] = width_;
+    QWidget* const readingOrder[] = {width_, height_, backgroundColor_, alignment_, delay_, previous, done};
+    for (std::size_t i = 1; i < std::size(readingOrder); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    return page;
+}
+
+std::vector<std::string> BBWizardWindow::images() const {
+    return images_.images();
+}
+
+template <class Event>
+void BBWizardWindow::step(Event event) {
+    const int page = form_.page();
+    event(form_);
+    showForm();
+    // Stepping within page 2 focuses the URL box when the form asks for it; a new page starts
+    // at its first control.
+    if (form_.takeUrlFocus()) url_->setFocus();
+    else if (form_.page() != page) firstControls_[form_.page() - 1]->setFocus();
+}
+
+void BBWizardWindow::showForm() {
+    heading_.show(form_, pages_);
+    imageLabel_->setText(qs(form_.imageLabel()));
+    nameLabel_->setText(qs(form_.nameLabel()));
+    const BillboardBoxes boxes = form_.boxes();
+    if (url_->text() != qs(boxes.url)) url_->setText(qs(boxes.url));
+    url_->setCursorPosition(static_cast<int>(form_.urlCaret()));
+    if (target_->currentText() != qs(boxes.target)) target_->setEditText(qs(boxes.target));
+    if (direction_->currentText() != qs(boxes.direction)) direction_->setEditText(qs(boxes.direction));
+    showArrow();
+}
+
+void BBWizardWindow::showArrow() {
+    arrow_->setPixmap(arrowPicture(form_.arrow()));
+    arrow_->setAccessibleName(arrowName(form_.arrow()));
+}
+
+BillboardSettings BBWizardWindow::settings() const {
+    BillboardSettings s = readFields(this, billboardEditor().fields());
+    s.imageSettings = form_.imageSettings();
+    return s;
+}
+
+void BBWizardWindow::onDone() {
+    const BillboardSettings s = settings();
+    if (shell_.finishEditor(billboardEditor(), s)) return;
+    // The message has been shown; a missing image list brings page 1 back.
+    const BuildResult refused = buildBillboardCode(s);
+    step([&refused](BillboardForm& form) { form.refused(refused); });
+}
+
+}  // namespace quillon::gui
