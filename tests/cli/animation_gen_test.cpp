@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "gen_run.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,6 @@ namespace quillon::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct GenRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-GenRun gen(std::vector<std::string> arguments, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runQuillonGen(arguments, in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 class AnimationGen : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // quillon-gen clock and button: the option groups as strings, and the applet properties as a
 // nested object standing for the dialog's fields at its last OK.
 #include "cli/cli.h"
+#include "gen_run.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,6 @@
 
 namespace quillon::cli {
 namespace {
-
-struct GenRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-GenRun gen(std::vector<std::string> arguments, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runQuillonGen(arguments, in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(QuillonGenClock, OptionGroupsAndChecksReachTheGenerator) {
     const GenRun run = gen({"clock", "-"}, R"({"width":"150","height":"30","clockType":"12","showAmPm":true,

@@ -3,16 +3,11 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "gen_run.h"
 #include "core/effects/image_effects.h"
 
 namespace quillon::cli {
 namespace {
-
-struct GenRun {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 GenRun gen(const std::string& settings, std::vector<std::string> options = {}) {
     std::vector<std::string> arguments{"image-effects", "-"};

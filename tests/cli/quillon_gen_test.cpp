@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "gen_run.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,6 @@
 
 namespace quillon::cli {
 namespace {
-
-struct GenRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-GenRun gen(std::vector<std::string> arguments, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runQuillonGen(arguments, in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 class TempFile {
 public:

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "gen_run.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,6 @@
 
 namespace quillon::cli {
 namespace {
-
-struct GenRun {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 GenRun gen(const std::string& kind, const std::string& settings) {
     std::istringstream in(settings);
