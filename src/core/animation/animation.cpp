@@ -87,8 +87,6 @@ namespace {
 
 using A = AnimationSettings;
 
-constexpr std::string_view RowFieldNames[] = {"imageFile", "pause", "transition", "url", "sound"};
-
 std::string* rowField(AnimationImage& row, std::string_view key) {
     if (key == "imageFile") return &row.imageFile;
     if (key == "pause") return &row.pause;

@@ -5,13 +5,23 @@
 #include <QString>
 #include <QSvgRenderer>
 
+// The resources live in a static library, whose unreferenced objects the linker leaves out:
+// registering them by name pulls them into the program.
+static void registerPictures() { Q_INIT_RESOURCE(pictures); }
+
 namespace quillon::gui {
 
 namespace {
 
+void ensurePictures() {
+    static const bool registered = (registerPictures(), true);
+    (void)registered;
+}
+
 // A picture from the program's resources (pictures.qrc), drawn at each size so that it stays sharp
 // on every screen, high-density ones included.
 QIcon svgIcon(const QString& name, std::initializer_list<int> sizes) {
+    ensurePictures();
     QSvgRenderer renderer(":/pictures/" + name);
     QIcon icon;
     if (!renderer.isValid()) return icon;
@@ -64,6 +74,7 @@ QPixmap logoPicture(const QSize& size) {
     const qreal h = size.height();
 
     // The quill on a square as high as the picture, then the name written in ink beside it.
+    ensurePictures();
     QSvgRenderer quill(QString(":/pictures/quill.svg"));
     quill.render(&p, QRectF(0, 0, h, h));
 
