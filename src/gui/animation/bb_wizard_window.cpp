@@ -116,6 +116,14 @@ QWidget* BBWizardWindow::makeImagesPage() {
     });
     layout->addLayout(buttonRow({next}));
     firstControls_[0] = next;
+    // The list and its buttons on the left, then the folders on the right, then Next.
+    QWidget* const readingOrder[] = {page->findChild<QWidget*>("List1"), page->findChild<QWidget*>("SSCommand1"),
+                                     page->findChild<QWidget*>("SSCommand2"), page->findChild<QWidget*>("SSCommand3"),
+                                     page->findChild<QWidget*>("SSCommand4"), page->findChild<QWidget*>("File1"),
+                                     page->findChild<QWidget*>("Dir1"), page->findChild<QWidget*>("Drive1"),
+                                     page->findChild<QWidget*>("Command1"), next};
+    for (std::size_t i = 1; i < std::size(readingOrder); ++i)
+        if (readingOrder[i - 1] && readingOrder[i]) setTabOrder(readingOrder[i - 1], readingOrder[i]);
     return page;
 }
 
