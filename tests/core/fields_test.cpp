@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/shell/editor_registry.h"
+#include "fakes/filled_settings.h"
 
 namespace quillon {
 namespace {
@@ -129,6 +130,20 @@ TEST(EditorRegistry, EveryEditorIsFoundByItsWindowAndItsNameAndMatchesTheKindTab
     }
     EXPECT_EQ(editorKindNamed("sparkle"), nullptr);
     EXPECT_EQ(editorKindFor(WindowId::Preview), nullptr);
+}
+
+// Long field texts end up in the code; its text must be reserved once at its final size, not grown
+// (a regrowth copies everything written so far into fresh memory), whichever fields are long.
+TEST(EditorRegistry, EveryEditorWritesItsCodeIntoOneExactReservation) {
+    for (const EditorKind* editor : editorKinds()) {
+        SCOPED_TRACE(std::string(editor->cliName));
+        OutsideRun run = editor->runOutside(testing::filledSettings(*editor, 5000), {});
+        ASSERT_EQ(run.usageError, "");
+        const std::string& code = run.generated.built.code;
+        ASSERT_TRUE(run.generated.built.ok()) << run.generated.built.message;
+        EXPECT_GT(code.size(), 5000u);
+        EXPECT_EQ(code.capacity(), code.size());
+    }
 }
 
 }  // namespace

@@ -13,28 +13,35 @@ BuildResult buildAnimWizardCode(const AnimWizardSettings& s) {
     if (s.images.empty()) return BuildResult::failure(std::string(AnimImagesRequiredMessage));
     if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text20");
 
-    CodeWriter code(s.frameDelay.size() + s.linkUrl.size() + s.linkTarget.size() +
-                    (s.soundFile.size() + 16) * s.images.size() + 640);
-    // The class without ".class"; nothing quoted, width before height.
-    code.openApplet("Reelmotion", {attribute("WIDTH", s.width), attribute("HEIGHT", s.height), alignAttribute(s.alignment)});
-    code.param("COPYRIGHT", AnimationCopyright);
-    code.param("DOCUMENTATION", documentationText());
-    code.param("SOUNDACTIVATIONS", "auto");
-    code.param("FRAMES", joinedPieces(s.images));
-    code.param("PAUSES", s.frameDelay.empty() ? std::string_view("100") : std::string_view(s.frameDelay));
+    const std::string width = attribute("WIDTH", s.width);
+    const std::string height = attribute("HEIGHT", s.height);
+    const std::string align = alignAttribute(s.alignment);
+    const std::string frames = joinedPieces(s.images);
+    // The sound plays with the first frame; every further frame has none.
+    std::string sounds;
     if (!s.soundFile.empty()) {
-        // The sound plays with the first frame; every further frame has none.
-        std::string sounds = s.soundFile;
+        sounds.reserve(s.soundFile.size() + 5 * (s.images.size() - 1));
+        sounds = s.soundFile;
         for (std::size_t i = 1; i < s.images.size(); ++i) sounds += "|null";
-        code.param("SOUNDS", sounds);
     }
-    code.param("TRANSITIONS", "overwrite");
-    if (s.linkUrl != "http://") code.optionalParam("URLS", s.linkUrl);
-    code.optionalParam("TARGETS", s.linkTarget);
-    if (!s.loops.empty()) code.param("CYCLES", loopValue(s.loops));
-    if (!s.backgroundColor.empty()) code.param("BGCOLORS", colorValue(s.backgroundColor));
-    code.closeApplet();
-    return BuildResult::success(code.take());
+    const std::string cycles = s.loops.empty() ? std::string() : loopValue(s.loops);
+    const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
+    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+        // The class without ".class"; nothing quoted, width before height.
+        code.openApplet("Reelmotion", {width, height, align});
+        code.param("COPYRIGHT", AnimationCopyright);
+        code.param("DOCUMENTATION", documentationText());
+        code.param("SOUNDACTIVATIONS", "auto");
+        code.param("FRAMES", frames);
+        code.param("PAUSES", s.frameDelay.empty() ? std::string_view("100") : std::string_view(s.frameDelay));
+        code.optionalParam("SOUNDS", sounds);
+        code.param("TRANSITIONS", "overwrite");
+        if (s.linkUrl != "http://") code.optionalParam("URLS", s.linkUrl);
+        code.optionalParam("TARGETS", s.linkTarget);
+        if (!s.loops.empty()) code.param("CYCLES", cycles);
+        if (!s.backgroundColor.empty()) code.param("BGCOLORS", colors);
+        code.closeApplet();
+    }));
 }
 
 std::string animWizardNotice() { return classFileNotice(NoticeFor::Animation); }

@@ -54,25 +54,24 @@ std::string buildAnimationCode(const AnimationSettings& s, const AnimationColumn
     const std::string documentation = documentationText();
     const std::string cycles = s.loops.empty() ? std::string() : loopValue(s.loops);
     const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
+    const std::string width = attribute("WIDTH", s.width);
+    const std::string height = attribute("HEIGHT", s.height);
 
-    // The columns carry nearly all of the text: the fixed lines add well under a kilobyte.
-    CodeWriter code(s.width.size() + s.height.size() + columns.images.size() + columns.pauses.size() +
-                    columns.sounds.size() + columns.transitions.size() + columns.urls.size() + cycles.size() +
-                    colors.size() + RandomTransitionList.size() + 1024);
-    code.openApplet("Reelmotion", {attribute("WIDTH", s.width), attribute("HEIGHT", s.height)});
-    code.param("COPYRIGHT", AnimationCopyright);
-    code.param("DOCUMENTATION", documentation);
-    code.param("SOUNDACTIVATIONS", "auto");
-    code.param("FRAMES", columns.images);
-    code.param("PAUSES", columns.pauses);
-    code.param("SOUNDS", columns.sounds);
-    if (columns.randomTransition) code.param("TRANSITIONLIST", RandomTransitionList);
-    code.param("TRANSITIONS", columns.transitions);
-    code.param("URLS", columns.urls);
-    if (!s.loops.empty()) code.param("CYCLES", cycles);
-    if (!s.backgroundColor.empty()) code.param("BGCOLORS", colors);
-    code.closeApplet();
-    return code.take();
+    return CodeWriter::build([&](CodeWriter& code) {
+        code.openApplet("Reelmotion", {width, height});
+        code.param("COPYRIGHT", AnimationCopyright);
+        code.param("DOCUMENTATION", documentation);
+        code.param("SOUNDACTIVATIONS", "auto");
+        code.param("FRAMES", columns.images);
+        code.param("PAUSES", columns.pauses);
+        code.param("SOUNDS", columns.sounds);
+        if (columns.randomTransition) code.param("TRANSITIONLIST", RandomTransitionList);
+        code.param("TRANSITIONS", columns.transitions);
+        code.param("URLS", columns.urls);
+        if (!s.loops.empty()) code.param("CYCLES", cycles);
+        if (!s.backgroundColor.empty()) code.param("BGCOLORS", colors);
+        code.closeApplet();
+    });
 }
 
 std::string animationNotice() { return classFileNotice(NoticeFor::Animation); }

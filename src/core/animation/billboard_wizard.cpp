@@ -84,21 +84,26 @@ BuildResult buildBillboardCode(const BillboardSettings& s) {
     const std::string allFrames = joinedPieces(s.images);
     const std::string allDirections = joinedPieces(directions);
     const std::string allUrls = joinedPieces(urls);
-    CodeWriter code(allTargets.size() + allFrames.size() + allDirections.size() + allUrls.size() + 720);
-    // The class without ".class"; nothing quoted, width before height.
-    code.openApplet("Reelmotion", {attribute("WIDTH", s.width), attribute("HEIGHT", s.height), alignAttribute(s.alignment)});
-    code.param("COPYRIGHT", AnimationCopyright);
-    code.param("DOCUMENTATION", documentationText());
-    code.param("SOUNDACTIVATIONS", "auto");
-    code.param("TARGETS", allTargets);
-    code.param("FRAMES", allFrames);
-    code.param("PAUSES", pausesValue(s.delaySeconds));
-    code.param("TRANSITIONS", allDirections);
-    code.param("URLS", allUrls);
-    code.param("CYCLES", "0");
-    if (!s.backgroundColor.empty()) code.param("BGCOLORS", colorValue(s.backgroundColor));
-    code.closeApplet();
-    return BuildResult::success(code.take());
+    const std::string width = attribute("WIDTH", s.width);
+    const std::string height = attribute("HEIGHT", s.height);
+    const std::string align = alignAttribute(s.alignment);
+    const std::string pauses = pausesValue(s.delaySeconds);
+    const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
+    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+        // The class without ".class"; nothing quoted, width before height.
+        code.openApplet("Reelmotion", {width, height, align});
+        code.param("COPYRIGHT", AnimationCopyright);
+        code.param("DOCUMENTATION", documentationText());
+        code.param("SOUNDACTIVATIONS", "auto");
+        code.param("TARGETS", allTargets);
+        code.param("FRAMES", allFrames);
+        code.param("PAUSES", pauses);
+        code.param("TRANSITIONS", allDirections);
+        code.param("URLS", allUrls);
+        code.param("CYCLES", "0");
+        if (!s.backgroundColor.empty()) code.param("BGCOLORS", colors);
+        code.closeApplet();
+    }));
 }
 
 std::string billboardNotice() { return classFileNotice(NoticeFor::BillboardWizard); }

@@ -27,20 +27,23 @@ BuildResult buildClockCode(const ClockSettings& s) {
     const bool authorTimezone = s.timezoneMode == AuthorTimezone;
     if (authorTimezone && s.timezone.empty()) return BuildResult::failure(std::string(TimezoneRequiredMessage));
 
-    CodeWriter code(s.trailingText.size() + s.timezone.size() + s.fontName.size() + 700);
-    code.openApplet("Timepiece.class",
-                    {sizeAttr(SizeAttribute::Height, s.height), sizeAttr(SizeAttribute::Width, s.width)});
-    // The clock applet reads these two lines with a lower-case " value=".
-    code.param("COPYRIGHT", ClockCopyright, ParamCase::LowerValue);
-    code.param("DOCUMENTATION", documentationText(), ParamCase::LowerValue);
-    if (authorTimezone) code.param("TIMEZONE", s.timezone);
-    if (s.clockType != Clock24Hour) code.param("24HOUR", "no");
-    code.param("TIME.DISPLAY", timeDisplayFormat(s));
-    code.optionalParam("FONTNAME", s.fontName);
-    code.optionalParam("FONTSIZE", s.fontSize);
-    if (!s.backgroundColor.empty()) code.param("BGCOLOR", colorValue(s.backgroundColor));
-    code.closeApplet();
-    return BuildResult::success(code.take());
+    const std::string height = sizeAttr(SizeAttribute::Height, s.height);
+    const std::string width = sizeAttr(SizeAttribute::Width, s.width);
+    const std::string display = timeDisplayFormat(s);
+    const std::string background = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
+    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+        code.openApplet("Timepiece.class", {height, width});
+        // The clock applet reads these two lines with a lower-case " value=".
+        code.param("COPYRIGHT", ClockCopyright, ParamCase::LowerValue);
+        code.param("DOCUMENTATION", documentationText(), ParamCase::LowerValue);
+        if (authorTimezone) code.param("TIMEZONE", s.timezone);
+        if (s.clockType != Clock24Hour) code.param("24HOUR", "no");
+        code.param("TIME.DISPLAY", display);
+        code.optionalParam("FONTNAME", s.fontName);
+        code.optionalParam("FONTSIZE", s.fontSize);
+        if (!s.backgroundColor.empty()) code.param("BGCOLOR", background);
+        code.closeApplet();
+    }));
 }
 
 std::string clockNotice() { return classFileNotice(NoticeFor::Clock); }

@@ -44,19 +44,23 @@ BuildResult buildButtonCode(const ButtonSettings& s) {
         return BuildResult::failure(std::string(ButtonPropsRequiredMessage));
     if (s.normalImage.empty() && s.normalText.empty()) return BuildResult::failure(std::string(ButtonFaceRequiredMessage));
 
-    CodeWriter code(props.PropsParamLines.size() + s.normalText.size() + s.overText.size() + s.clickText.size() +
-                    2 * s.clickUrl.size() + 600);
-    code.openApplet("Hoverknob.class", {props.PropsHeightAttr, props.PropsWidthAttr});
-    code.param("TEXT", joinedButtonText(s));
-    code.param("URL", s.clickUrl.empty() ? HomePageAddress : std::string_view(s.clickUrl));
-    code.optionalParam("TARGET", s.clickTarget);
-    if (!s.normalImage.empty() || !s.overImage.empty() || !s.clickImage.empty())
-        code.param("IMAGE", joinedButtonImage(s));
-    if (!s.overSound.empty() || !s.clickSound.empty()) code.param("SOUND", joinedButtonSound(s));
-    code.raw(props.PropsParamLines);
-    code.line(fallbackLink(s));
-    code.closeApplet();
-    return BuildResult::success(code.take());
+    const std::string text = joinedButtonText(s);
+    const bool images = !s.normalImage.empty() || !s.overImage.empty() || !s.clickImage.empty();
+    const std::string image = images ? joinedButtonImage(s) : std::string();
+    const bool sounds = !s.overSound.empty() || !s.clickSound.empty();
+    const std::string sound = sounds ? joinedButtonSound(s) : std::string();
+    const std::string fallback = fallbackLink(s);
+    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+        code.openApplet("Hoverknob.class", {props.PropsHeightAttr, props.PropsWidthAttr});
+        code.param("TEXT", text);
+        code.param("URL", s.clickUrl.empty() ? HomePageAddress : std::string_view(s.clickUrl));
+        code.optionalParam("TARGET", s.clickTarget);
+        if (images) code.param("IMAGE", image);
+        if (sounds) code.param("SOUND", sound);
+        code.raw(props.PropsParamLines);
+        code.line(fallback);
+        code.closeApplet();
+    }));
 }
 
 void buttonEditorLoaded(ProgramState& state) {

@@ -19,18 +19,18 @@ BuildResult buildSwirlyCode(const SwirlySettings& s) {
     if (s.text.empty()) return BuildResult::failure(std::string(TextRequiredMessage));
 
     const std::string yLocation = s.yLocation.empty() ? defaultYLocation(s.height) : s.yLocation;
-    CodeWriter code(s.text.size() + s.fontName.size() + s.backgroundColor.size() + s.xLocation.size() +
-                    yLocation.size() + 320);
-    code.openApplet("Huewhirl.class",
-                    {sizeAttr(SizeAttribute::Height, s.height), sizeAttr(SizeAttribute::Width, s.width)});
-    code.param("TEXT", s.text);
-    code.optionalParam("FONT", s.fontName);
-    code.optionalParam("SIZE", s.fontSize);
-    code.optionalParam("BGCOLOR", s.backgroundColor);
-    code.param("XLOC", s.xLocation.empty() ? std::string_view("5") : std::string_view(s.xLocation));
-    code.param("YLOC", yLocation);
-    code.closeApplet();
-    return BuildResult::success(code.take());
+    const std::string height = sizeAttr(SizeAttribute::Height, s.height);
+    const std::string width = sizeAttr(SizeAttribute::Width, s.width);
+    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+        code.openApplet("Huewhirl.class", {height, width});
+        code.param("TEXT", s.text);
+        code.optionalParam("FONT", s.fontName);
+        code.optionalParam("SIZE", s.fontSize);
+        code.optionalParam("BGCOLOR", s.backgroundColor);
+        code.param("XLOC", s.xLocation.empty() ? std::string_view("5") : std::string_view(s.xLocation));
+        code.param("YLOC", yLocation);
+        code.closeApplet();
+    }));
 }
 
 std::string swirlyNotice() { return classFileNotice(NoticeFor::Swirly); }

@@ -21,23 +21,28 @@ BuildResult buildTypewriterCode(const TypewriterSettings& s) {
     if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text13");
     if (s.text.empty()) return BuildResult::failure(std::string(TextRequiredMessage));
 
-    CodeWriter code(s.text.size() + s.fontName.size() + s.backgroundImage.size() + 900);
-    code.openApplet("Keystrike.class",
-                    {sizeAttr(SizeAttribute::Height, s.height), sizeAttr(SizeAttribute::Width, s.width)});
-    code.param("COPYRIGHT", TypewriterCopyright);
-    code.param("DOCUMENTATION", documentationText());
-    code.param("TEXT", s.text);
-    code.optionalParam("FONTNAME", s.fontName);
-    code.optionalParam("FONTSIZE", s.fontSize);
-    if (s.bold || s.italic) code.param("FONTSTYLE", fontStyle(s.bold, s.italic));
-    code.param("URL", HomePageAddress);
-    code.optionalParam("SPEED", s.speed);
-    if (!s.loops.empty()) code.param("CYCLE", loopValue(s.loops));
-    if (!s.backgroundColor.empty()) code.param("BGCOLOR", colorValue(s.backgroundColor));
-    if (!s.textColor.empty()) code.param("TEXTCOLOR", colorValue(s.textColor));
-    code.optionalParam("BACKGROUND", s.backgroundImage);
-    code.closeApplet();
-    return BuildResult::success(code.take());
+    const std::string height = sizeAttr(SizeAttribute::Height, s.height);
+    const std::string width = sizeAttr(SizeAttribute::Width, s.width);
+    const std::string_view style = fontStyle(s.bold, s.italic);
+    const std::string cycles = s.loops.empty() ? std::string() : loopValue(s.loops);
+    const std::string background = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
+    const std::string textColor = s.textColor.empty() ? std::string() : colorValue(s.textColor);
+    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+        code.openApplet("Keystrike.class", {height, width});
+        code.param("COPYRIGHT", TypewriterCopyright);
+        code.param("DOCUMENTATION", documentationText());
+        code.param("TEXT", s.text);
+        code.optionalParam("FONTNAME", s.fontName);
+        code.optionalParam("FONTSIZE", s.fontSize);
+        if (s.bold || s.italic) code.param("FONTSTYLE", style);
+        code.param("URL", HomePageAddress);
+        code.optionalParam("SPEED", s.speed);
+        if (!s.loops.empty()) code.param("CYCLE", cycles);
+        if (!s.backgroundColor.empty()) code.param("BGCOLOR", background);
+        if (!s.textColor.empty()) code.param("TEXTCOLOR", textColor);
+        code.optionalParam("BACKGROUND", s.backgroundImage);
+        code.closeApplet();
+    }));
 }
 
 std::string typewriterNotice() { return classFileNotice(NoticeFor::Typewriter); }

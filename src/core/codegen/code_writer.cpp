@@ -26,25 +26,25 @@ std::string quotedAttribute(std::string_view name, std::string_view value) {
 }
 
 CodeWriter& CodeWriter::openApplet(std::string_view classReference, std::initializer_list<std::string_view> attributes) {
-    text_ += "<APPLET CODE=";
-    text_ += classReference;
-    for (std::string_view attribute : attributes) text_ += attribute;
-    text_ += '>';
-    text_ += CRLF;
+    put("<APPLET CODE=");
+    put(classReference);
+    for (std::string_view attribute : attributes) put(attribute);
+    put('>');
+    put(CRLF);
     return *this;
 }
 
 CodeWriter& CodeWriter::param(std::string_view name, std::string_view value, ParamCase spelling) {
     switch (spelling) {
-    case ParamCase::Upper: text_ += "<PARAM NAME="; break;
-    case ParamCase::Lower: text_ += "<param name="; break;
-    case ParamCase::LowerValue: text_ += "<PARAM NAME="; break;
+    case ParamCase::Upper: put("<PARAM NAME="); break;
+    case ParamCase::Lower: put("<param name="); break;
+    case ParamCase::LowerValue: put("<PARAM NAME="); break;
     }
-    text_ += name;
-    text_ += spelling == ParamCase::Upper ? " VALUE=\"" : " value=\"";
-    text_ += value;
-    text_ += "\">";
-    text_ += CRLF;
+    put(name);
+    put(spelling == ParamCase::Upper ? " VALUE=\"" : " value=\"");
+    put(value);
+    put("\">");
+    put(CRLF);
     return *this;
 }
 
@@ -54,13 +54,13 @@ CodeWriter& CodeWriter::optionalParam(std::string_view name, std::string_view va
 }
 
 CodeWriter& CodeWriter::closeApplet() {
-    text_ += AppletCloseLine;
+    put(AppletCloseLine);
     return *this;
 }
 
 CodeWriter& CodeWriter::line(std::string_view text) {
-    text_ += text;
-    text_ += CRLF;
+    put(text);
+    put(CRLF);
     return *this;
 }
 
@@ -70,7 +70,7 @@ CodeWriter& CodeWriter::lines(std::initializer_list<std::string_view> templateLi
 }
 
 CodeWriter& CodeWriter::raw(std::string_view text) {
-    text_ += text;
+    put(text);
     return *this;
 }
 

@@ -25,6 +25,19 @@ class CodeWriter {
 public:
     explicit CodeWriter(std::size_t expectedSize = 512) { text_.reserve(expectedSize); }
 
+    // Runs the writing steps twice: first counting the bytes they write, then writing them into a
+    // text reserved at exactly that size. Code of any length is thus built in one allocation, with
+    // no regrowth and no copy, whichever fields the steps use. The steps must write the same both
+    // times, so anything they derive from the settings is best worked out before.
+    template <class Steps>
+    static std::string build(Steps&& steps) {
+        CodeWriter counter{Counting{}};
+        steps(counter);
+        CodeWriter writer(counter.size());
+        steps(writer);
+        return writer.take();
+    }
+
     // "<APPLET CODE=" + class reference (unquoted) + the attributes as given + ">" CR LF.
     CodeWriter& openApplet(std::string_view classReference, std::initializer_list<std::string_view> attributes);
     CodeWriter& param(std::string_view name, std::string_view value, ParamCase spelling = ParamCase::Upper);
@@ -38,11 +51,25 @@ public:
     // Text as it stands, no line break added.
     CodeWriter& raw(std::string_view text);
 
-    std::size_t size() const { return text_.size(); }
+    std::size_t size() const { return counting_ ? counted_ : text_.size(); }
     std::string take() { return std::move(text_); }
 
 private:
+    struct Counting {};
+    explicit CodeWriter(Counting) : counting_(true) {}
+
+    void put(std::string_view text) {
+        if (counting_) counted_ += text.size();
+        else text_ += text;
+    }
+    void put(char c) {
+        if (counting_) ++counted_;
+        else text_ += c;
+    }
+
     std::string text_;
+    bool counting_ = false;
+    std::size_t counted_ = 0;
 };
 
 }  // namespace quillon

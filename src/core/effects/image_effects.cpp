@@ -109,74 +109,83 @@ namespace {
 
 constexpr ParamCase Lower = ParamCase::Lower;
 
-// "<APPLET CODE=" class WIDTH="w" HEIGHT="h">: width first, both quoted.
-CodeWriter openEffect(std::string_view classFile, std::string_view width, std::string_view height,
-                      const ImageEffectSettings& s) {
-    CodeWriter code(s.firstImage.size() * 2 + s.secondText.size() + s.numberText.size() + s.frameTarget.size() + 512);
-    code.openApplet(classFile, {quotedAttribute("WIDTH", width), quotedAttribute("HEIGHT", height)});
-    return code;
-}
-
-// What browsers without the applet show instead: the (first) image, even an empty name.
-std::string fallbackAndClose(CodeWriter& code, std::string_view firstImage) {
-    code.line("<IMG SRC=\"" + std::string(firstImage) + "\">");
-    code.closeApplet();
-    return code.take();
+// "<APPLET CODE=" class WIDTH="w" HEIGHT="h">, width first and both quoted; the effect's own
+// lines; then what browsers without the applet show instead: the (first) image, even an empty name.
+template <class EffectLines>
+std::string effectCode(std::string_view classFile, std::string_view width, std::string_view height,
+                       std::string_view firstImage, EffectLines&& effectLines) {
+    const std::string widthAttribute = quotedAttribute("WIDTH", width);
+    const std::string heightAttribute = quotedAttribute("HEIGHT", height);
+    return CodeWriter::build([&](CodeWriter& code) {
+        code.openApplet(classFile, {widthAttribute, heightAttribute});
+        effectLines(code);
+        code.raw("<IMG SRC=\"").raw(firstImage).line("\">");
+        code.closeApplet();
+    });
 }
 
 std::string fadeCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
-    CodeWriter code = openEffect("Crossdim.class", s.width, s.height, s);
-    if (!s.firstImage.empty() && !s.secondText.empty()) {
-        code.param("image1", s.firstImage, Lower);
-        code.param("image2", s.secondText, Lower);
-    } else {
-        messages.emplace_back(FadeImagesMissingMessage);
-    }
-    code.param("res", "1", Lower);
+    const bool bothImages = !s.firstImage.empty() && !s.secondText.empty();
+    if (!bothImages) messages.emplace_back(FadeImagesMissingMessage);
     // The pause is typed in seconds; the applet takes milliseconds.
-    code.param("pause", s.numberText.empty() ? std::string("1500") : shortDecimal(numericValue(s.numberText) * 1000),
-               Lower);
-    code.param("speed", std::to_string(effectSliderValue(s, ImageEffect::Fade)), Lower);
-    return fallbackAndClose(code, s.firstImage);
+    const std::string pause =
+        s.numberText.empty() ? std::string("1500") : shortDecimal(numericValue(s.numberText) * 1000);
+    const std::string speed = std::to_string(effectSliderValue(s, ImageEffect::Fade));
+    return effectCode("Crossdim.class", s.width, s.height, s.firstImage, [&](CodeWriter& code) {
+        if (bothImages) {
+            code.param("image1", s.firstImage, Lower);
+            code.param("image2", s.secondText, Lower);
+        }
+        code.param("res", "1", Lower);
+        code.param("pause", pause, Lower);
+        code.param("speed", speed, Lower);
+    });
 }
 
 std::string cubeCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
-    CodeWriter code = openEffect("Boxspin.class", s.width, s.height, s);
-    if (!s.firstImage.empty()) code.param("image", s.firstImage, Lower);
-    else messages.emplace_back(ImageNameMissingMessage);
-    code.param("res", "1", Lower);
+    if (s.firstImage.empty()) messages.emplace_back(ImageNameMissingMessage);
     // The components last picked, whatever the colour box says; grey without a colour text.
     const bool grey = s.secondText.empty();
-    code.param("backr", grey ? std::string("192") : std::to_string(s.pickedColor.red), Lower);
-    code.param("backg", grey ? std::string("192") : std::to_string(s.pickedColor.green), Lower);
-    code.param("backb", grey ? std::string("192") : std::to_string(s.pickedColor.blue), Lower);
-    code.param("distance", std::to_string(effectSliderValue(s, ImageEffect::Cube)), Lower);
-    code.param("rotx", std::to_string(s.rotationX), Lower);
-    code.param("roty", std::to_string(s.rotationY), Lower);
-    code.param("rotz", std::to_string(s.rotationZ), Lower);
-    // This line carries one blank after its ">".
-    code.line("<param name=clearback value=\"YES\"> ");
-    return fallbackAndClose(code, s.firstImage);
+    const std::string red = grey ? std::string("192") : std::to_string(s.pickedColor.red);
+    const std::string green = grey ? std::string("192") : std::to_string(s.pickedColor.green);
+    const std::string blue = grey ? std::string("192") : std::to_string(s.pickedColor.blue);
+    const std::string distance = std::to_string(effectSliderValue(s, ImageEffect::Cube));
+    const std::string rotations[] = {std::to_string(s.rotationX), std::to_string(s.rotationY),
+                                     std::to_string(s.rotationZ)};
+    return effectCode("Boxspin.class", s.width, s.height, s.firstImage, [&](CodeWriter& code) {
+        code.optionalParam("image", s.firstImage, Lower);
+        code.param("res", "1", Lower);
+        code.param("backr", red, Lower);
+        code.param("backg", green, Lower);
+        code.param("backb", blue, Lower);
+        code.param("distance", distance, Lower);
+        code.param("rotx", rotations[0], Lower);
+        code.param("roty", rotations[1], Lower);
+        code.param("rotz", rotations[2], Lower);
+        // This line carries one blank after its ">".
+        code.line("<param name=clearback value=\"YES\"> ");
+    });
 }
 
 std::string lakeCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
+    if (s.firstImage.empty()) messages.emplace_back(ImageNameMissingMessage);
     // Room for the image and its reflection.
     const std::string height = shortDecimal(numericValue(s.height) * 2 - 6);
-    CodeWriter code = openEffect("Mirrorpond.class", s.width, height, s);
-    if (!s.firstImage.empty()) code.param("image", s.firstImage, Lower);
-    else messages.emplace_back(ImageNameMissingMessage);
-    code.optionalParam("href", s.secondText, Lower);
-    code.optionalParam("target", s.frameTarget, Lower);
-    return fallbackAndClose(code, s.firstImage);
+    return effectCode("Mirrorpond.class", s.width, height, s.firstImage, [&](CodeWriter& code) {
+        code.optionalParam("image", s.firstImage, Lower);
+        code.optionalParam("href", s.secondText, Lower);
+        code.optionalParam("target", s.frameTarget, Lower);
+    });
 }
 
 std::string rippleCode(const ImageEffectSettings& s, std::vector<std::string>& messages) {
-    CodeWriter code = openEffect("wavelet.class", s.width, s.height, s);
-    if (!s.firstImage.empty()) code.param("image", s.firstImage, Lower);
-    else messages.emplace_back(ImageNameMissingMessage);
-    code.param("period", std::to_string(effectSliderValue(s, ImageEffect::Ripple)), Lower);
-    code.param("frames", s.numberText.empty() ? std::string_view("15") : std::string_view(s.numberText), Lower);
-    return fallbackAndClose(code, s.firstImage);
+    if (s.firstImage.empty()) messages.emplace_back(ImageNameMissingMessage);
+    const std::string period = std::to_string(effectSliderValue(s, ImageEffect::Ripple));
+    return effectCode("wavelet.class", s.width, s.height, s.firstImage, [&](CodeWriter& code) {
+        code.optionalParam("image", s.firstImage, Lower);
+        code.param("period", period, Lower);
+        code.param("frames", s.numberText.empty() ? std::string_view("15") : std::string_view(s.numberText), Lower);
+    });
 }
 
 }  // namespace

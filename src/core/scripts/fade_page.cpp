@@ -30,79 +30,79 @@ BuildResult buildFadePage(const FadeSettings& s) {
     if (!s.fadeOutFrom.empty() && s.fadeOutTo.empty())
         return BuildResult::failure(std::string(FadeOutToMissingMessage));
 
-    CodeWriter page(2400 + s.fadeInFrom.size() + s.fadeInTo.size() + s.fadeOutFrom.size() + s.fadeOutTo.size());
-    // The script's helpers; the generator adds the fade functions, the fade-in call and the body.
-    page.lines({
-        "<html>",
-        "<head>",
-        "<title>Hello!</title>",
-        "<script language=\"JavaScript\">",
-        "<!--",
-        "/*",
-        " * Background fade script, written for Quillon.",
-        " * You may use and change it freely on your own pages.",
-        " */",
-        "",
-        "function makearray(n) {",
-        "        this.length = n;",
-        "        for (var i = 1; i <= n; i++)",
-        "                this[i] = 0;",
-        "        return this;",
-        "}",
-        "",
-        "hexa = new makearray(16);",
-        "for (var i = 0; i < 10; i++)",
-        "        hexa[i] = i;",
-        "hexa[10] = \"a\"; hexa[11] = \"b\"; hexa[12] = \"c\";",
-        "hexa[13] = \"d\"; hexa[14] = \"e\"; hexa[15] = \"f\";",
-        "",
-        "function hex(i) {",
-        "        if (i < 0)",
-        "                return \"00\";",
-        "        else if (i > 255)",
-        "                return \"ff\";",
-        "        else",
-        "                return \"\" + hexa[Math.floor(i / 16)] + hexa[i % 16];",
-        "}",
-        "",
-        "function setbgColor(r, g, b) {",
-        "        var color = \"#\" + hex(r) + hex(g) + hex(b);",
-        "        document.bgColor = color;",
-        "        // While the head is still loading there is no body yet: colour the page itself.",
-        "        if (document.documentElement && document.documentElement.style)",
-        "                document.documentElement.style.backgroundColor = color;",
-        "}",
-        "",
-        "function fade(sr, sg, sb, er, eg, eb, step) {",
-        "        for (var i = 0; i <= step; i++) {",
-        "                setbgColor(",
-        "                        Math.floor(sr * (step - i) / step + er * i / step),",
-        "                        Math.floor(sg * (step - i) / step + eg * i / step),",
-        "                        Math.floor(sb * (step - i) / step + eb * i / step));",
-        "        }",
-        "}",
-        "",
-        "/*",
-        " * fade(inr,ing,inb, outr,outg,outb, step) shows step + 1 colours, from the first",
-        " * (red, green and blue, each 0 to 255) to the second. More steps fade more slowly.",
-        " * Examples:",
-        " *   fade(0,0,0, 255,255,255, 64);     black to white",
-        " *   fade(255,255,255, 0,0,128, 255);  white to navy, slowly",
-        " */",
-    });
-    page.raw(CRLF);
-    writeFadeFunction(page, "fadein", s.fadeInFrom, s.fadeInTo, s.fadeInSpeed);
-    page.raw(CRLF);
-    writeFadeFunction(page, "fadeout", s.fadeOutFrom, s.fadeOutTo, s.fadeOutSpeed);
-    page.raw(CRLF);
-    if (!s.fadeInFrom.empty()) page.lines({"/* do fadein */", "fadein();"});
-    page.raw(CRLF).lines({"// -->", "</script>", "</head>"});
-    page.raw("<BODY");
-    if (!s.fadeOutFrom.empty()) page.raw(" onUnLoad=\"fadeout()\"");
-    page.line(">").raw(CRLF).raw(CRLF).line("</BODY>");
-    // The document ends with "</HTML>" and no line break after it.
-    page.raw("</HTML>");
-    return BuildResult::success(page.take());
+    return BuildResult::success(CodeWriter::build([&](CodeWriter& page) {
+        // The script's helpers; the generator adds the fade functions, the fade-in call and the body.
+        page.lines({
+            "<html>",
+            "<head>",
+            "<title>Hello!</title>",
+            "<script language=\"JavaScript\">",
+            "<!--",
+            "/*",
+            " * Background fade script, written for Quillon.",
+            " * You may use and change it freely on your own pages.",
+            " */",
+            "",
+            "function makearray(n) {",
+            "        this.length = n;",
+            "        for (var i = 1; i <= n; i++)",
+            "                this[i] = 0;",
+            "        return this;",
+            "}",
+            "",
+            "hexa = new makearray(16);",
+            "for (var i = 0; i < 10; i++)",
+            "        hexa[i] = i;",
+            "hexa[10] = \"a\"; hexa[11] = \"b\"; hexa[12] = \"c\";",
+            "hexa[13] = \"d\"; hexa[14] = \"e\"; hexa[15] = \"f\";",
+            "",
+            "function hex(i) {",
+            "        if (i < 0)",
+            "                return \"00\";",
+            "        else if (i > 255)",
+            "                return \"ff\";",
+            "        else",
+            "                return \"\" + hexa[Math.floor(i / 16)] + hexa[i % 16];",
+            "}",
+            "",
+            "function setbgColor(r, g, b) {",
+            "        var color = \"#\" + hex(r) + hex(g) + hex(b);",
+            "        document.bgColor = color;",
+            "        // While the head is still loading there is no body yet: colour the page itself.",
+            "        if (document.documentElement && document.documentElement.style)",
+            "                document.documentElement.style.backgroundColor = color;",
+            "}",
+            "",
+            "function fade(sr, sg, sb, er, eg, eb, step) {",
+            "        for (var i = 0; i <= step; i++) {",
+            "                setbgColor(",
+            "                        Math.floor(sr * (step - i) / step + er * i / step),",
+            "                        Math.floor(sg * (step - i) / step + eg * i / step),",
+            "                        Math.floor(sb * (step - i) / step + eb * i / step));",
+            "        }",
+            "}",
+            "",
+            "/*",
+            " * fade(inr,ing,inb, outr,outg,outb, step) shows step + 1 colours, from the first",
+            " * (red, green and blue, each 0 to 255) to the second. More steps fade more slowly.",
+            " * Examples:",
+            " *   fade(0,0,0, 255,255,255, 64);     black to white",
+            " *   fade(255,255,255, 0,0,128, 255);  white to navy, slowly",
+            " */",
+        });
+        page.raw(CRLF);
+        writeFadeFunction(page, "fadein", s.fadeInFrom, s.fadeInTo, s.fadeInSpeed);
+        page.raw(CRLF);
+        writeFadeFunction(page, "fadeout", s.fadeOutFrom, s.fadeOutTo, s.fadeOutSpeed);
+        page.raw(CRLF);
+        if (!s.fadeInFrom.empty()) page.lines({"/* do fadein */", "fadein();"});
+        page.raw(CRLF).lines({"// -->", "</script>", "</head>"});
+        page.raw("<BODY");
+        if (!s.fadeOutFrom.empty()) page.raw(" onUnLoad=\"fadeout()\"");
+        page.line(">").raw(CRLF).raw(CRLF).line("</BODY>");
+        // The document ends with "</HTML>" and no line break after it.
+        page.raw("</HTML>");
+    }));
 }
 
 namespace {

@@ -29,38 +29,38 @@ PasswordPage buildPasswordPage(const PasswordSettings& s) {
     if (result.targetUrl.ends_with('/')) result.targetUrl.pop_back();
     const std::string& url = result.targetUrl;
 
-    CodeWriter page(640 + s.password.size() + url.size());
-    // Asks for the password; an empty or cancelled answer goes back one page and ends there. The
-    // generator's lines finish the function: they compare the answer or open the page it names.
-    page.lines({
-        "<HTML>",
-        "<HEAD>",
-        "<script language=\"JavaScript\">",
-        "var username = \"\";",
-        "function password() {\t",
-        "  var passtext = prompt(\"Please enter password\", \"\");",
-        "  if (passtext == \"\") {history.back(1); return;}",
-        "  if (passtext == null) {history.back(1); return;}",
+    result.document = CodeWriter::build([&](CodeWriter& page) {
+        // Asks for the password; an empty or cancelled answer goes back one page and ends there. The
+        // generator's lines finish the function: they compare the answer or open the page it names.
+        page.lines({
+            "<HTML>",
+            "<HEAD>",
+            "<script language=\"JavaScript\">",
+            "var username = \"\";",
+            "function password() {\t",
+            "  var passtext = prompt(\"Please enter password\", \"\");",
+            "  if (passtext == \"\") {history.back(1); return;}",
+            "  if (passtext == null) {history.back(1); return;}",
+        });
+        if (s.scheme == PagePerPassword) {
+            page.raw("  else {window.location = \"").raw(url).line("/\" + passtext + \".html\" ;}");
+        } else {
+            page.raw("  if (passtext ==\"").raw(s.password).raw("\")   {window.location = \"").raw(url).line("\" ;}");
+            page.line(" else {history.back(1);}");
+        }
+        page.lines({
+            "  }",
+            "password();",
+            "</script>",
+            "</HEAD>",
+            "<BODY>",
+            "<CENTER>",
+            "<H1>WARNING</H1><BR><BR>",
+            "This is a password protected page.   Only Javascript enabled browsers can utilize this page.",
+            "</BODY>",
+            "</HTML>",
+        });
     });
-    if (s.scheme == PagePerPassword) {
-        page.raw("  else {window.location = \"").raw(url).line("/\" + passtext + \".html\" ;}");
-    } else {
-        page.raw("  if (passtext ==\"").raw(s.password).raw("\")   {window.location = \"").raw(url).line("\" ;}");
-        page.line(" else {history.back(1);}");
-    }
-    page.lines({
-        "  }",
-        "password();",
-        "</script>",
-        "</HEAD>",
-        "<BODY>",
-        "<CENTER>",
-        "<H1>WARNING</H1><BR><BR>",
-        "This is a password protected page.   Only Javascript enabled browsers can utilize this page.",
-        "</BODY>",
-        "</HTML>",
-    });
-    result.document = page.take();
     return result;
 }
 

@@ -6,64 +6,64 @@
 namespace quillon {
 
 std::string buildStatusBarPage(const StatusBarSettings& settings) {
-    CodeWriter page(1400 + settings.message.size());
-    // Up to the function's opening brace; the generator writes the first statement of its body.
-    page.lines({
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">",
-        "<HTML>",
-        "<HEAD>",
-        "<TITLE>Document Title should be typed here</TITLE>",
-        "<SCRIPT LANGUAGE=\"JavaScript\">",
-        "",
-        "<!-- Hide the script from browsers that don't recognize it",
-        "function scrollit_r2l(seed)",
-        "{",
+    return CodeWriter::build([&](CodeWriter& page) {
+        // Up to the function's opening brace; the generator writes the first statement of its body.
+        page.lines({
+            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">",
+            "<HTML>",
+            "<HEAD>",
+            "<TITLE>Document Title should be typed here</TITLE>",
+            "<SCRIPT LANGUAGE=\"JavaScript\">",
+            "",
+            "<!-- Hide the script from browsers that don't recognize it",
+            "function scrollit_r2l(seed)",
+            "{",
+        });
+        page.raw("        var msg  =\"").raw(settings.message).raw("\"");
+        // One frame per call. From seed 100 down to 1 the text stands seed places in from the right;
+        // from 0 on it loses one leading character per frame; once it has run out the line is blank
+        // and the cycle starts again at 100 a little sooner.
+        page.lines({
+            ";",
+            "        var out = \" \";",
+            "        var next = seed - 1;",
+            "        var pause = 100;",
+            "        var c;",
+            "        if (seed <= 100) {",
+            "                if (seed > 0) {",
+            "                        for (c = 0; c < seed; c++) {",
+            "                                out += \" \";",
+            "                        }",
+            "                        out += msg;",
+            "                }",
+            "                else if (-seed < msg.length) {",
+            "                        out += msg.substring(-seed, msg.length);",
+            "                }",
+            "                else {",
+            "                        next = 100;",
+            "                        pause = 75;",
+            "                }",
+            "                window.status = out;",
+            "        }",
+            "        window.timerTwo = window.setTimeout(function () { scrollit_r2l(next); }, pause);",
+            "}",
+            "// script finished -->",
+            "",
+            "</SCRIPT>",
+            "</HEAD>",
+            "",
+            "",
+            "<BODY onLoad=\"scrollit_r2l(99)\">",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "</BODY>",
+            "</HTML>",
+        });
     });
-    page.raw("        var msg  =\"").raw(settings.message).raw("\"");
-    // One frame per call. From seed 100 down to 1 the text stands seed places in from the right;
-    // from 0 on it loses one leading character per frame; once it has run out the line is blank
-    // and the cycle starts again at 100 a little sooner.
-    page.lines({
-        ";",
-        "        var out = \" \";",
-        "        var next = seed - 1;",
-        "        var pause = 100;",
-        "        var c;",
-        "        if (seed <= 100) {",
-        "                if (seed > 0) {",
-        "                        for (c = 0; c < seed; c++) {",
-        "                                out += \" \";",
-        "                        }",
-        "                        out += msg;",
-        "                }",
-        "                else if (-seed < msg.length) {",
-        "                        out += msg.substring(-seed, msg.length);",
-        "                }",
-        "                else {",
-        "                        next = 100;",
-        "                        pause = 75;",
-        "                }",
-        "                window.status = out;",
-        "        }",
-        "        window.timerTwo = window.setTimeout(function () { scrollit_r2l(next); }, pause);",
-        "}",
-        "// script finished -->",
-        "",
-        "</SCRIPT>",
-        "</HEAD>",
-        "",
-        "",
-        "<BODY onLoad=\"scrollit_r2l(99)\">",
-        "",
-        "",
-        "",
-        "",
-        "",
-        "",
-        "</BODY>",
-        "</HTML>",
-    });
-    return page.take();
 }
 
 namespace {
