@@ -1,31 +1,25 @@
 // Every editor's Done on settings from outside the window, with every text field holding a text
-// of 1 KB, 1 MB and 100 MB: the output bytes per second should stay level as the texts grow.
-// Each text starts with a digit so that number checks and sizes accept it.
+// of 1 KB, 1 MB and 100 MB (and what each kind needs besides: images, an effect, applet
+// properties): the output bytes per second should stay level as the texts grow.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/shell/editor_registry.h"
+#include "fakes/filled_settings.h"
 
 namespace {
 
 using quillon::EditorKind;
 using quillon::SettingsValue;
 
-// The settings with every text field filled; kinds whose Done needs more (a picked effect, rows)
-// get those from their own defaults or are reported as refused.
-SettingsValue filledSettings(const EditorKind& editor, std::size_t size) {
-    SettingsValue settings = SettingsValue::object();
-    for (const quillon::FieldInfo& field : editor.fieldList()) {
-        if (field.shape != "text" && field.shape != "text, several lines") continue;
-        settings.members.emplace_back(field.key, SettingsValue::string("7" + std::string(size - 1, 'x')));
-    }
-    return settings;
-}
-
 void EditorDone(benchmark::State& state, const EditorKind* editor) {
     const auto size = static_cast<std::size_t>(state.range(0));
-    const SettingsValue settings = filledSettings(*editor, size);
+    const SettingsValue settings = quillon::testing::filledSettings(*editor, size);
+    // One Done before timing: the memory it takes stays with the program and is reused, so the
+    // figures show the generator, not the system handing out fresh pages for the first time (which
+    // bench/quillon_gen_throughput.sh measures, end to end).
+    editor->runOutside(SettingsValue(settings), {});
     std::size_t produced = 0;
     for (auto _ : state) {
         state.PauseTiming();
