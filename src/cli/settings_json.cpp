@@ -38,6 +38,47 @@ std::size_t firstInvalidUtf8(std::string_view text) {
     return good;
 }
 
+// The parser reports some faults of the text's structure without a place (or at its start); a walk
+// over the text, on this error path only, finds where they lie.
+std::string locatedFault(std::string_view text, simdjson::error_code error) {
+    constexpr std::size_t None = std::string_view::npos;
+    std::size_t unescaped = None;
+    std::size_t quote = None;
+    std::size_t rootEnd = None;
+    bool inString = false;
+    int depth = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\') ++at;
+            else if (c == '"') inString = false;
+            else if (static_cast<unsigned char>(c) < 0x20 && unescaped == None) unescaped = at;
+        } else if (c == '"') {
+            inString = true;
+            quote = at;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0 && rootEnd == None) {
+            rootEnd = at + 1;
+        }
+    }
+    switch (error) {
+    case simdjson::UNESCAPED_CHARS:
+        if (unescaped != None) return position(text, unescaped) + ": a control character in a string must be escaped";
+        break;
+    case simdjson::UNCLOSED_STRING:
+        if (inString) return position(text, quote) + ": a string opened here is never closed";
+        break;
+    case simdjson::INCOMPLETE_ARRAY_OR_OBJECT: {
+        const std::size_t after = rootEnd == None ? None : text.find_first_not_of(" \t\r\n", rootEnd);
+        if (after != None) return position(text, after) + ": more text after the settings";
+        return position(text, text.size()) + ": the text ends inside an object or array";
+    }
+    default: break;
+    }
+    return simdjson::error_message(error);
+}
+
 // JSON's number grammar: -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
 bool isJsonNumber(std::string_view token) {
     std::size_t at = 0;
@@ -109,6 +150,19 @@ public:
         }
         case od::json_type::string: {
             into.type = SettingsValue::Type::String;
+            // A string without escapes is copied straight from the settings text (whose UTF-8
+            // and control characters the parser has checked); only one with escapes goes through
+            // the parser's own buffer. Long texts thus cross memory once instead of twice.
+            std::string_view token;
+            if (auto error = tokenOf(json.raw_json_token(), token)) return fail(json, error);
+            token = trimJsonSpace(token);
+            if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
+                const std::string_view inner = token.substr(1, token.size() - 2);
+                if (inner.find('\\') == std::string_view::npos) {
+                    into.text.assign(inner);
+                    return true;
+                }
+            }
             std::string_view text;
             if (auto error = json.get_string().get(text)) return fail(json, error);
             into.text.assign(text);
@@ -141,6 +195,10 @@ public:
 
     template <class Value>
     bool fail(Value& json, simdjson::error_code error) {
+        if (error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT) {
+            if (problem_.empty()) problem_ = locatedFault(text_, error);
+            return false;
+        }
         return fail(json, simdjson::error_message(error));
     }
 
@@ -182,7 +240,7 @@ std::variant<SettingsValue, std::string> parseSettings(std::string_view text) {
     if (auto error = parser.iterate(padded).get(document)) {
         if (error == simdjson::UTF8_ERROR) return position(text, firstInvalidUtf8(text)) + ": not valid UTF-8";
         if (error == simdjson::EMPTY) return std::string("no JSON value (the input is empty)");
-        return std::string(simdjson::error_message(error));
+        return locatedFault(text, error);
     }
     Reader reader(text);
     SettingsValue settings;

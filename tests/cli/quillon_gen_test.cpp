@@ -184,6 +184,11 @@ TEST(QuillonGen, HostileInputGivesOneLineUsageErrors) {
         {deepField, "nested deeper than 32 levels"},
         {"{\"text\":\"caf\xE9\"}", "line 1, column 13: not valid UTF-8"},
         {"{\n  \"text\": \"a\",\n  \"width\": }", "line 3, column 12"},
+        {"{\"text\":\"a\x01\"}", "line 1, column 11: a control character in a string must be escaped"},
+        {"{\"text\":\"a\\\"b", "line 1, column 9: a string opened here is never closed"},
+        {"{\"text\":\"a\"} x", "line 1, column 14: more text after the settings"},
+        {"{\"text\":\"a\"} ]", "line 1, column 14: more text after the settings"},
+        {"{\"text\":[\"a\"", "line 1, column 13: the text ends inside an object or array"},
     };
     for (const auto& [input, expected] : cases) {
         const GenRun run = gen({"typewriter", "-"}, input);
