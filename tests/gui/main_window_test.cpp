@@ -9,6 +9,7 @@
 #include "core/shell/main_menu.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/pictures.h"
 #include "gui/shell/preview_window.h"
 #include "support/gui_test.h"
 
@@ -124,6 +125,33 @@ TEST(MainWindow, OffersExactlyTheRegisteredEditors) {
     }
     EXPECT_TRUE(mainControl(program, "SSCommand4")->isEnabled());
     EXPECT_GT(available, 0);
+}
+
+// The pictures come from SVG files in the program's resources: a picture that did not load would
+// show as an empty button, so each must draw something at a small and at a large size.
+TEST(Pictures, EveryPictureLoadsAndDrawsSomething) {
+    GuiProgram program;
+    const auto inkIn = [](const QImage& image, int width, int height) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (qAlpha(image.pixel(x, y)) > 0) return true;
+        return false;
+    };
+    const auto drawsSomething = [&](const QIcon& icon, int size) {
+        const QImage image = icon.pixmap(size, size).toImage();
+        return !image.isNull() && inkIn(image, image.width(), image.height());
+    };
+    std::vector<std::pair<std::string, QIcon>> pictures = {
+        {"application", gui::applicationIcon()}, {"cut", gui::cutIcon()},       {"copy", gui::copyIcon()},
+        {"paste", gui::pasteIcon()},             {"delete", gui::deleteIcon()}};
+    for (const EditorButton& button : EditorButtons)
+        pictures.emplace_back(std::string(button.button), gui::editorIcon(button.window));
+    for (const auto& [name, icon] : pictures) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(drawsSomething(icon, 16));
+        EXPECT_TRUE(drawsSomething(icon, 128));
+    }
+    EXPECT_TRUE(inkIn(gui::logoPicture(QSize(240, 60)).toImage(), 60, 60)) << "the logo's quill";
 }
 
 TEST(MainWindow, HoverShowsTheTitleAndOnlyTheBackgroundClearsIt) {
