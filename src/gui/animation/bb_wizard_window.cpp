@@ -19,22 +19,6 @@ namespace quillon::gui {
 
 namespace {
 
-QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* button : buttons) row->addWidget(button);
-    return row;
-}
-
-QHBoxLayout* withUnit(QLineEdit* field, const QString& unit, QWidget* parent) {
-    auto* row = new QHBoxLayout;
-    field->setMaximumWidth(90);
-    row->addWidget(field);
-    row->addWidget(new QLabel(unit, parent));
-    row->addStretch();
-    return row;
-}
-
 QString arrowName(Arrow arrow) {
     switch (arrow) {
         case Arrow::Right: return "arrow pointing right";
@@ -94,37 +78,13 @@ BBWizardWindow::BBWizardWindow(Shell& shell, QWidget* parent)
 }
 
 QWidget* BBWizardWindow::makeImagesPage() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    ImagePickerOptions options;
-    options.filesCaption = "Files:";
-    options.directoriesCaption = "Directory:";
-    options.imageListCaption = "Billboard Image List:";
-    options.startDirectory = shell_.programDirectory();
-    picker_ = new ImagePickerGroup(images_, shell_.services(), options, page);
-    auto* imageList = new QVBoxLayout;
-    imageList->addWidget(picker_->listPart(), 1);
-    imageList->addWidget(picker_->editButtons());
-    auto* picker = new QHBoxLayout;
-    picker->addLayout(imageList, 2);
-    picker->addWidget(picker_->browserPart(), 3);
-    layout->addLayout(picker, 1);
-    auto* next = makePageButton("&Next >>", "Command7", page);
-    connect(next, &QPushButton::clicked, this, [this] {
+    const WizardImagesPage first = makeWizardImagesPage(images_, shell_, "Billboard Image List:", this);
+    picker_ = first.picker;
+    firstControls_[0] = first.next;
+    connect(first.next, &QPushButton::clicked, this, [this] {
         step([this](BillboardForm& form) { form.enterImageSteps(images()); });
     });
-    layout->addLayout(buttonRow({next}));
-    firstControls_[0] = next;
-    // The list and its buttons on the left, then the folders on the right, then Next.
-    QWidget* const readingOrder[] = {page->findChild<QWidget*>("List1"), page->findChild<QWidget*>("SSCommand1"),
-                                     page->findChild<QWidget*>("SSCommand2"), page->findChild<QWidget*>("SSCommand3"),
-                                     page->findChild<QWidget*>("SSCommand4"), page->findChild<QWidget*>("File1"),
-                                     page->findChild<QWidget*>("Dir1"), page->findChild<QWidget*>("Drive1"),
-                                     page->findChild<QWidget*>("Command1"), next};
-    for (std::size_t i = 1; i < std::size(readingOrder); ++i)
-        if (readingOrder[i - 1] && readingOrder[i]) setTabOrder(readingOrder[i - 1], readingOrder[i]);
-    return page;
+    return first.page;
 }
 
 QWidget* BBWizardWindow::makeImageStepsPage() {

@@ -1,7 +1,10 @@
 #include "gui/animation/wizard_pages.h"
 
 #include <QFont>
+#include <QVBoxLayout>
 
+#include "core/shell/shell.h"
+#include "gui/codegen/image_picker_widget.h"
 #include "gui/shell/qt_services.h"
 
 namespace quillon::gui {
@@ -48,6 +51,52 @@ QLabel* makeCaption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     return label;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons) row->addWidget(button);
+    return row;
+}
+
+QHBoxLayout* withUnit(QLineEdit* field, const QString& unit, QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    field->setMaximumWidth(90);
+    row->addWidget(field);
+    row->addWidget(new QLabel(unit, parent));
+    row->addStretch();
+    return row;
+}
+
+WizardImagesPage makeWizardImagesPage(ImageList& images, Shell& shell, const QString& listCaption, QWidget* window) {
+    auto* page = new QWidget(window);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ImagePickerOptions options;
+    options.filesCaption = "Files:";
+    options.directoriesCaption = "Directory:";
+    options.imageListCaption = listCaption;
+    options.startDirectory = shell.programDirectory();
+    auto* picker = new ImagePickerGroup(images, shell.services(), options, page);
+    auto* imageList = new QVBoxLayout;
+    imageList->addWidget(picker->listPart(), 1);
+    imageList->addWidget(picker->editButtons());
+    auto* parts = new QHBoxLayout;
+    parts->addLayout(imageList, 2);
+    parts->addWidget(picker->browserPart(), 3);
+    layout->addLayout(parts, 1);
+    auto* next = makePageButton("&Next >>", "Command7", page);
+    layout->addLayout(buttonRow({next}));
+    // The list and its buttons on the left, then the folders on the right, then Next.
+    QWidget* const readingOrder[] = {page->findChild<QWidget*>("List1"), page->findChild<QWidget*>("SSCommand1"),
+                                     page->findChild<QWidget*>("SSCommand2"), page->findChild<QWidget*>("SSCommand3"),
+                                     page->findChild<QWidget*>("SSCommand4"), page->findChild<QWidget*>("File1"),
+                                     page->findChild<QWidget*>("Dir1"), page->findChild<QWidget*>("Drive1"),
+                                     page->findChild<QWidget*>("Command1"), next};
+    for (std::size_t i = 1; i < std::size(readingOrder); ++i)
+        if (readingOrder[i - 1] && readingOrder[i]) QWidget::setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    return {page, picker, next};
 }
 
 }  // namespace quillon::gui

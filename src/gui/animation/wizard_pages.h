@@ -2,15 +2,24 @@
 // pages, the decorative pictures and the page buttons.
 #pragma once
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
 
 #include "core/animation/wizard_form.h"
+#include "core/codegen/image_picker.h"
+
+namespace quillon {
+class Shell;
+}
 
 namespace quillon::gui {
+
+class ImagePickerGroup;
 
 // The title (Label11, Arial 12 bold) and the instruction (Label5) above the pages.
 struct WizardHeading {
@@ -30,5 +39,21 @@ QLabel* makeSectionPicture(QStyle::StandardPixmap picture, QWidget* parent);
 
 // A word-wrapped caption over a field.
 QLabel* makeCaption(const QString& text, QWidget* parent);
+
+// The page buttons at the bottom right of a page.
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
+
+// A field with its unit after it.
+QHBoxLayout* withUnit(QLineEdit* field, const QString& unit, QWidget* parent);
+
+// The first page of both wizards: the image list (with `listCaption`) and its buttons on the
+// left, the folders on the right and Next ("Command7") below, Tab going through them in that
+// order. The page and the picker belong to `window`.
+struct WizardImagesPage {
+    QWidget* page;
+    ImagePickerGroup* picker;
+    QPushButton* next;
+};
+WizardImagesPage makeWizardImagesPage(ImageList& images, Shell& shell, const QString& listCaption, QWidget* window);
 
 }  // namespace quillon::gui
