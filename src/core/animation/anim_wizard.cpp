@@ -13,9 +13,7 @@ BuildResult buildAnimWizardCode(const AnimWizardSettings& s) {
     if (s.images.empty()) return BuildResult::failure(std::string(AnimImagesRequiredMessage));
     if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text20");
 
-    const std::string width = attribute("WIDTH", s.width);
-    const std::string height = attribute("HEIGHT", s.height);
-    const std::string align = alignAttribute(s.alignment);
+    const WizardAppletOpening opening(s.width, s.height, s.alignment);
     const std::string frames = joinedPieces(s.images);
     // The sound plays with the first frame; every further frame has none.
     std::string sounds;
@@ -27,11 +25,7 @@ BuildResult buildAnimWizardCode(const AnimWizardSettings& s) {
     const std::string cycles = s.loops.empty() ? std::string() : loopValue(s.loops);
     const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
     return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
-        // The class without ".class"; nothing quoted, width before height.
-        code.openApplet("Reelmotion", {width, height, align});
-        code.param("COPYRIGHT", AnimationCopyright);
-        code.param("DOCUMENTATION", documentationText());
-        code.param("SOUNDACTIVATIONS", "auto");
+        opening.write(code);
         code.param("FRAMES", frames);
         code.param("PAUSES", s.frameDelay.empty() ? std::string_view("100") : std::string_view(s.frameDelay));
         code.optionalParam("SOUNDS", sounds);

@@ -84,17 +84,11 @@ BuildResult buildBillboardCode(const BillboardSettings& s) {
     const std::string allFrames = joinedPieces(s.images);
     const std::string allDirections = joinedPieces(directions);
     const std::string allUrls = joinedPieces(urls);
-    const std::string width = attribute("WIDTH", s.width);
-    const std::string height = attribute("HEIGHT", s.height);
-    const std::string align = alignAttribute(s.alignment);
+    const WizardAppletOpening opening(s.width, s.height, s.alignment);
     const std::string pauses = pausesValue(s.delaySeconds);
     const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
     return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
-        // The class without ".class"; nothing quoted, width before height.
-        code.openApplet("Reelmotion", {width, height, align});
-        code.param("COPYRIGHT", AnimationCopyright);
-        code.param("DOCUMENTATION", documentationText());
-        code.param("SOUNDACTIVATIONS", "auto");
+        opening.write(code);
         code.param("TARGETS", allTargets);
         code.param("FRAMES", allFrames);
         code.param("PAUSES", pauses);
