@@ -71,6 +71,8 @@ TEST_F(AnimationGen, DoneRefusalsAndUsageErrors) {
         {R"({"images":[{"file":"a.gif"}]})", 2, ""},
         {R"({"images":[{"pause":5}]})", 2, ""},
         {R"({"images":[null]})", 2, ""},
+        {R"({"images":[{"url":"x\ny"}]})", 2, ""},
+        {R"({"images":["a\n.gif"]})", 2, ""},
     };
     for (const Case& c : cases) {
         const GenRun run = gen({"animation", "-"}, c.settings);

@@ -189,6 +189,7 @@ TEST(QuillonGen, HostileInputGivesOneLineUsageErrors) {
         {"{\"text\":\"a\"} x", "line 1, column 14: more text after the settings"},
         {"{\"text\":\"a\"} ]", "line 1, column 14: more text after the settings"},
         {"{\"text\":[\"a\"", "line 1, column 13: the text ends inside an object or array"},
+        {"{\"text\":\"two\\nlines\",\"fontName\":\"a\\nb\"}", "field 'fontName' must be one line"},
     };
     for (const auto& [input, expected] : cases) {
         const GenRun run = gen({"typewriter", "-"}, input);

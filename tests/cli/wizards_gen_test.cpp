@@ -69,6 +69,10 @@ TEST(WizardsGen, RefusalsAndUsageErrors) {
         {"billboard", R"({"images":["a.gif"],"imageSettings":["http://x"]})", 2, "'imageSettings'"},
         {"billboard", R"({"images":["a.gif"],"imageSettings":[{"link":"x"}]})", 2, "'imageSettings'"},
         {"billboard", R"({"images":["a.gif"],"imageSettings":[{"url":null}]})", 2, "'imageSettings'"},
+        // Line breaks that no one-line box can hold.
+        {"animation-wizard", R"({"images":["a.gif","b\n.gif"]})", 2, "'images' entry 2 must be one line"},
+        {"billboard", R"({"images":["a.gif"],"imageSettings":[{"url":"x\r"}]})", 2, "must be one line"},
+        {"billboard", R"({"images":["a.gif"],"width":"1\r\n2"})", 2, "'width' must be one line"},
     };
     for (const Case& c : cases) {
         const GenRun run = gen({c.kind, "-"}, c.settings);

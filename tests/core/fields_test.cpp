@@ -74,6 +74,9 @@ TEST(ReadSettings, EachShapeTakesItsOwnValuesAndNamesTheFieldOtherwise) {
         {"text", SettingsValue::string("Hi"), std::nullopt},
         {"text", value(Type::Number, "1e999"), "field 'text' must be a string"},
         {"text", value(Type::Null), "field 'text' must be a string"},
+        // A one-line box holds no line break, and the code keeps its lines to CR LF.
+        {"text", SettingsValue::string("one\ntwo"), "field 'text' must be one line (its box holds no line break)"},
+        {"text", SettingsValue::string("one\r"), "field 'text' must be one line (its box holds no line break)"},
         {"flag", value(Type::Boolean), std::nullopt},
         {"flag", SettingsValue::string("true"), "field 'flag' must be true or false"},
         {"align", SettingsValue::string("right"), std::nullopt},
@@ -104,11 +107,11 @@ TEST(ReadSettings, ValuesLandInTheirMembersAndMultiLineBreaksBecomeCrLf) {
     object.members.emplace_back("lines", SettingsValue::string("a\nb\rc\r\nd"));
     object.members.emplace_back("speed", value(Type::Number, "7"));
     object.members.emplace_back("mode", SettingsValue::string("24"));
-    object.members.emplace_back("text", SettingsValue::string("one\ntwo"));
+    object.members.emplace_back("text", SettingsValue::string("one two"));
     Sample sample;
     ASSERT_EQ(readSettings<Sample>(SampleFields, std::move(object), sample), std::nullopt);
     EXPECT_EQ(sample.lines, "a\r\nb\r\nc\r\nd");
-    EXPECT_EQ(sample.text, "one\ntwo");  // a one-line box keeps what it is given
+    EXPECT_EQ(sample.text, "one two");
     EXPECT_EQ(sample.speed, 7);
     EXPECT_EQ(sample.mode, "24");
 }

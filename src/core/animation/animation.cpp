@@ -106,13 +106,13 @@ std::optional<std::string> readImages(A& settings, SettingsValue&& value) {
         const std::string where = "row " + std::to_string(i + 1) + ": ";
         AnimationImage row;
         if (item.type == SettingsValue::Type::String) {
-            row.imageFile = std::move(item.text);
+            if (auto problem = field_reading::text(std::move(item), row.imageFile)) return where + *problem;
         } else if (item.type == SettingsValue::Type::Object) {
             for (auto& [key, text] : item.members) {
                 std::string* target = rowField(row, key);
                 if (!target) return where + "unknown field " + quotedName(key);
-                if (text.type != SettingsValue::Type::String) return where + quotedName(key) + " must be a string";
-                *target = std::move(text.text);
+                if (auto problem = field_reading::text(std::move(text), *target))
+                    return where + quotedName(key) + " " + *problem;
             }
         } else {
             return where + "must be an object or a string";

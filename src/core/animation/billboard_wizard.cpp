@@ -119,8 +119,8 @@ std::optional<std::string> readImageSettings(BillboardSettings& s, SettingsValue
                                : key == "direction" ? &boxes.direction
                                                     : nullptr;
             if (!box) return where + " has an unknown key " + quotedName(key);
-            if (text.type != SettingsValue::Type::String) return where + " key " + quotedName(key) + " must be a string";
-            *box = std::move(text.text);
+            if (auto problem = field_reading::text(std::move(text), *box))
+                return where + " key " + quotedName(key) + " " + *problem;
         }
         storeImageSettings(boxes, stored.emplace_back());
     }

@@ -30,6 +30,9 @@ namespace field_reading {
 
 std::optional<std::string> text(SettingsValue&& value, std::string& into) {
     if (value.type != SettingsValue::Type::String) return std::string("must be a string");
+    // A one-line box cannot hold a line break, and the code keeps its lines to CR LF.
+    if (value.text.find_first_of("\r\n") != std::string::npos)
+        return std::string("must be one line (its box holds no line break)");
     into = std::move(value.text);
     return std::nullopt;
 }
@@ -79,7 +82,8 @@ std::optional<std::string> textList(SettingsValue&& value, std::vector<std::stri
     texts.reserve(value.items.size());
     for (SettingsValue& item : value.items) {
         if (item.type != SettingsValue::Type::String) return std::string("must be an array of strings");
-        texts.push_back(std::move(item.text));
+        if (auto problem = text(std::move(item), texts.emplace_back()))
+            return "entry " + std::to_string(texts.size()) + " " + *problem;
     }
     into = std::move(texts);
     return std::nullopt;
