@@ -34,6 +34,32 @@ void addImage(QWidget* window, const QString& name) {
 
 QString labelText(QWidget* window, const char* name) { return window->findChild<QLabel*>(name)->text(); }
 
+// Tab into the image list makes its first row current; with nothing selected the next image must
+// still go to the end of the list, and a click still selects.
+TEST(AnimWizardWindow, TabIntoTheImageListSelectsNothing) {
+    GuiProgram program;
+    makeFiles(program.programDirectory.path(), {"a.gif", "b.gif", "c.gif"});
+    WindowSteps steps;
+    steps.on("AnimWizard", [&](QWidget* wizard) {
+        auto* list = wizard->findChild<QListWidget*>("List1");
+        addImage(wizard, "a.gif");
+        addImage(wizard, "b.gif");
+        ASSERT_EQ(list->count(), 2);
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        addImage(wizard, "c.gif");
+        ASSERT_EQ(list->count(), 3);
+        EXPECT_EQ(list->item(2)->text(), "c.gif");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        addImage(wizard, "a.gif");
+        EXPECT_EQ(list->item(1)->text(), "a.gif") << "an image goes before the selected one";
+        wizard->close();
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::AnimWizard); });
+    EXPECT_TRUE(steps.done());
+}
+
 TEST(AnimWizardWindow, ThreePagesToWorkingCodeAndBackOnPageThree) {
     GuiProgram program;
     makeFiles(program.programDirectory.path(), {"a.gif", "B.JPG", "notes.txt"});

@@ -133,7 +133,12 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
         listWidgets_.push_back(box);
     }
     for (QListWidget* box : listWidgets_) {
-        connect(box, &QListWidget::currentRowChanged, this, &ImagePickerGroup::listSelected);
+        // The selection, not the current row: Tab into a list with nothing selected makes its
+        // first row current without selecting it, and must not choose where the next image goes.
+        connect(box, &QListWidget::itemSelectionChanged, this, [this, box] {
+            const auto selected = box->selectedItems();
+            listSelected(selected.isEmpty() ? -1 : box->row(selected.front()));
+        });
         connect(box, &QListWidget::itemActivated, this, [this, box](QListWidgetItem* item) {
             emit rowActivated(box->row(item));
         });
