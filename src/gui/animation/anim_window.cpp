@@ -157,7 +157,7 @@ AnimWindow::AnimWindow(Shell& shell, QWidget* parent)
                         findChild<QWidget*>("SSCommand1"), findChild<QWidget*>("SSCommand2"),
                         findChild<QWidget*>("SSCommand3"), findChild<QWidget*>("SSCommand4"), deselect, clearAll,
                         setProperties_, width_, backgroundColor_, height_, loops_, doneButton, cancelButton};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 
     wireNumberCheck(this, "Text20", AnimWidthRule, services.messages);
     wireNumberCheck(this, "Text21", AnimHeightRule, services.messages);

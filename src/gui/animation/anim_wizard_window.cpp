@@ -100,7 +100,7 @@ QWidget* AnimWizardWindow::makeAnimationPage() {
 
     firstControls_[1] = frameDelay_;
     QWidget* const readingOrder[] = {frameDelay_, linkUrl_, linkTarget_, soundFile_, browse, previous, next};
-    for (std::size_t i = 1; i < std::size(readingOrder); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    setTabChain(readingOrder);
     return page;
 }
 
@@ -161,7 +161,7 @@ QWidget* AnimWizardWindow::makeAppletPage() {
 
     firstControls_[2] = width_;
     QWidget* const readingOrder[] = {width_, height_, backgroundColor_, alignment_, loops_, previous, done};
-    for (std::size_t i = 1; i < std::size(readingOrder); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    setTabChain(readingOrder);
     return page;
 }
 

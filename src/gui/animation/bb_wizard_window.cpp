@@ -158,7 +158,7 @@ QWidget* BBWizardWindow::makeImageStepsPage() {
 
     firstControls_[1] = url_;
     QWidget* const readingOrder[] = {url_, target_, direction_, previous, next};
-    for (std::size_t i = 1; i < std::size(readingOrder); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    setTabChain(readingOrder);
     return page;
 }
 
@@ -221,7 +221,7 @@ QWidget* BBWizardWindow::makeAppletPage() {
 
     firstControls_[2] = width_;
     QWidget* const readingOrder[] = {width_, height_, backgroundColor_, alignment_, delay_, previous, done};
-    for (std::size_t i = 1; i < std::size(readingOrder); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    setTabChain(readingOrder);
     return page;
 }
 

@@ -112,14 +112,7 @@ ImgPropsDialog::ImgPropsDialog(Shell& shell, const ImageProperties& row, QWidget
     layout->addWidget(sounds);
     layout->addLayout(buttons);
 
-    setTabOrder(pause_, untilClick_);
-    setTabOrder(untilClick_, transition_);
-    setTabOrder(transition_, direction_);
-    setTabOrder(direction_, url_);
-    setTabOrder(url_, sound_);
-    setTabOrder(sound_, browse);
-    setTabOrder(browse, ok);
-    setTabOrder(ok, cancel);
+    setTabChain({pause_, untilClick_, transition_, direction_, url_, sound_, browse, ok, cancel});
 
     showForm();
     wireNumberCheck(this, "Text1", PauseRule, shell_.services().messages);

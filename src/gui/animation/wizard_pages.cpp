@@ -6,6 +6,7 @@
 #include "core/shell/shell.h"
 #include "gui/codegen/image_picker_widget.h"
 #include "gui/shell/qt_services.h"
+#include "gui/shell/widgets.h"
 
 namespace quillon::gui {
 
@@ -94,8 +95,7 @@ WizardImagesPage makeWizardImagesPage(ImageList& images, Shell& shell, const QSt
                                      page->findChild<QWidget*>("SSCommand4"), page->findChild<QWidget*>("File1"),
                                      page->findChild<QWidget*>("Dir1"), page->findChild<QWidget*>("Drive1"),
                                      page->findChild<QWidget*>("Command1"), next};
-    for (std::size_t i = 1; i < std::size(readingOrder); ++i)
-        if (readingOrder[i - 1] && readingOrder[i]) QWidget::setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    setTabChain(readingOrder);
     return {page, picker, next};
 }
 

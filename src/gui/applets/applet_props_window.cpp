@@ -92,7 +92,7 @@ AppletPropsWindow::AppletPropsWindow(Shell& shell, QWidget* parent)
 
     QWidget* const readingOrder[] = {width, height, fontName, fontSize, textColor, horizontal, vertical,
                                      backgroundColor, highlight, ok, cancel};
-    for (std::size_t i = 1; i < std::size(readingOrder); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    setTabChain(readingOrder);
     width->setFocus();
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 }

@@ -124,7 +124,7 @@ ClockWindow::ClockWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId:
     // The lists were made first to fill them in their order; the focus moves in reading order.
     QWidget* const readingOrder[] = {width, height, backgroundColor_, fontName, fontSize, trailingText, hours24,
                                      seconds, hours12, amPm, date, authorZone, timezone_, readerZone};
-    for (std::size_t i = 1; i < std::size(readingOrder); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    setTabChain(readingOrder);
     width->setFocus();
 
     showTimezoneField();

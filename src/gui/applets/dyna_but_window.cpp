@@ -125,9 +125,8 @@ DynaButWindow::DynaButWindow(Shell& shell, QWidget* parent) : EditorWindow(Windo
     buttons->insertWidget(1, properties);
     layout->addLayout(buttons);
 
-    for (std::size_t i = 1; i < readingOrder.size(); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
-    setTabOrder(readingOrder.back(), findChild<QWidget*>("Command18"));
-    setTabOrder(findChild<QWidget*>("Command18"), findChild<QWidget*>("Command1"));
+    setTabChain(readingOrder);
+    setTabChain({readingOrder.back(), findChild<QWidget*>("Command18"), findChild<QWidget*>("Command1")});
     readingOrder.front()->setFocus();
     setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
 }

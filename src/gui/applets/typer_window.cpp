@@ -110,7 +110,7 @@ TyperWindow::TyperWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId:
     // The lists were made first to fill them in their order; the focus moves in reading order.
     QWidget* const readingOrder[] = {text_, fontName_, fontSize_, bold_, italic_, textColor_, backgroundImage_,
                                      browse, backgroundColor_, loops_, width_, height_, speed_};
-    for (std::size_t i = 1; i < std::size(readingOrder); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    setTabChain(readingOrder);
     text_->setFocus();
 
     showFields(this, typewriterEditor().fields(), typewriterEditor().initial());

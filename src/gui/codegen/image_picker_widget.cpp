@@ -17,6 +17,7 @@
 
 #include "gui/shell/pictures.h"
 #include "gui/shell/qt_services.h"
+#include "gui/shell/widgets.h"
 
 namespace quillon::gui {
 
@@ -101,9 +102,7 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
     addRow->addWidget(add);
     addRow->addStretch();
     browserLayout->addLayout(addRow);
-    QWidget::setTabOrder(files_, directories_);
-    QWidget::setTabOrder(directories_, drive_);
-    QWidget::setTabOrder(drive_, add);
+    setTabChain({files_, directories_, drive_, add});
 
     // The image list and its columns, side by side, scrolling and selecting together.
     lists_ = new QWidget(window);
@@ -147,7 +146,7 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
                 connect(box->verticalScrollBar(), &QScrollBar::valueChanged, other->verticalScrollBar(),
                         &QScrollBar::setValue);
     }
-    for (std::size_t i = 1; i < listWidgets_.size(); ++i) QWidget::setTabOrder(listWidgets_[i - 1], listWidgets_[i]);
+    setTabChain(std::vector<QWidget*>(listWidgets_.begin(), listWidgets_.end()));
 
     // The picture buttons, left to right: cut, copy, paste, delete.
     buttons_ = new QWidget(window);

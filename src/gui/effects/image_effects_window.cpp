@@ -171,7 +171,7 @@ ImageEffectsWindow::ImageEffectsWindow(Shell& shell, QWidget* parent)
     QWidget* const readingOrder[] = {effect_,      width_,        height_,     firstImage_, browseFirst,
                                      secondText_,  browseSecond,  numberText_, frameTarget_, effectSlider_,
                                      rotation_[0], rotation_[1],  rotation_[2], done,        cancel};
-    for (std::size_t i = 1; i < std::size(readingOrder); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    setTabChain(readingOrder);
     effect_->setFocus();
 
     // Size the window for the widest and tallest of the effects' panels beside the rotation panel.

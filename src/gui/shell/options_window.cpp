@@ -22,11 +22,7 @@ OptionsWindow::OptionsWindow(Shell& shell, QWidget* parent)
     auto* cancel = named(new QPushButton("&Cancel", this), "Command3");
     ok->setDefault(true);
     // Tab goes row by row: each field, then its Browse button.
-    setTabOrder(browser_, browseBrowser);
-    setTabOrder(browseBrowser, htmlEditor_);
-    setTabOrder(htmlEditor_, browseEditor);
-    setTabOrder(browseEditor, ok);
-    setTabOrder(ok, cancel);
+    setTabChain({browser_, browseBrowser, htmlEditor_, browseEditor, ok, cancel});
     for (QPushButton* button : {browseBrowser, browseEditor, cancel}) button->setAutoDefault(false);
 
     connect(browser_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.browser = utf8(text); });

@@ -110,4 +110,9 @@ QComboBox* makeEditableList(const char* objectName, const QStringList& items, QW
     return box;
 }
 
+void setTabChain(std::span<QWidget* const> widgets) {
+    for (std::size_t i = 1; i < widgets.size(); ++i)
+        if (widgets[i - 1] && widgets[i]) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
 }  // namespace quillon::gui

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "core/shell/shell.h"
@@ -51,6 +53,10 @@ Widget* named(Widget* widget, const char* objectName) {
     widget->setObjectName(objectName);
     return widget;
 }
+
+// Tab moves through the widgets in the order given; a pair with a missing (null) widget is left out.
+void setTabChain(std::span<QWidget* const> widgets);
+inline void setTabChain(std::initializer_list<QWidget*> widgets) { setTabChain({widgets.begin(), widgets.size()}); }
 
 // An editable combo box with the given items, none selected and an empty text.
 QComboBox* makeEditableList(const char* objectName, const QStringList& items, QWidget* parent = nullptr);
