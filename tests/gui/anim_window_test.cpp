@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 
@@ -42,10 +41,8 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
     auto& answers = program.desktop.messages.answers;
     auto& files = program.desktop.dialogs.fileChoices;
     QTemporaryDir pictures;
-    for (const char* name : {"b.GIF", "a.gif", "c.Jpg", "notes.txt"}) {
-        QFile file(pictures.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    makeFiles(pictures.path(), {"b.GIF", "a.gif", "c.Jpg", "notes.txt"});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const QString previous = QDir::currentPath();
     QDir::setCurrent(pictures.path());
     const std::string saved = (pictures.path() + "/show.qla").toStdString();

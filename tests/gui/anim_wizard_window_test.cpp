@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -13,23 +12,6 @@ namespace {
 
 constexpr std::uint32_t rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
     return red + green * 256u + blue * 65536u;
-}
-
-void makeFiles(const QString& directory, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        QFile file(directory + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-}
-
-// Selects the file in the picker's file list and presses the add button.
-void addImage(QWidget* window, const QString& name) {
-    auto* files = window->findChild<QListWidget*>("File1");
-    ASSERT_NE(files, nullptr);
-    const auto found = files->findItems(name, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << name.toStdString();
-    files->setCurrentItem(found.front());
-    click(window->findChild<QWidget*>("Command1"));
 }
 
 QString labelText(QWidget* window, const char* name) { return window->findChild<QLabel*>(name)->text(); }

@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 
@@ -9,22 +8,6 @@
 
 namespace quillon::testing {
 namespace {
-
-void makeFiles(const QString& directory, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        QFile file(directory + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-}
-
-void addImage(QWidget* window, const QString& name) {
-    auto* files = window->findChild<QListWidget*>("File1");
-    ASSERT_NE(files, nullptr);
-    const auto found = files->findItems(name, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << name.toStdString();
-    files->setCurrentItem(found.front());
-    click(window->findChild<QWidget*>("Command1"));
-}
 
 TEST(BBWizardWindow, SteppingThroughTheImagesToWorkingCodeAndBackOnPageThree) {
     GuiProgram program;

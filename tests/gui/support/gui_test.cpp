@@ -1,6 +1,8 @@
 #include "support/gui_test.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QListWidget>
 #include <QWindow>
 
 namespace quillon::testing {
@@ -109,6 +111,22 @@ void clickThroughWindow(QWidget* widget) {
     QWindow* window = widget->window()->windowHandle();
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+void makeFiles(const QString& directory, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        QFile file(directory + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+}
+
+void addImage(QWidget* window, const QString& name) {
+    auto* files = window->findChild<QListWidget*>("File1");
+    ASSERT_NE(files, nullptr);
+    const auto found = files->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    files->setCurrentItem(found.front());
+    click(window->findChild<QWidget*>("Command1"));
 }
 
 }  // namespace quillon::testing

@@ -93,4 +93,9 @@ void click(QWidget* button);
 // delivers it: a window blocked by a modal one ignores it.
 void clickThroughWindow(QWidget* widget);
 
+// Empty files with the given names in the directory.
+void makeFiles(const QString& directory, std::initializer_list<const char*> names);
+// Picks the file in an image picker's file list ("File1") and presses its add button ("Command1").
+void addImage(QWidget* window, const QString& name);
+
 }  // namespace quillon::testing
