@@ -1,22 +1,10 @@
 // The fade page runs its fade-in while it loads and its fade-out when the browser leaves it,
 // colour by colour as the fade formula gives them, and ends on the end colour.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { PageServer, generate, launchBrowser } from './support.mjs';
+import { test } from 'node:test';
+import { browserSession, generate } from './support.mjs';
 
-let browser;
-let server;
-
-before(async () => {
-  server = new PageServer();
-  await server.start();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const session = browserSession();
 
 // The colours a fade shows, step by step: component = floor(start * (steps - i) / steps + end * i / steps).
 function fadeSteps(from, to, steps) {
@@ -34,7 +22,7 @@ const rgb = (colour) => `rgb(${colour.join(', ')})`;
 // Records every background colour a page sets, in the page itself and in the top window, so that
 // colours set by a frame while it unloads are still there to read.
 async function recordingContext() {
-  const context = await browser.newContext();
+  const context = await session.browser.newContext();
   await context.addInitScript(() => {
     const original = Object.getOwnPropertyDescriptor(Document.prototype, 'bgColor');
     window.__colours = [];
@@ -69,7 +57,7 @@ test('the fade-in runs through every step while the page loads and ends on its e
   try {
     const page = await context.newPage();
     for (const [index, c] of cases.entries()) {
-      await page.goto(server.put(`fade-in-${index}.html`, generate('fade', c.settings)));
+      await page.goto(session.server.put(`fade-in-${index}.html`, generate('fade', c.settings)));
       const colours = await page.evaluate(() => window.__colours);
       assert.deepEqual(colours, fadeSteps(c.from, c.to, c.steps), JSON.stringify(c.settings));
       const shown = await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
@@ -84,10 +72,10 @@ test('a page with only a fade-out keeps still while loading and fades as the bro
   const context = await recordingContext();
   try {
     const page = await context.newPage();
-    server.put('fade-out.html', generate('fade', { fadeOutFrom: '255,255,255', fadeOutTo: '10,20,30', fadeOutSpeed: 40 }));
-    server.put('frame.html', '<!DOCTYPE html><html><body><iframe id="shown" src="fade-out.html"></iframe></body></html>');
-    server.putPlain('next.html');
-    await page.goto(server.url('frame.html'));
+    session.server.put('fade-out.html', generate('fade', { fadeOutFrom: '255,255,255', fadeOutTo: '10,20,30', fadeOutSpeed: 40 }));
+    session.server.put('frame.html', '<!DOCTYPE html><html><body><iframe id="shown" src="fade-out.html"></iframe></body></html>');
+    session.server.putPlain('next.html');
+    await page.goto(session.server.url('frame.html'));
     const frame = page.frame({ url: /fade-out\.html$/ });
     assert.ok(frame, 'the fade page did not load in its frame');
     assert.deepEqual(await frame.evaluate(() => window.__colours), []);
@@ -108,13 +96,13 @@ test('a page with both fades runs the first on loading and the second on leaving
   const context = await recordingContext();
   try {
     const page = await context.newPage();
-    server.put(
+    session.server.put(
       'fade-both.html',
       generate('fade', { fadeInFrom: '0,0,0', fadeInTo: '0,128,0', fadeInSpeed: 16, fadeOutFrom: '0,128,0', fadeOutTo: '255,255,0' }),
     );
-    server.put('frame-both.html', '<!DOCTYPE html><html><body><iframe id="shown" src="fade-both.html"></iframe></body></html>');
-    server.putPlain('away.html');
-    await page.goto(server.url('frame-both.html'));
+    session.server.put('frame-both.html', '<!DOCTYPE html><html><body><iframe id="shown" src="fade-both.html"></iframe></body></html>');
+    session.server.putPlain('away.html');
+    await page.goto(session.server.url('frame-both.html'));
     const fadeIn = fadeSteps([0, 0, 0], [0, 128, 0], 16);
     assert.deepEqual(await page.evaluate(() => window.__frameColours), fadeIn);
 
@@ -132,7 +120,7 @@ test('a page without colours sets no colour at all', async () => {
   const context = await recordingContext();
   try {
     const page = await context.newPage();
-    await page.goto(server.put('fade-none.html', generate('fade', {})));
+    await page.goto(session.server.put('fade-none.html', generate('fade', {})));
     assert.deepEqual(await page.evaluate(() => window.__colours), []);
     assert.equal(await page.evaluate(() => document.body.getAttribute('onunload')), null);
   } finally {

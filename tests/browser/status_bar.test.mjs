@@ -1,21 +1,9 @@
 // The status bar page scrolls its text through the status line as the table of frames says.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { PageServer, generate, launchBrowser } from './support.mjs';
+import { test } from 'node:test';
+import { browserSession, generate } from './support.mjs';
 
-let browser;
-let server;
-
-before(async () => {
-  server = new PageServer();
-  await server.start();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const session = browserSession();
 
 // What the status line should show, frame by frame, from the page's first call on: each frame's
 // text and the time (ms after the first frame) at which it is shown.
@@ -44,7 +32,7 @@ function expectedFrames(message, count) {
 
 // Opens the page with a stopped clock and records every text written to window.status.
 async function runStatusBar(message, milliseconds) {
-  const context = await browser.newContext();
+  const context = await session.browser.newContext();
   try {
     await context.addInitScript(() => {
       window.__statusFrames = [];
@@ -62,7 +50,7 @@ async function runStatusBar(message, milliseconds) {
     const page = await context.newPage();
     await page.clock.install({ time: new Date('2026-01-01T00:00:00Z') });
     await page.clock.pauseAt(new Date('2026-01-01T00:00:10Z'));
-    await page.goto(server.put('status.html', generate('status-bar', { message })));
+    await page.goto(session.server.put('status.html', generate('status-bar', { message })));
     await page.clock.runFor(milliseconds);
     const frames = await page.evaluate(() => window.__statusFrames);
     const timer = await page.evaluate(() => typeof window.timerTwo);

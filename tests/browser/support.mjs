@@ -6,6 +6,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -85,4 +86,21 @@ export class PageServer {
     response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' });
     response.end(fs.readFileSync(file));
   }
+}
+
+// The page server and the browser for one test file: started before its tests (then `setUp` runs
+// with them), stopped after them. Both are properties of the returned object once the tests run.
+export function browserSession(setUp = async () => {}) {
+  const session = { browser: undefined, server: undefined };
+  before(async () => {
+    session.server = new PageServer();
+    await session.server.start();
+    session.browser = await launchBrowser();
+    await setUp(session);
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.server?.stop();
+  });
+  return session;
 }
