@@ -41,16 +41,18 @@ TEST(Text, ColourPackingRoundTrips) {
 }
 
 TEST(CodeWriter, SpellingsOfTheLines) {
-    CodeWriter code;
-    code.openApplet("Crossdim.class", {quotedAttribute("WIDTH", "10"), quotedAttribute("HEIGHT", "20")})
-        .param("TEXT", "a\"b")
-        .param("image1", "x.gif", ParamCase::Lower)
-        .param("COPYRIGHT", "c", ParamCase::LowerValue)
-        .optionalParam("FONT", "")
-        .closeApplet()
-        .lines({"<HTML>", "</HTML>"})
-        .raw("end");
-    EXPECT_EQ(code.take(),
+    const std::string code = CodeWriter::build([](CodeWriter& code) {
+        code.openApplet("Crossdim.class", {quotedAttribute("WIDTH", "10"), quotedAttribute("HEIGHT", "20")})
+            .param("TEXT", "a\"b")
+            .param("image1", "x.gif", ParamCase::Lower)
+            .param("COPYRIGHT", "c", ParamCase::LowerValue)
+            .optionalParam("FONT", "")
+            .closeApplet()
+            .lines({"<HTML>", "</HTML>"})
+            .raw("end");
+    });
+    EXPECT_EQ(code.capacity(), code.size());
+    EXPECT_EQ(code,
               "<APPLET CODE=Crossdim.class WIDTH=\"10\" HEIGHT=\"20\">\r\n"
               "<PARAM NAME=TEXT VALUE=\"a\"b\">\r\n"
               "<param name=image1 value=\"x.gif\">\r\n"

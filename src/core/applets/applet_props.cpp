@@ -8,15 +8,18 @@
 namespace quillon {
 
 ButtonPropsResults buttonPropsResults(const ButtonPropsSettings& s) {
-    CodeWriter lines(s.fontName.size() + s.fontSize.size() + s.highlight.size() + 240);
-    lines.optionalParam("FONTNAME", s.fontName);
-    lines.optionalParam("FONTSIZE", s.fontSize);
-    if (!s.backgroundColor.empty()) lines.param("BGCOLOR", colorValue(s.backgroundColor));
-    if (!s.textColor.empty()) lines.param("TEXTCOLOR", colorValue(s.textColor));
-    lines.optionalParam("TEXTALIGN", s.horizontalAlign);
-    lines.optionalParam("VTEXTALIGN", s.verticalAlign);
-    lines.optionalParam("HIGHLIGHT", s.highlight);
-    return {sizeAttr(SizeAttribute::Height, s.height), sizeAttr(SizeAttribute::Width, s.width), lines.take()};
+    const std::string background = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
+    const std::string textColor = s.textColor.empty() ? std::string() : colorValue(s.textColor);
+    return {sizeAttr(SizeAttribute::Height, s.height), sizeAttr(SizeAttribute::Width, s.width),
+            CodeWriter::build([&](CodeWriter& lines) {
+                lines.optionalParam("FONTNAME", s.fontName);
+                lines.optionalParam("FONTSIZE", s.fontSize);
+                if (!s.backgroundColor.empty()) lines.param("BGCOLOR", background);
+                if (!s.textColor.empty()) lines.param("TEXTCOLOR", textColor);
+                lines.optionalParam("TEXTALIGN", s.horizontalAlign);
+                lines.optionalParam("VTEXTALIGN", s.verticalAlign);
+                lines.optionalParam("HIGHLIGHT", s.highlight);
+            })};
 }
 
 void applyButtonProps(const ButtonPropsSettings& settings, ProgramState& state) {

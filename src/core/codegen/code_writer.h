@@ -23,8 +23,6 @@ std::string quotedAttribute(std::string_view name, std::string_view value);
 
 class CodeWriter {
 public:
-    explicit CodeWriter(std::size_t expectedSize = 512) { text_.reserve(expectedSize); }
-
     // Runs the writing steps twice: first counting the bytes they write, then writing them into a
     // text reserved at exactly that size. Code of any length is thus built in one allocation, with
     // no regrowth and no copy, whichever fields the steps use. The steps must write the same both
@@ -57,6 +55,7 @@ public:
 private:
     struct Counting {};
     explicit CodeWriter(Counting) : counting_(true) {}
+    explicit CodeWriter(std::size_t size) { text_.reserve(size); }
 
     void put(std::string_view text) {
         if (counting_) counted_ += text.size();
