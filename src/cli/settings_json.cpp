@@ -112,6 +112,15 @@ simdjson::error_code tokenOf(Result&& result, std::string_view& into) {
     return std::forward<Result>(result).get(into);
 }
 
+// A value's text as written, without the white space that the parser's raw token keeps after it.
+template <class Value>
+simdjson::error_code rawToken(Value& json, std::string_view& token) {
+    const simdjson::error_code error = tokenOf(json.raw_json_token(), token);
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\r' || token.back() == '\n'))
+        token.remove_suffix(1);
+    return error;
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
@@ -154,8 +163,7 @@ public:
             // and control characters the parser has checked); only one with escapes goes through
             // the parser's own buffer. Long texts thus cross memory once instead of twice.
             std::string_view token;
-            if (auto error = tokenOf(json.raw_json_token(), token)) return fail(json, error);
-            token = trimJsonSpace(token);
+            if (auto error = rawToken(json, token)) return fail(json, error);
             if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
                 const std::string_view inner = token.substr(1, token.size() - 2);
                 if (inner.find('\\') == std::string_view::npos) {
@@ -173,8 +181,7 @@ public:
             // the wrong type for a text field, and a slider reads its own integers.
             into.type = SettingsValue::Type::Number;
             std::string_view token;
-            if (auto error = tokenOf(json.raw_json_token(), token)) return fail(json, error);
-            token = trimJsonSpace(token);
+            if (auto error = rawToken(json, token)) return fail(json, error);
             if (!isJsonNumber(token)) return fail(json, "malformed number");
             into.text.assign(token);
             return true;
@@ -218,13 +225,6 @@ public:
     const std::string& problem() const { return problem_; }
 
 private:
-    static std::string_view trimJsonSpace(std::string_view token) {
-        while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\r' ||
-                                  token.back() == '\n'))
-            token.remove_suffix(1);
-        return token;
-    }
-
     std::string_view text_;
     std::string problem_;
 };
