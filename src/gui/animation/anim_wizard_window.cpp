@@ -18,15 +18,7 @@ namespace quillon::gui {
 
 AnimWizardWindow::AnimWizardWindow(Shell& shell, QWidget* parent)
     : EditorWindow(WindowId::AnimWizard, shell, parent), heading_(WizardHeading::make(this)) {
-    pages_ = new QStackedWidget(this);
-    pages_->addWidget(makeImagesPage());
-    pages_->addWidget(makeAnimationPage());
-    pages_->addWidget(makeAppletPage());
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading_.title);
-    layout->addWidget(heading_.instruction);
-    layout->addWidget(pages_, 1);
+    pages_ = layOutWizard(this, heading_, {makeImagesPage(), makeAnimationPage(), makeAppletPage()});
 
     showPage();
     setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
@@ -53,20 +45,12 @@ QWidget* AnimWizardWindow::makeAnimationPage() {
                                        delayFrame));
     delayLayout->addWidget(frameDelay_);
 
-    auto* urlFrame = new QGroupBox("URL", page);
-    linkUrl_ = named(new QLineEdit(qs(atLoad.linkUrl), urlFrame), "Text2");
-    linkTarget_ = makeEditableList("Combo2", listItems(TargetList), urlFrame);
-    auto* urlFields = new QVBoxLayout;
-    urlFields->addWidget(makeCaption("If you wish your animation to link to another Web page when the user clicks "
-                                     "on it, then specify the URL of that page below:",
-                                     urlFrame));
-    urlFields->addWidget(linkUrl_);
-    urlFields->addWidget(
-        makeCaption("Frame to target (type _Blank to have the URL open in a new browser window):", urlFrame));
-    urlFields->addWidget(linkTarget_);
-    auto* urlLayout = new QHBoxLayout(urlFrame);
-    urlLayout->addWidget(makeSectionPicture(QStyle::SP_DriveNetIcon, urlFrame));
-    urlLayout->addLayout(urlFields, 1);
+    const WizardUrlFrame link = makeWizardUrlFrame(
+        "If you wish your animation to link to another Web page when the user clicks on it, then specify the URL of "
+        "that page below:",
+        qs(atLoad.linkUrl), "Combo2", page);
+    linkUrl_ = link.url;
+    linkTarget_ = link.target;
 
     auto* soundFrame = new QGroupBox("Sounds", page);
     soundFile_ = named(new QLineEdit(soundFrame), "Text3");
@@ -93,7 +77,7 @@ QWidget* AnimWizardWindow::makeAnimationPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(delayFrame);
-    layout->addWidget(urlFrame);
+    layout->addWidget(link.frame);
     layout->addWidget(soundFrame);
     layout->addStretch();
     layout->addLayout(buttonRow({previous, next}));
@@ -108,45 +92,26 @@ QWidget* AnimWizardWindow::makeAppletPage() {
     const AnimWizardSettings atLoad;
     auto* page = new QWidget(this);
 
-    width_ = named(new QLineEdit(page), "Text20");
-    height_ = named(new QLineEdit(page), "Text21");
-    backgroundColor_ = makeEditableList("Combo4", listItems(ColorList), page);
-    backgroundColorSelect_ = new SelectLabel("Label13", page);
+    const WizardAppletFields applet = makeWizardAppletFields(
+        {"Enter the Applet Width in pixels (this is usually the width of the images in your animation):",
+         "Enter the Applet Height in pixels (this is usually the height of the images in your animation):",
+         listItems(ColorList), "Label13", "Combo1"},
+        page);
+    width_ = applet.width;
+    height_ = applet.height;
+    backgroundColor_ = applet.backgroundColor;
+    backgroundColorSelect_ = applet.backgroundColorSelect;
+    alignment_ = applet.alignment;
     connect(backgroundColorSelect_, &SelectLabel::clicked, this, [this] {
         backgroundColor_->setEditText(backgroundColorSelect_->pick(dialog_, shell_.services().dialogs));
     });
-    alignment_ = makeEditableList("Combo1", listItems(AlignList), page);
     loops_ = makeEditableList("Combo3", listItems(LoopList), page);
     loops_->setEditText(qs(atLoad.loops));
-
-    auto* colourRow = new QHBoxLayout;
-    colourRow->addWidget(new QLabel("Backgroud Color:", page));
-    colourRow->addWidget(backgroundColor_, 1);
-    colourRow->addWidget(backgroundColorSelect_);
-
-    auto* fields = new QVBoxLayout;
-    fields->addWidget(makeCaption("Enter the Applet Width in pixels (this is usually the width of the images in "
-                                  "your animation):",
-                                  page));
-    fields->addLayout(withUnit(width_, "pixels", page));
-    fields->addWidget(makeCaption("Enter the Applet Height in pixels (this is usually the height of the images in "
-                                  "your animation):",
-                                  page));
-    fields->addLayout(withUnit(height_, "pixels", page));
-    fields->addSpacing(6);
-    fields->addLayout(colourRow);
-    fields->addSpacing(6);
-    fields->addWidget(makeCaption("Set the applet's Alignment to neighboring text:", page));
-    fields->addWidget(alignment_);
-    fields->addSpacing(6);
-    fields->addWidget(makeCaption("Enter the number of times you want the animation to loop.  You can specify "
-                                  "\"Infinite\" to make your animation keep running.",
-                                  page));
-    fields->addWidget(loops_);
-
-    auto* section = new QHBoxLayout;
-    section->addWidget(makeSectionPicture(QStyle::SP_ComputerIcon, page));
-    section->addLayout(fields, 1);
+    applet.fields->addSpacing(6);
+    applet.fields->addWidget(makeCaption("Enter the number of times you want the animation to loop.  You can specify "
+                                         "\"Infinite\" to make your animation keep running.",
+                                         page));
+    applet.fields->addWidget(loops_);
 
     auto* previous = makePageButton("<< &Previous", "Command4", page);
     auto* done = makePageButton("&Done", "Command2", page);
@@ -155,7 +120,7 @@ QWidget* AnimWizardWindow::makeAppletPage() {
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(section);
+    layout->addLayout(applet.section);
     layout->addStretch();
     layout->addLayout(buttonRow({previous, done}));
 

@@ -63,15 +63,7 @@ QPixmap arrowPicture(Arrow arrow) {
 
 BBWizardWindow::BBWizardWindow(Shell& shell, QWidget* parent)
     : EditorWindow(WindowId::BBWizard, shell, parent), heading_(WizardHeading::make(this)) {
-    pages_ = new QStackedWidget(this);
-    pages_->addWidget(makeImagesPage());
-    pages_->addWidget(makeImageStepsPage());
-    pages_->addWidget(makeAppletPage());
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading_.title);
-    layout->addWidget(heading_.instruction);
-    layout->addWidget(pages_, 1);
+    pages_ = layOutWizard(this, heading_, {makeImagesPage(), makeImageStepsPage(), makeAppletPage()});
 
     showForm();
     setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
@@ -100,20 +92,12 @@ QWidget* BBWizardWindow::makeImageStepsPage() {
     imageRow->addWidget(imageLabel_);
     imageRow->addWidget(nameLabel_, 1);
 
-    auto* urlFrame = new QGroupBox("URL", page);
-    url_ = named(new QLineEdit(qs(form_.boxes().url), urlFrame), "Text2");
-    target_ = makeEditableList("Combo3", listItems(TargetList), urlFrame);
-    auto* urlFields = new QVBoxLayout;
-    urlFields->addWidget(makeCaption("If you wish your billboard images to link to another Web page when the user "
-                                     "clicks on it, then specify the URL of that page below:",
-                                     urlFrame));
-    urlFields->addWidget(url_);
-    urlFields->addWidget(
-        makeCaption("Frame to target (type _Blank to have the URL open in a new browser window):", urlFrame));
-    urlFields->addWidget(target_);
-    auto* urlLayout = new QHBoxLayout(urlFrame);
-    urlLayout->addWidget(makeSectionPicture(QStyle::SP_DriveNetIcon, urlFrame));
-    urlLayout->addLayout(urlFields, 1);
+    const WizardUrlFrame link = makeWizardUrlFrame(
+        "If you wish your billboard images to link to another Web page when the user clicks on it, then specify the "
+        "URL of that page below:",
+        qs(form_.boxes().url), "Combo3", page);
+    url_ = link.url;
+    target_ = link.target;
 
     auto* directionFrame = new QGroupBox("Direction", page);
     QStringList directions;
@@ -151,7 +135,7 @@ QWidget* BBWizardWindow::makeImageStepsPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(imageRow);
-    layout->addWidget(urlFrame);
+    layout->addWidget(link.frame);
     layout->addWidget(directionFrame);
     layout->addStretch();
     layout->addLayout(buttonRow({previous, next}));
@@ -165,38 +149,19 @@ QWidget* BBWizardWindow::makeImageStepsPage() {
 QWidget* BBWizardWindow::makeAppletPage() {
     auto* page = new QWidget(this);
 
-    width_ = named(new QLineEdit(page), "Text20");
-    height_ = named(new QLineEdit(page), "Text21");
-    backgroundColor_ = makeEditableList("Combo4", {}, page);
-    backgroundColorSelect_ = new SelectLabel("Label16", page);
+    const WizardAppletFields applet = makeWizardAppletFields(
+        {"Enter the Applet Width in pixels (this is usually the width  of the images in your billboard):",
+         "Enter the Applet Height in pixels (this is usually the height of the images in your billboard):", {},
+         "Label16", "Combo2"},
+        page);
+    width_ = applet.width;
+    height_ = applet.height;
+    backgroundColor_ = applet.backgroundColor;
+    backgroundColorSelect_ = applet.backgroundColorSelect;
+    alignment_ = applet.alignment;
     connect(backgroundColorSelect_, &SelectLabel::clicked, this, [this] {
         backgroundColor_->setEditText(backgroundColorSelect_->pick(dialog_, shell_.services().dialogs));
     });
-    alignment_ = makeEditableList("Combo2", listItems(AlignList), page);
-
-    auto* colourRow = new QHBoxLayout;
-    colourRow->addWidget(new QLabel("Backgroud Color:", page));
-    colourRow->addWidget(backgroundColor_, 1);
-    colourRow->addWidget(backgroundColorSelect_);
-
-    auto* fields = new QVBoxLayout;
-    fields->addWidget(makeCaption("Enter the Applet Width in pixels (this is usually the width  of the images in "
-                                  "your billboard):",
-                                  page));
-    fields->addLayout(withUnit(width_, "pixels", page));
-    fields->addWidget(makeCaption("Enter the Applet Height in pixels (this is usually the height of the images in "
-                                  "your billboard):",
-                                  page));
-    fields->addLayout(withUnit(height_, "pixels", page));
-    fields->addSpacing(6);
-    fields->addLayout(colourRow);
-    fields->addSpacing(6);
-    fields->addWidget(makeCaption("Set the applet's Alignment to neighboring text:", page));
-    fields->addWidget(alignment_);
-
-    auto* section = new QHBoxLayout;
-    section->addWidget(makeSectionPicture(QStyle::SP_ComputerIcon, page));
-    section->addLayout(fields, 1);
 
     auto* delayFrame = new QGroupBox("Frame Delay", page);
     delay_ = named(new QLineEdit(delayFrame), "Text1");
@@ -214,7 +179,7 @@ QWidget* BBWizardWindow::makeAppletPage() {
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(section);
+    layout->addLayout(applet.section);
     layout->addWidget(delayFrame);
     layout->addStretch();
     layout->addLayout(buttonRow({previous, done}));

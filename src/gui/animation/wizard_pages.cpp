@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QVBoxLayout>
 
+#include "core/codegen/choice_lists.h"
 #include "core/shell/shell.h"
 #include "gui/codegen/image_picker_widget.h"
+#include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
 
@@ -97,6 +99,61 @@ WizardImagesPage makeWizardImagesPage(ImageList& images, Shell& shell, const QSt
                                      page->findChild<QWidget*>("Command1"), next};
     setTabChain(readingOrder);
     return {page, picker, next};
+}
+
+QStackedWidget* layOutWizard(QWidget* window, const WizardHeading& heading, std::initializer_list<QWidget*> pages) {
+    auto* stack = new QStackedWidget(window);
+    for (QWidget* page : pages) stack->addWidget(page);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(heading.title);
+    layout->addWidget(heading.instruction);
+    layout->addWidget(stack, 1);
+    return stack;
+}
+
+WizardAppletFields makeWizardAppletFields(const WizardAppletCaptions& captions, QWidget* page) {
+    WizardAppletFields made{};
+    made.width = named(new QLineEdit(page), "Text20");
+    made.height = named(new QLineEdit(page), "Text21");
+    made.backgroundColor = makeEditableList("Combo4", captions.colours, page);
+    made.backgroundColorSelect = new SelectLabel(captions.selectName, page);
+    made.alignment = makeEditableList(captions.alignmentName, listItems(AlignList), page);
+
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(new QLabel("Backgroud Color:", page));
+    colourRow->addWidget(made.backgroundColor, 1);
+    colourRow->addWidget(made.backgroundColorSelect);
+
+    made.fields = new QVBoxLayout;
+    made.fields->addWidget(makeCaption(captions.width, page));
+    made.fields->addLayout(withUnit(made.width, "pixels", page));
+    made.fields->addWidget(makeCaption(captions.height, page));
+    made.fields->addLayout(withUnit(made.height, "pixels", page));
+    made.fields->addSpacing(6);
+    made.fields->addLayout(colourRow);
+    made.fields->addSpacing(6);
+    made.fields->addWidget(makeCaption("Set the applet's Alignment to neighboring text:", page));
+    made.fields->addWidget(made.alignment);
+
+    made.section = new QHBoxLayout;
+    made.section->addWidget(makeSectionPicture(QStyle::SP_ComputerIcon, page));
+    made.section->addLayout(made.fields, 1);
+    return made;
+}
+
+WizardUrlFrame makeWizardUrlFrame(const QString& caption, const QString& url, const char* targetName, QWidget* page) {
+    auto* frame = new QGroupBox("URL", page);
+    auto* link = named(new QLineEdit(url, frame), "Text2");
+    auto* target = makeEditableList(targetName, listItems(TargetList), frame);
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(makeCaption(caption, frame));
+    fields->addWidget(link);
+    fields->addWidget(makeCaption("Frame to target (type _Blank to have the URL open in a new browser window):", frame));
+    fields->addWidget(target);
+    auto* layout = new QHBoxLayout(frame);
+    layout->addWidget(makeSectionPicture(QStyle::SP_DriveNetIcon, frame));
+    layout->addLayout(fields, 1);
+    return {frame, link, target};
 }
 
 }  // namespace quillon::gui
