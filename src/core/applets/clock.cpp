@@ -29,13 +29,14 @@ BuildResult buildClockCode(const ClockSettings& s) {
 
     const std::string height = sizeAttr(SizeAttribute::Height, s.height);
     const std::string width = sizeAttr(SizeAttribute::Width, s.width);
+    const std::string documentation = documentationText();
     const std::string display = timeDisplayFormat(s);
     const std::string background = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
     return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
         code.openApplet("Timepiece.class", {height, width});
         // The clock applet reads these two lines with a lower-case " value=".
         code.param("COPYRIGHT", ClockCopyright, ParamCase::LowerValue);
-        code.param("DOCUMENTATION", documentationText(), ParamCase::LowerValue);
+        code.param("DOCUMENTATION", documentation, ParamCase::LowerValue);
         if (authorTimezone) code.param("TIMEZONE", s.timezone);
         if (s.clockType != Clock24Hour) code.param("24HOUR", "no");
         code.param("TIME.DISPLAY", display);

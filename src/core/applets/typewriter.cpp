@@ -23,6 +23,7 @@ BuildResult buildTypewriterCode(const TypewriterSettings& s) {
 
     const std::string height = sizeAttr(SizeAttribute::Height, s.height);
     const std::string width = sizeAttr(SizeAttribute::Width, s.width);
+    const std::string documentation = documentationText();
     const std::string_view style = fontStyle(s.bold, s.italic);
     const std::string cycles = s.loops.empty() ? std::string() : loopValue(s.loops);
     const std::string background = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
@@ -30,7 +31,7 @@ BuildResult buildTypewriterCode(const TypewriterSettings& s) {
     return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
         code.openApplet("Keystrike.class", {height, width});
         code.param("COPYRIGHT", TypewriterCopyright);
-        code.param("DOCUMENTATION", documentationText());
+        code.param("DOCUMENTATION", documentation);
         code.param("TEXT", s.text);
         code.optionalParam("FONTNAME", s.fontName);
         code.optionalParam("FONTSIZE", s.fontSize);
