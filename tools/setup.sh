@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
-          qt6-svg-dev clang libclang-rt-14-dev)
+          qt6-svg-dev clang clang-format libclang-rt-14-dev)
 browser=no
 for option in "$@"; do
     case "$option" in

@@ -85,8 +85,8 @@ private:
     std::string tooLarge() const {
         constexpr std::size_t MiB = std::size_t{1} << 20;
         const std::string limit = limit_ % (1024 * MiB) == 0 ? std::to_string(limit_ / (1024 * MiB)) + " GiB"
-                                  : limit_ % MiB == 0       ? std::to_string(limit_ / MiB) + " MiB"
-                                                            : std::to_string(limit_) + " bytes";
+                                  : limit_ % MiB == 0        ? std::to_string(limit_ / MiB) + " MiB"
+                                                             : std::to_string(limit_) + " bytes";
         return "is larger than the limit of " + limit;
     }
 
@@ -125,8 +125,8 @@ std::optional<std::string> readSettingsSource(const std::string& source, std::is
 
 }  // namespace
 
-int runQuillonGen(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-                  std::ostream& err, std::size_t maxSettingsBytes) {
+int runQuillonGen(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+                  std::size_t maxSettingsBytes) {
     bool quiet = false;
     ProjectFiles files;
     std::vector<std::string> positional;
@@ -153,7 +153,8 @@ int runQuillonGen(const std::vector<std::string>& arguments, std::istream& in, s
     if (!kind)
         return usageError(err, "unknown kind " + quotedName(positional[0]) + "; 'quillon-gen --list' shows the kinds");
     if ((files.open || files.save) && !kind->hasProjectFiles())
-        return usageError(err, "kind " + quotedName(kind->cliName) + " has no project files; --open and --save do not apply");
+        return usageError(
+            err, "kind " + quotedName(kind->cliName) + " has no project files; --open and --save do not apply");
 
     SettingsValue settings = SettingsValue::object();
     std::string origin = "the settings";
@@ -172,7 +173,8 @@ int runQuillonGen(const std::vector<std::string>& arguments, std::istream& in, s
     }
 
     OutsideRun run = kind->runOutside(std::move(settings), files);
-    if (!run.usageError.empty()) return usageError(err, run.inSettings ? origin + ": " + run.usageError : run.usageError);
+    if (!run.usageError.empty())
+        return usageError(err, run.inSettings ? origin + ": " + run.usageError : run.usageError);
     for (const std::string& warning : run.warnings) err << warning << '\n';
     for (const std::string& message : run.generated.messages) err << message << '\n';
     const BuildResult& built = run.generated.built;

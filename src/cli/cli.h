@@ -13,7 +13,7 @@ inline constexpr std::size_t MaxSettingsBytes = std::size_t{1} << 30;
 
 // Exit statuses: 0 code written, 1 the settings were refused, 2 usage error.
 // `maxSettingsBytes` is the input limit, MaxSettingsBytes but for tests.
-int runQuillonGen(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-                  std::ostream& err, std::size_t maxSettingsBytes = MaxSettingsBytes);
+int runQuillonGen(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+                  std::size_t maxSettingsBytes = MaxSettingsBytes);
 
 }  // namespace quillon::cli

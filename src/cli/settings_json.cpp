@@ -116,7 +116,8 @@ simdjson::error_code tokenOf(Result&& result, std::string_view& into) {
 template <class Value>
 simdjson::error_code rawToken(Value& json, std::string_view& token) {
     const simdjson::error_code error = tokenOf(json.raw_json_token(), token);
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\r' || token.back() == '\n'))
+    while (!token.empty() &&
+           (token.back() == ' ' || token.back() == '\t' || token.back() == '\r' || token.back() == '\n'))
         token.remove_suffix(1);
     return error;
 }

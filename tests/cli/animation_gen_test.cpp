@@ -51,8 +51,8 @@ TEST_F(AnimationGen, TypingWarningsComeBeforeTheNoticeInWindowOrder) {
         "Enter a number greater than -3 for Pauses.\r\n"
         "Use -1 to pause until user clicks mouse on animation.\r\n"
         "Use -2 to pause until user moves mouse over animation.\n";
-    EXPECT_EQ(run.err, "Enter a positive number for Applet Width.\nEnter a positive number for Applet Height.\n" + pause +
-                           pause);
+    EXPECT_EQ(run.err, "Enter a positive number for Applet Width.\nEnter a positive number for Applet Height.\n" +
+                           pause + pause);
     EXPECT_TRUE(run.out.starts_with("<APPLET CODE=Reelmotion WIDTH=abc HEIGHT=-1>\r\n"));
 }
 
@@ -110,7 +110,8 @@ TEST_F(AnimationGen, SaveWritesTheProjectFileAfterDonesChecks) {
 
 TEST_F(AnimationGen, OpenReadsTheProjectThenAppliesTheSettingsOnTop) {
     const std::string file = path("in.qla");
-    std::ofstream(file, std::ios::binary) << "\"300\",\"200\",\"2 times\",\"a.gif|b.gif\",\"7\",\"\",\"Random\",\"\"\r\n";
+    std::ofstream(file, std::ios::binary)
+        << "\"300\",\"200\",\"2 times\",\"a.gif|b.gif\",\"7\",\"\",\"Random\",\"\"\r\n";
     const GenRun run = gen({"animation", "-", "--open", file}, R"({"width":"640","backgroundColor":"1,2,3"})");
     EXPECT_EQ(run.status, 0) << run.err;
     AnimationSettings s;

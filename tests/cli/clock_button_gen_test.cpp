@@ -46,8 +46,8 @@ TEST(QuillonGenClock, RefusalsAndWrongShapes) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Enter a value for the Timezone.  For example, enter -5 for GMT -5.\n");
 
-    for (const char* settings : {R"({"clockType":"24 hour"})", R"({"timezoneMode":"Option3"})",
-                                 R"({"clockType":24})", R"({"showDate":"yes"})"}) {
+    for (const char* settings : {R"({"clockType":"24 hour"})", R"({"timezoneMode":"Option3"})", R"({"clockType":24})",
+                                 R"({"showDate":"yes"})"}) {
         run = gen({"clock", "-"}, settings);
         EXPECT_EQ(run.status, 2) << settings;
         EXPECT_EQ(run.out, "") << settings;

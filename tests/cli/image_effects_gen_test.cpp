@@ -56,7 +56,8 @@ TEST(ImageEffectsGen, MissingImagesAreToldBeforeTheNoticeAndDoNotStop) {
     GenRun run = gen(fade);
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.ends_with("<IMG SRC=\"a.gif\">\r\n</APPLET>\r\n"));
-    EXPECT_EQ(run.err, "Please input values for image #1 and image #2.\n" + imageEffectNotice(ImageEffect::Fade) + "\n");
+    EXPECT_EQ(run.err,
+              "Please input values for image #1 and image #2.\n" + imageEffectNotice(ImageEffect::Fade) + "\n");
     run = gen(fade, {"--quiet"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "Please input values for image #1 and image #2.\n");

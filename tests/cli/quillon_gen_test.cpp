@@ -67,12 +67,12 @@ TEST(QuillonGen, UsageErrorsGiveOneLineAndStatusTwo) {
         {{}, ""},
         {{"sparkle"}, ""},
         {{"swirly", "/nonexistent/settings.json"}, ""},
-        {{"swirly", "-"}, "{\"text\": \"Hi\""},         // truncated
-        {{"swirly", "-"}, "[1, 2]"},                    // not an object
-        {{"swirly", "-"}, "{\"colour\": \"red\"}"},     // unknown field
-        {{"swirly", "-"}, "{\"width\": 200}"},          // wrong type
-        {{"swirly", "-"}, "{\"text\": \"caf\xE9\"}"},   // not UTF-8
-        {{"swirly", "-"}, ""},                          // empty input
+        {{"swirly", "-"}, "{\"text\": \"Hi\""},        // truncated
+        {{"swirly", "-"}, "[1, 2]"},                   // not an object
+        {{"swirly", "-"}, "{\"colour\": \"red\"}"},    // unknown field
+        {{"swirly", "-"}, "{\"width\": 200}"},         // wrong type
+        {{"swirly", "-"}, "{\"text\": \"caf\xE9\"}"},  // not UTF-8
+        {{"swirly", "-"}, ""},                         // empty input
         {{"swirly", "--frobnicate"}, ""},
         {{"swirly", "a.json", "b.json"}, ""},
         {{"swirly", std::filesystem::temp_directory_path().string()}, ""},  // a directory
@@ -120,8 +120,9 @@ TEST(QuillonGen, TypewriterMatchesTheGeneratorAndAbsentFieldsAreAsTheWindowLoads
         EXPECT_EQ(run.out, buildTypewriterCode(settings).code) << json;
         EXPECT_EQ(run.err, typewriterNotice() + "\n");
     }
-    EXPECT_NE(gen({"typewriter", "-"}, R"({"text":"Hello","width":"3","height":"4"})").out.find("NAME=CYCLE VALUE=\"0\""),
-              std::string::npos);
+    EXPECT_NE(
+        gen({"typewriter", "-"}, R"({"text":"Hello","width":"3","height":"4"})").out.find("NAME=CYCLE VALUE=\"0\""),
+        std::string::npos);
     EXPECT_EQ(gen({"typewriter", "-"}, R"({"text":"Hello","width":"3","height":"4","loops":""})").out.find("CYCLE"),
               std::string::npos);
 }
@@ -155,7 +156,8 @@ TEST(QuillonGen, TypewriterStylesAreBooleansAndTextsAreStrings) {
         EXPECT_EQ(run.out, "") << json;
         EXPECT_TRUE(run.err.starts_with("quillon-gen: ")) << run.err;
     }
-    EXPECT_NE(gen({"typewriter", "-"}, R"({"bold":"yes"})").err.find("'bold' must be true or false"), std::string::npos);
+    EXPECT_NE(gen({"typewriter", "-"}, R"({"bold":"yes"})").err.find("'bold' must be true or false"),
+              std::string::npos);
     EXPECT_NE(gen({"--list"}).out.find("    italic (true/false)"), std::string::npos);
 }
 

@@ -61,10 +61,10 @@ TEST(ScriptPages, AHalfGivenFadeIsRefusedWithTheWindowsMessage) {
 
 TEST(ScriptPages, SpeedsAndSchemesOutsideTheirControlsAreUsageErrors) {
     const std::pair<std::string, std::string> cases[] = {
-        {"fade", R"({"fadeInSpeed":0})"},      {"fade", R"({"fadeOutSpeed":256})"},
-        {"fade", R"({"fadeInSpeed":"125"})"},  {"fade", R"({"fadeInSpeed":12.5})"},
-        {"fade", R"({"fadeInSpeed":null})"},   {"password", R"({"scheme":"Option1"})"},
-        {"password", R"({"scheme":true})"},    {"status-bar", R"({"text":"wrong field"})"},
+        {"fade", R"({"fadeInSpeed":0})"},     {"fade", R"({"fadeOutSpeed":256})"},
+        {"fade", R"({"fadeInSpeed":"125"})"}, {"fade", R"({"fadeInSpeed":12.5})"},
+        {"fade", R"({"fadeInSpeed":null})"},  {"password", R"({"scheme":"Option1"})"},
+        {"password", R"({"scheme":true})"},   {"status-bar", R"({"text":"wrong field"})"},
     };
     for (const auto& [kind, settings] : cases) {
         const GenRun run = gen(kind, settings);

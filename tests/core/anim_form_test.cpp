@@ -19,8 +19,9 @@ using testing::FakeDesktop;
 class AnimFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        directory = std::filesystem::temp_directory_path() /
-                    ("quillon-anim-form-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        directory =
+            std::filesystem::temp_directory_path() /
+            ("quillon-anim-form-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory);
     }
@@ -115,8 +116,8 @@ TEST_F(AnimFormTest, PropertiesNeedACurrentRowAndTellTheAuthorOtherwise) {
     EXPECT_FALSE(form.canOpenProperties(desktop.messages));
     form.selectRow(0);
     EXPECT_TRUE(form.canOpenProperties(desktop.messages));
-    EXPECT_THAT(desktop.messages.shown, ElementsAre(std::string(NoImageForPropertiesMessage),
-                                                    std::string(NoRowForPropertiesMessage)));
+    EXPECT_THAT(desktop.messages.shown,
+                ElementsAre(std::string(NoImageForPropertiesMessage), std::string(NoRowForPropertiesMessage)));
 }
 
 TEST_F(AnimFormTest, PropertiesOkReplacesTheCurrentRowsEntries) {
@@ -168,8 +169,9 @@ TEST_P(AnimDone, AsksToSaveThenHandsOff) {
     if (c.saved) {
         EXPECT_EQ(desktop.dialogs.seen.at(0).filter, AnimationProjectFilter);
         EXPECT_EQ(desktop.dialogs.seen.at(0).filterIndex, 2);
-        EXPECT_EQ(contents(path), "\"300\",\"200\",\"0 - Infinite\",\"a.gif|b.gif\",\"100|100\",\"null|null\","
-                                  "\"null|null\",\"null|null\"\r\n");
+        EXPECT_EQ(contents(path),
+                  "\"300\",\"200\",\"0 - Infinite\",\"a.gif|b.gif\",\"100|100\",\"null|null\","
+                  "\"null|null\",\"null|null\"\r\n");
     }
     if (c.handedOff) {
         EXPECT_EQ(shell.state().GeneratedCode, form.hiddenText);
@@ -206,7 +208,8 @@ TEST_F(AnimFormTest, DoneRefusesWithoutImagesOrSizeAndFocusesTheWidth) {
 TEST_F(AnimFormTest, FileSaveChecksWithoutMovingTheFocusAndSavesWithTheQuillonFilter) {
     form.addSelectedFile("a.gif");
     form.fileSave(services);
-    EXPECT_THAT(desktop.log, ElementsAre("message: Applet width and height properties are required.  Please enter them."));
+    EXPECT_THAT(desktop.log,
+                ElementsAre("message: Applet width and height properties are required.  Please enter them."));
     form.width = "10";
     form.height = "20";
     desktop.dialogs.fileChoices = {file("saved.qla")};

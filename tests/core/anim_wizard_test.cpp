@@ -31,8 +31,7 @@ TEST(AnimWizard, UntouchedFieldsLeaveTheOptionalLinesOut) {
     const BuildResult result = buildAnimWizardCode(oneImage());
     ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(result.code, "<APPLET CODE=Reelmotion WIDTH=100 HEIGHT=50>\r\n" + Fixed + line("FRAMES", "a.gif") +
-                               line("PAUSES", "100") + line("TRANSITIONS", "overwrite") + line("CYCLES", "0") +
-                               Close);
+                               line("PAUSES", "100") + line("TRANSITIONS", "overwrite") + line("CYCLES", "0") + Close);
 }
 
 TEST(AnimWizard, EveryLineInItsPlaceWithEveryField) {
@@ -45,11 +44,11 @@ TEST(AnimWizard, EveryLineInItsPlaceWithEveryField) {
     s.alignment = "Bottom(Default)";
     s.loops = "3 times";
     s.backgroundColor = "White  -               255,255,255";
-    EXPECT_EQ(buildAnimWizardCode(s).code,
-              "<APPLET CODE=Reelmotion WIDTH=100 HEIGHT=50 ALIGN=Bottom(Default)>\r\n" + Fixed +
-                  line("FRAMES", "a.gif|b.jpg|a.gif") + line("PAUSES", "250") + line("SOUNDS", "s.au|null|null") +
-                  line("TRANSITIONS", "overwrite") + line("URLS", "http://example.org/") +
-                  line("TARGETS", "_Blank") + line("CYCLES", "3") + line("BGCOLORS", "255,255,255") + Close);
+    EXPECT_EQ(buildAnimWizardCode(s).code, "<APPLET CODE=Reelmotion WIDTH=100 HEIGHT=50 ALIGN=Bottom(Default)>\r\n" +
+                                               Fixed + line("FRAMES", "a.gif|b.jpg|a.gif") + line("PAUSES", "250") +
+                                               line("SOUNDS", "s.au|null|null") + line("TRANSITIONS", "overwrite") +
+                                               line("URLS", "http://example.org/") + line("TARGETS", "_Blank") +
+                                               line("CYCLES", "3") + line("BGCOLORS", "255,255,255") + Close);
 }
 
 // Each case changes the one-image settings and names the line it expects in place of the
@@ -62,25 +61,23 @@ TEST(AnimWizard, FieldValuesAndConditions) {
         std::string absent;          // a text the code must not hold
     };
     const Case cases[] = {
-        {"delay that is no number is written unchanged", [](auto& s) { s.frameDelay = "slow"; },
-         line("PAUSES", "slow"), ""},
+        {"delay that is no number is written unchanged", [](auto& s) { s.frameDelay = "slow"; }, line("PAUSES", "slow"),
+         ""},
         {"link left as http:// writes no URLS", [](auto& s) { s.linkUrl = "http://"; }, "", "URLS"},
         {"emptied link writes no URLS", [](auto& s) { s.linkUrl.clear(); }, "", "URLS"},
-        {"link with blanks around http:// is a link", [](auto& s) { s.linkUrl = "http:// "; },
-         line("URLS", "http:// "), ""},
-        {"target without a link still writes TARGETS", [](auto& s) { s.linkTarget = "main"; },
-         line("TARGETS", "main"), "URLS"},
-        {"one image with a sound has no null", [](auto& s) { s.soundFile = "s.au"; }, line("SOUNDS", "s.au"),
-         "null"},
+        {"link with blanks around http:// is a link", [](auto& s) { s.linkUrl = "http:// "; }, line("URLS", "http:// "),
+         ""},
+        {"target without a link still writes TARGETS", [](auto& s) { s.linkTarget = "main"; }, line("TARGETS", "main"),
+         "URLS"},
+        {"one image with a sound has no null", [](auto& s) { s.soundFile = "s.au"; }, line("SOUNDS", "s.au"), "null"},
         {"loops 10 times", [](auto& s) { s.loops = "10 times"; }, line("CYCLES", "10"), ""},
         {"loops typed 125 keep two characters", [](auto& s) { s.loops = "125"; }, line("CYCLES", "12"), ""},
         {"empty loops writes no CYCLES", [](auto& s) { s.loops.clear(); }, "", "CYCLES"},
         {"colour item Black", [](auto& s) { s.backgroundColor = "Black  -               0,0,0"; },
          line("BGCOLORS", "0,0,0"), ""},
-        {"picked colour used whole", [](auto& s) { s.backgroundColor = "12,34,56"; }, line("BGCOLORS", "12,34,56"),
+        {"picked colour used whole", [](auto& s) { s.backgroundColor = "12,34,56"; }, line("BGCOLORS", "12,34,56"), ""},
+        {"colour of blanks only is written empty", [](auto& s) { s.backgroundColor = "   "; }, line("BGCOLORS", ""),
          ""},
-        {"colour of blanks only is written empty", [](auto& s) { s.backgroundColor = "   "; },
-         line("BGCOLORS", ""), ""},
         {"alignment written as typed", [](auto& s) { s.alignment = "left"; },
          "<APPLET CODE=Reelmotion WIDTH=100 HEIGHT=50 ALIGN=left>\r\n", ""},
     };

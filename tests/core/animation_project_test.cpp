@@ -34,8 +34,9 @@ protected:
 TEST(ProjectRecord, TwoImagesGiveTheEightyEightByteLine) {
     const AnimationSettings s = twoImages();
     const std::string record = animationProjectRecord(s, joinAnimationColumns(s.images));
-    EXPECT_EQ(record, "\"300\",\"200\",\"0 - Infinite\",\"a.gif|b.gif\",\"100|100\",\"null|null\",\"null|null\","
-                      "\"null|null\"\r\n");
+    EXPECT_EQ(record,
+              "\"300\",\"200\",\"0 - Infinite\",\"a.gif|b.gif\",\"100|100\",\"null|null\",\"null|null\","
+              "\"null|null\"\r\n");
     EXPECT_EQ(record.size(), 88u);
 }
 
@@ -80,32 +81,61 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"as_written",
                  "\"300\",\"200\",\"0 - Infinite\",\"a.gif|b.gif\",\"100|-1\",\"null|s.au\",\"null|slidein(3)\","
                  "\"null|http://x\"\r\n",
-                 "300", "200", "0 - Infinite",
+                 "300",
+                 "200",
+                 "0 - Infinite",
                  {{"a.gif", "100", "null", "null", "null"}, {"b.gif", "-1", "slidein(3)", "http://x", "s.au"}}},
-        ReadCase{"unquoted_fields_lose_outer_spaces", "  300 , 2 0 ,x y,a.gif|b.gif ,1| 2", "300", "2 0", "x y",
+        ReadCase{"unquoted_fields_lose_outer_spaces",
+                 "  300 , 2 0 ,x y,a.gif|b.gif ,1| 2",
+                 "300",
+                 "2 0",
+                 "x y",
                  {{"a.gif", "1"}, {"b.gif", " 2"}}},
-        ReadCase{"quoted_field_after_spaces_keeps_inner_spaces", "   \" 300 \" ,\"a,b\"junk,\"\"", " 300 ", "a,b", "",
+        ReadCase{"quoted_field_after_spaces_keeps_inner_spaces",
+                 "   \" 300 \" ,\"a,b\"junk,\"\"",
+                 " 300 ",
+                 "a,b",
+                 "",
                  {EmptyRow}},
-        ReadCase{"record_across_lines", "\"1\"\r\n\"2\"\n\"3\"\r\"a.gif\",\"7\"", "1", "2", "3",
-                 {{"a.gif", "7"}}},
+        ReadCase{"record_across_lines", "\"1\"\r\n\"2\"\n\"3\"\r\"a.gif\",\"7\"", "1", "2", "3", {{"a.gif", "7"}}},
         ReadCase{"line_end_ends_an_empty_field", "1,\r\n2,3,a.gif", "1", "", "2", {{"3", "a.gif"}}},
         ReadCase{"quoted_field_runs_over_line_ends", "\"a\r\nb\",2", "a\r\nb", "2", "", {EmptyRow}},
         ReadCase{"unclosed_quote_runs_to_the_end", "1,\"2,3", "1", "2,3", "", {EmptyRow}},
         ReadCase{"empty_file_gives_one_empty_row", "", "", "", "", {EmptyRow}},
-        ReadCase{"fewer_pauses_than_images", "1,2,3,a|b|c,5", "1", "2", "3",
+        ReadCase{"fewer_pauses_than_images",
+                 "1,2,3,a|b|c,5",
+                 "1",
+                 "2",
+                 "3",
                  {{"a", "5"}, {.imageFile = "b"}, {.imageFile = "c"}}},
-        ReadCase{"one_image_with_an_empty_pause_field", "1,2,3,\"a.gif\",\"\"", "1", "2", "3",
-                 {{.imageFile = "a.gif"}}},
+        ReadCase{
+            "one_image_with_an_empty_pause_field", "1,2,3,\"a.gif\",\"\"", "1", "2", "3", {{.imageFile = "a.gif"}}},
         ReadCase{"surplus_entries_ignored", "1,2,3,a,1|2|3,s|t,u|v,w|x", "1", "2", "3", {{"a", "1", "u", "w", "s"}}},
-        ReadCase{"two_bars_give_an_empty_entry", "1,2,3,a||b", "1", "2", "3",
+        ReadCase{"two_bars_give_an_empty_entry",
+                 "1,2,3,a||b",
+                 "1",
+                 "2",
+                 "3",
                  {{.imageFile = "a"}, EmptyRow, {.imageFile = "b"}}},
-        ReadCase{"stops_after_eight_fields", "1,2,3,a,p,s,t,u,more,\"fields\"\r\nmore lines|x", "1", "2", "3",
+        ReadCase{"stops_after_eight_fields",
+                 "1,2,3,a,p,s,t,u,more,\"fields\"\r\nmore lines|x",
+                 "1",
+                 "2",
+                 "3",
                  {{"a", "p", "t", "u", "s"}}},
         ReadCase{"utf8_bom_skipped", "\xEF\xBB\xBF\"300\",\"200\"", "300", "200", "", {EmptyRow}},
-        ReadCase{"valid_utf8_kept", "\"1\",\"2\",\"3\",\"caf\xC3\xA9.gif\"", "1", "2", "3",
+        ReadCase{"valid_utf8_kept",
+                 "\"1\",\"2\",\"3\",\"caf\xC3\xA9.gif\"",
+                 "1",
+                 "2",
+                 "3",
                  {{.imageFile = "caf\xC3\xA9.gif"}}},
-        ReadCase{"windows_1252_decoded_everywhere", "\"\xE9\",\"2\",\"3\",\"caf\xE9.gif|\x80.gif\"", "\xC3\xA9", "2",
-                 "3", {{.imageFile = "caf\xC3\xA9.gif"}, {.imageFile = "\xE2\x82\xAC.gif"}}}),
+        ReadCase{"windows_1252_decoded_everywhere",
+                 "\"\xE9\",\"2\",\"3\",\"caf\xE9.gif|\x80.gif\"",
+                 "\xC3\xA9",
+                 "2",
+                 "3",
+                 {{.imageFile = "caf\xC3\xA9.gif"}, {.imageFile = "\xE2\x82\xAC.gif"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string imageList(std::size_t count) {
@@ -195,8 +225,8 @@ TEST_F(ProjectFileTest, ReadingStopsAtTheRecordOfALargeFile) {
     EXPECT_EQ(read.project->width, "line 0");
     EXPECT_EQ(read.project->height, "more text");
     EXPECT_EQ(read.project->loops, "line 1");
-    EXPECT_EQ(read.project->images, (std::vector<AnimationImage>{{"more text", "line 2", "line 3", "more text",
-                                                                   "more text"}}));
+    EXPECT_EQ(read.project->images,
+              (std::vector<AnimationImage>{{"more text", "line 2", "line 3", "more text", "more text"}}));
 }
 
 TEST_F(ProjectFileTest, UnreadableFilesGiveTheReason) {

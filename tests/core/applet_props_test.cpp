@@ -48,9 +48,18 @@ TEST(AppletProps, ResultsOfAnOk) {
              line("TEXTCOLOR", "255,255,0") + line("TEXTALIGN", "right") + line("VTEXTALIGN", "bottom") +
              line("HIGHLIGHT", "2")},
         {"only one size given", [](auto& s) { s.width = "64"; }, " HEIGHT=100", " WIDTH=64", ""},
-        {"size 0 and sizes as typed", [](auto& s) { s.height = "0"; s.width = " 50%"; }, " HEIGHT=0", " WIDTH= 50%",
-         ""},
-        {"fields of spaces are not empty", [](auto& s) { s.fontName = " "; s.highlight = " "; s.textColor = "  "; },
+        {"size 0 and sizes as typed",
+         [](auto& s) {
+             s.height = "0";
+             s.width = " 50%";
+         },
+         " HEIGHT=0", " WIDTH= 50%", ""},
+        {"fields of spaces are not empty",
+         [](auto& s) {
+             s.fontName = " ";
+             s.highlight = " ";
+             s.textColor = "  ";
+         },
          " HEIGHT=100", " WIDTH=100", line("FONTNAME", " ") + line("TEXTCOLOR", "") + line("HIGHLIGHT", " ")},
     };
     for (const Case& c : cases) {

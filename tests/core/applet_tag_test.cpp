@@ -40,13 +40,12 @@ TEST_P(NumericValueTest, ReadsTheLeadingNumber) {
 INSTANTIATE_TEST_SUITE_P(Texts, NumericValueTest,
                          ::testing::Values(NumericCase{"", 0}, NumericCase{"abc", 0}, NumericCase{"-", 0},
                                            NumericCase{".", 0}, NumericCase{"+", 0}, NumericCase{"100", 100},
-                                           NumericCase{"  42", 42}, NumericCase{"12abc", 12},
-                                           NumericCase{"-5", -5}, NumericCase{"+7", 7}, NumericCase{"3.25", 3.25},
-                                           NumericCase{".5", 0.5}, NumericCase{"5.", 5}, NumericCase{"-.5x", -0.5},
-                                           NumericCase{"1e3", 1000}, NumericCase{"2E-1", 0.2},
-                                           NumericCase{"5e", 5}, NumericCase{"5e+", 5}, NumericCase{"a12", 0},
-                                           NumericCase{"- 5", 0}, NumericCase{"1e999", 1.7976931348623157e308},
-                                           NumericCase{"1e-999", 0}));
+                                           NumericCase{"  42", 42}, NumericCase{"12abc", 12}, NumericCase{"-5", -5},
+                                           NumericCase{"+7", 7}, NumericCase{"3.25", 3.25}, NumericCase{".5", 0.5},
+                                           NumericCase{"5.", 5}, NumericCase{"-.5x", -0.5}, NumericCase{"1e3", 1000},
+                                           NumericCase{"2E-1", 0.2}, NumericCase{"5e", 5}, NumericCase{"5e+", 5},
+                                           NumericCase{"a12", 0}, NumericCase{"- 5", 0},
+                                           NumericCase{"1e999", 1.7976931348623157e308}, NumericCase{"1e-999", 0}));
 
 // Past a double's range a number reads as 0 when it is too small and as the largest finite value
 // when it is too large, whether or not an exponent is written.
@@ -55,9 +54,9 @@ TEST(NumericValue, OutOfRangeKeepsTheDirectionOfTheNumber) {
     const std::string huge = "1" + std::string(400, '0');
     const double largest = 1.7976931348623157e308;
     const std::pair<std::string, double> cases[] = {
-        {tiny, 0.0},          {"-" + tiny, 0.0},        {tiny + "e5", 0.0},      {tiny + "e500", 1e99},
-        {huge, largest},      {"-" + huge, -largest},   {huge + "e-500", 1e-100}, {"." + std::string(330, '0') + "5", 0.0},
-        {"123e-400", 0.0},    {"0.001e310", 1e307}, {"0.001e312", largest},
+        {tiny, 0.0},       {"-" + tiny, 0.0},      {tiny + "e5", 0.0},       {tiny + "e500", 1e99},
+        {huge, largest},   {"-" + huge, -largest}, {huge + "e-500", 1e-100}, {"." + std::string(330, '0') + "5", 0.0},
+        {"123e-400", 0.0}, {"0.001e310", 1e307},   {"0.001e312", largest},
     };
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(numericValue(text), value) << text.substr(0, 12);
     // The half of a height that underflows prints as 0 in the shortest form.
@@ -100,9 +99,10 @@ TEST(Notices, FurtherParagraphsAreSeparatedByAnEmptyLine) {
               "Reelmotion.class file MUST reside in the same directory!\r\n\r\n" +
                   std::string(WarningA));
     const std::string cube = classFileNotice(NoticeFor::ImageCube);
-    EXPECT_TRUE(cube.starts_with("You will need to include the Boxspin.class and Boxspinb.class files with your "
-                                 "HTML document in order for this applet to run.\r\n\r\nAlso, your image MUST "
-                                 "be 256 x 256 pixels in size.\r\n\r\n- Internet Explorer 3.02"));
+    EXPECT_TRUE(
+        cube.starts_with("You will need to include the Boxspin.class and Boxspinb.class files with your "
+                         "HTML document in order for this applet to run.\r\n\r\nAlso, your image MUST "
+                         "be 256 x 256 pixels in size.\r\n\r\n- Internet Explorer 3.02"));
     EXPECT_TRUE(classFileNotice(NoticeFor::ImageRipple).ends_with(WarningA));
     EXPECT_TRUE(classFileNotice(NoticeFor::LakeReflection).ends_with("\r\n\r\n" + std::string(WarningB)));
     EXPECT_TRUE(classFileNotice(NoticeFor::BillboardWizard).find("All images, the HTML file") != std::string::npos);

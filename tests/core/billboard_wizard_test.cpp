@@ -50,17 +50,25 @@ TEST(BillboardCode, StoredSettingsColourAndAlignment) {
     s.backgroundColor = "Yellow  -              255,255,0";
     s.alignment = "Middle";
     s.delaySeconds = "3";
-    EXPECT_EQ(buildBillboardCode(s).code,
-              "<APPLET CODE=Reelmotion WIDTH=200 HEIGHT=100 ALIGN=Middle>\r\n" + Fixed + line("TARGETS", "_Top|") +
-                  line("FRAMES", "a.gif|b.gif") + line("PAUSES", "3000") +
-                  line("TRANSITIONS", "scroll(8)|scroll(6)") + line("URLS", "http://a.example/|") +
-                  line("CYCLES", "0") + line("BGCOLORS", "255,255,0") + "</APPLET>\r\n");
+    EXPECT_EQ(buildBillboardCode(s).code, "<APPLET CODE=Reelmotion WIDTH=200 HEIGHT=100 ALIGN=Middle>\r\n" + Fixed +
+                                              line("TARGETS", "_Top|") + line("FRAMES", "a.gif|b.gif") +
+                                              line("PAUSES", "3000") + line("TRANSITIONS", "scroll(8)|scroll(6)") +
+                                              line("URLS", "http://a.example/|") + line("CYCLES", "0") +
+                                              line("BGCOLORS", "255,255,0") + "</APPLET>\r\n");
 }
 
 TEST(BillboardCode, DelayInSecondsBecomesMilliseconds) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "1000"},       {"2", "2000"},   {"1.5", "1500"},     {"1.1", "1100"},  {"abc", "0"},
-        {"2 seconds", "2000"}, {"-2", "-2000"}, {".0005", ".5"}, {"0", "0"},       {"  4", "4000"},
+        {"", "1000"},
+        {"2", "2000"},
+        {"1.5", "1500"},
+        {"1.1", "1100"},
+        {"abc", "0"},
+        {"2 seconds", "2000"},
+        {"-2", "-2000"},
+        {".0005", ".5"},
+        {"0", "0"},
+        {"  4", "4000"},
         {"1e400", "1.79769313486232E+308"},
     };
     for (const auto& [delay, pauses] : cases) {
@@ -114,10 +122,14 @@ TEST(BillboardDirections, CodesAndArrowsForBoxTexts) {
         std::optional<Arrow> arrow;
     };
     const Case cases[] = {
-        {"From left to right", "scroll(8)", Arrow::Right}, {"From right to left", "scroll(4)", Arrow::Left},
-        {"From top to bottom", "scroll(2)", Arrow::Down},  {"From bottom to top", "scroll(6)", Arrow::Up},
-        {"", "scroll(2)", std::nullopt},                    {"scroll(8)", std::nullopt, Arrow::Right},
-        {"scroll(6)", std::nullopt, Arrow::Up},             {"from left to right", std::nullopt, std::nullopt},
+        {"From left to right", "scroll(8)", Arrow::Right},
+        {"From right to left", "scroll(4)", Arrow::Left},
+        {"From top to bottom", "scroll(2)", Arrow::Down},
+        {"From bottom to top", "scroll(6)", Arrow::Up},
+        {"", "scroll(2)", std::nullopt},
+        {"scroll(8)", std::nullopt, Arrow::Right},
+        {"scroll(6)", std::nullopt, Arrow::Up},
+        {"from left to right", std::nullopt, std::nullopt},
         {"Diagonal", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -29,7 +29,7 @@ TEST(BrowseForFile, TheDialogObjectRemembersTheLastFileUnlessToldToForget) {
     desktop.dialogs.fileChoices = {std::string("/home/ann/web/Paper.GIF"), std::nullopt};
     EXPECT_EQ(browseForFile(ImageFilter, kept, desktop.dialogs), "paper.gif");
     EXPECT_EQ(browseForFile(ImageFilter, kept, desktop.dialogs), std::nullopt);  // cancelled
-    EXPECT_EQ(desktop.dialogs.seen[1].fileName, "/home/ann/web/Paper.GIF");   // shown again next time
+    EXPECT_EQ(desktop.dialogs.seen[1].fileName, "/home/ann/web/Paper.GIF");      // shown again next time
     EXPECT_EQ(kept.fileName, "/home/ann/web/Paper.GIF");
 
     DialogObject forgetting;

@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using testing::FakeDesktop;
+using ::testing::IsEmpty;
 
 using testing::filesIn;
 using testing::readFile;
@@ -96,8 +96,7 @@ TEST_F(PreviewInBrowserTest, BrowserThatCannotBeStartedIsReported) {
     };
     const Case cases[] = {
         {"/usr/bin/chromium", {}},
-        {"/opt/netscape/netscape.exe",
-         {"initiate: netscape|WWW_OpenURL", "initiate: netscape|WWW_Activate"}},
+        {"/opt/netscape/netscape.exe", {"initiate: netscape|WWW_OpenURL", "initiate: netscape|WWW_Activate"}},
     };
     desktop.launcher.failure = "No such file or directory";
     for (const Case& c : cases) {
@@ -107,11 +106,12 @@ TEST_F(PreviewInBrowserTest, BrowserThatCannotBeStartedIsReported) {
         previewInBrowser(shell, link, "code");
 
         const std::vector<std::string> log = afterWriting();
-        const std::vector<std::string> seen(log.begin(), log.end() - static_cast<std::ptrdiff_t>(c.afterFailure.size()));
+        const std::vector<std::string> seen(log.begin(),
+                                            log.end() - static_cast<std::ptrdiff_t>(c.afterFailure.size()));
         ASSERT_GE(seen.size(), 2u);
         EXPECT_EQ(seen[seen.size() - 2].rfind(std::string("launch: ") + c.browser, 0), 0u);
-        EXPECT_EQ(seen.back(), "message: " + launchFailedMessage(OutsideProgram::Browser, c.browser,
-                                                                 "No such file or directory"));
+        EXPECT_EQ(seen.back(),
+                  "message: " + launchFailedMessage(OutsideProgram::Browser, c.browser, "No such file or directory"));
         EXPECT_THAT(std::vector(log.end() - static_cast<std::ptrdiff_t>(c.afterFailure.size()), log.end()),
                     ::testing::ElementsAreArray(c.afterFailure));
     }
@@ -120,8 +120,8 @@ TEST_F(PreviewInBrowserTest, BrowserThatCannotBeStartedIsReported) {
 TEST_F(PreviewInBrowserTest, EmptyCodeBoxWritesNothing) {
     useBrowser("/usr/bin/chromium");
     previewInBrowser(shell, link, "");
-    EXPECT_THAT(desktop.log, ElementsAre("message: " + std::string(CopyImagesMessage),
-                                         "message: " + std::string(NoCodeMessage)));
+    EXPECT_THAT(desktop.log,
+                ElementsAre("message: " + std::string(CopyImagesMessage), "message: " + std::string(NoCodeMessage)));
     EXPECT_FALSE(fs::exists(page));
 }
 
@@ -135,8 +135,8 @@ TEST_F(PreviewInBrowserTest, UnsetBrowserIsAskedForOnceAndStored) {
 
         previewInBrowser(shell, link, "code");
 
-        EXPECT_THAT(afterWriting(), ElementsAre("message: " + std::string(NoBrowserMessage),
-                                                "open: Select Browser...", "launch: /usr/bin/firefox [" + page + "]"));
+        EXPECT_THAT(afterWriting(), ElementsAre("message: " + std::string(NoBrowserMessage), "open: Select Browser...",
+                                                "launch: /usr/bin/firefox [" + page + "]"));
         ASSERT_EQ(desktop.dialogs.seen.size(), 1u);
         EXPECT_EQ(desktop.dialogs.seen[0].filter, ProgramFileFilter);
         EXPECT_EQ(desktop.dialogs.seen[0].filterIndex, 2);
@@ -149,8 +149,8 @@ TEST_F(PreviewInBrowserTest, NothingStoredReadsAsUnsetToo) {
     desktop.dialogs.fileChoices = {std::nullopt};
     previewInBrowser(shell, link, "code");
     // Cancelling stops without a message and puts the focus back in the code box.
-    EXPECT_THAT(afterWriting(),
-                ElementsAre("message: " + std::string(NoBrowserMessage), "open: Select Browser...", "focus: Preview.Text1"));
+    EXPECT_THAT(afterWriting(), ElementsAre("message: " + std::string(NoBrowserMessage), "open: Select Browser...",
+                                            "focus: Preview.Text1"));
     EXPECT_EQ(desktop.settings.values.count("Apps/Browser"), 0u);
     EXPECT_TRUE(desktop.launcher.launches.empty());
 }
@@ -170,9 +170,9 @@ TEST_F(PreviewInBrowserTest, PageThatCannotBeWrittenIsReportedAndNoBrowserStarts
 // The Netscape route: the conversations and launches for each state of the browser.
 TEST_F(PreviewInBrowserTest, NetscapeRouteForEachStateOfTheBrowser) {
     const std::string openUrl = "request: " + page + ",,0xFFFFFFFF timeout 600";
-    const std::vector<std::string> talks{"initiate: netscape|WWW_OpenURL", openUrl, "terminate",
-                                         "initiate: netscape|WWW_Activate", "request: 0xFFFFFFFF timeout 600",
-                                         "terminate"};
+    const std::vector<std::string> talks{
+        "initiate: netscape|WWW_OpenURL",  openUrl,    "terminate", "initiate: netscape|WWW_Activate",
+        "request: 0xFFFFFFFF timeout 600", "terminate"};
     struct Case {
         const char* name;
         const char* browser;
@@ -181,12 +181,17 @@ TEST_F(PreviewInBrowserTest, NetscapeRouteForEachStateOfTheBrowser) {
         bool answers;
         std::vector<std::string> log;
     };
-    std::vector<std::string> started{"initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/netscape.exe [" + page + "]"};
+    std::vector<std::string> started{"initiate: netscape|WWW_OpenURL",
+                                     "launch: /opt/netscape/netscape.exe [" + page + "]"};
     started.insert(started.end(), talks.begin(), talks.end());
     const Case cases[] = {
         {"running", "/opt/netscape/netscape.exe", true, false, true, talks},
         {"not running, started with the page", "/opt/netscape/netscape.exe", false, true, true, started},
-        {"never answers, started once", "/opt/netscape/NETSCAPE.EXE", false, false, true,
+        {"never answers, started once",
+         "/opt/netscape/NETSCAPE.EXE",
+         false,
+         false,
+         true,
          {"initiate: netscape|WWW_OpenURL", "launch: /opt/netscape/NETSCAPE.EXE [" + page + "]",
           "initiate: netscape|WWW_OpenURL", "initiate: netscape|WWW_Activate"}},
         {"requests time out, the route goes on", "/opt/netscape/netscape.exe", true, false, false, talks},
@@ -259,9 +264,10 @@ TEST_F(HtmlEditorTest, EditorThatCannotBeStartedIsReported) {
     ProgramSettings(desktop.settings).setHtmlEditor("/home/ann/editor.sh");
     desktop.launcher.failure = "Permission denied";
     openHtmlEditor(shell);
-    EXPECT_THAT(desktop.log,
-                ElementsAre("launch: /home/ann/editor.sh",
-                            "message: The HTML editor could not be started:\r\n/home/ann/editor.sh\r\nPermission denied."));
+    EXPECT_THAT(
+        desktop.log,
+        ElementsAre("launch: /home/ann/editor.sh",
+                    "message: The HTML editor could not be started:\r\n/home/ann/editor.sh\r\nPermission denied."));
 }
 
 TEST_F(HtmlEditorTest, UnsetEditorIsAskedForAndStored) {

@@ -21,10 +21,13 @@ std::string line(std::string_view name, std::string_view value) {
     return "<PARAM NAME=" + std::string(name) + " VALUE=\"" + std::string(value) + "\">\r\n";
 }
 
-const std::string Head = "<APPLET CODE=Timepiece.class HEIGHT=30 WIDTH=150>\r\n"
-                         "<PARAM NAME=COPYRIGHT value=\"" + std::string(ClockCopyright) + "\">\r\n"
-                         "<PARAM NAME=DOCUMENTATION value=\"Documentation found at: " +
-                         std::string(DocumentationAddress) + "\">\r\n";
+const std::string Head =
+    "<APPLET CODE=Timepiece.class HEIGHT=30 WIDTH=150>\r\n"
+    "<PARAM NAME=COPYRIGHT value=\"" +
+    std::string(ClockCopyright) +
+    "\">\r\n"
+    "<PARAM NAME=DOCUMENTATION value=\"Documentation found at: " +
+    std::string(DocumentationAddress) + "\">\r\n";
 const std::string No24 = line("24HOUR", "no");
 const std::string Close = "</APPLET>\r\n";
 
@@ -42,31 +45,57 @@ TEST(Clock, EveryLineInItsPlaceWithEveryCondition) {
     };
     const Case cases[] = {
         {"24 hour clock, seconds and date",
-         [](auto& s) { s.clockType = "24"; s.showSeconds = s.showDate = true; },
+         [](auto& s) {
+             s.clockType = "24";
+             s.showSeconds = s.showDate = true;
+         },
          line("TIME.DISPLAY", "%month;/%date;/%year;    %hour;:%minute;:%second;  ")},
         {"12 hour clock, am/pm and a text to follow",
-         [](auto& s) { s.clockType = "12"; s.showAmPm = true; s.trailingText = "EST"; },
+         [](auto& s) {
+             s.clockType = "12";
+             s.showAmPm = true;
+             s.trailingText = "EST";
+         },
          No24 + line("TIME.DISPLAY", "%hour;:%minute;%AMPM;  EST")},
         {"seconds and am/pm together", [](auto& s) { s.showSeconds = s.showAmPm = true; },
          No24 + line("TIME.DISPLAY", "%hour;:%minute;:%second;%AMPM;  ")},
         {"author's timezone stands before 24HOUR",
-         [](auto& s) { s.timezoneMode = "author"; s.timezone = "-5"; },
+         [](auto& s) {
+             s.timezoneMode = "author";
+             s.timezone = "-5";
+         },
          line("TIMEZONE", "-5") + No24 + line("TIME.DISPLAY", "%hour;:%minute;  ")},
         {"author's timezone is written as typed",
-         [](auto& s) { s.timezoneMode = "author"; s.timezone = " GMT+1 "; s.clockType = "24"; },
+         [](auto& s) {
+             s.timezoneMode = "author";
+             s.timezone = " GMT+1 ";
+             s.clockType = "24";
+         },
          line("TIMEZONE", " GMT+1 ") + line("TIME.DISPLAY", "%hour;:%minute;  ")},
         {"reader's timezone leaves a typed timezone out",
-         [](auto& s) { s.timezoneMode = "reader"; s.timezone = "-5"; },
+         [](auto& s) {
+             s.timezoneMode = "reader";
+             s.timezone = "-5";
+         },
          No24 + line("TIME.DISPLAY", "%hour;:%minute;  ")},
         {"no timezone option leaves a typed timezone out", [](auto& s) { s.timezone = "-5"; },
          No24 + line("TIME.DISPLAY", "%hour;:%minute;  ")},
         {"font, size and a colour from the list",
-         [](auto& s) { s.fontName = "Courier"; s.fontSize = "12"; s.backgroundColor = "Cyan  -                0,255,255"; },
+         [](auto& s) {
+             s.fontName = "Courier";
+             s.fontSize = "12";
+             s.backgroundColor = "Cyan  -                0,255,255";
+         },
          No24 + line("TIME.DISPLAY", "%hour;:%minute;  ") + line("FONTNAME", "Courier") + line("FONTSIZE", "12") +
              line("BGCOLOR", "0,255,255")},
         {"picked colour", [](auto& s) { s.backgroundColor = "18,52,86"; },
          No24 + line("TIME.DISPLAY", "%hour;:%minute;  ") + line("BGCOLOR", "18,52,86")},
-        {"fields of spaces are not empty", [](auto& s) { s.fontName = " "; s.fontSize = " "; s.backgroundColor = "   "; },
+        {"fields of spaces are not empty",
+         [](auto& s) {
+             s.fontName = " ";
+             s.fontSize = " ";
+             s.backgroundColor = "   ";
+         },
          No24 + line("TIME.DISPLAY", "%hour;:%minute;  ") + line("FONTNAME", " ") + line("FONTSIZE", " ") +
              line("BGCOLOR", "")},
         {"text to follow kept with its quotes and line breaks", [](auto& s) { s.trailingText = "\"a\"\r\n<b>"; },
@@ -117,7 +146,11 @@ TEST(Clock, RefusalsInOrderAndOnlyTheSizeMessageMovesTheFocus) {
         {"height empty", [](auto& s) { s.height = ""; }, sizes, "Text1"},
         {"width empty", [](auto& s) { s.width = ""; }, sizes, "Text1"},
         {"sizes come before the timezone",
-         [](auto& s) { s.height = ""; s.timezoneMode = "author"; }, sizes, "Text1"},
+         [](auto& s) {
+             s.height = "";
+             s.timezoneMode = "author";
+         },
+         sizes, "Text1"},
         {"author's timezone empty", [](auto& s) { s.timezoneMode = "author"; }, timezone, ""},
     };
     for (const Case& c : cases) {

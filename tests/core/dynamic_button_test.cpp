@@ -30,8 +30,8 @@ TEST(DynamicButton, NormalTextOnlyWithAnEmptyDialog) {
     s.normalText = "Go";
     const BuildResult result = buildButtonCode(s);
     ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_EQ(result.code, Open + line("TEXT", "Go||") + HomeUrl +
-                               "<A HREF=\"\" ><IMG SRC=\"\" border=0></A>\r\n" + Close);
+    EXPECT_EQ(result.code,
+              Open + line("TEXT", "Go||") + HomeUrl + "<A HREF=\"\" ><IMG SRC=\"\" border=0></A>\r\n" + Close);
 }
 
 TEST(DynamicButton, EveryLineInItsPlaceWithEveryCondition) {
@@ -55,19 +55,38 @@ TEST(DynamicButton, EveryLineInItsPlaceWithEveryCondition) {
              line("SOUND", "over.au|click.au") +
              "<A HREF=\"next.html\"  TARGET=\"_Top\"><IMG SRC=\"a.gif\" border=0></A>\r\n"},
         {"only the clicked sound",
-         [](auto& s) { s.normalText = "Go"; s.clickSound = "click.au"; },
+         [](auto& s) {
+             s.normalText = "Go";
+             s.clickSound = "click.au";
+         },
          line("TEXT", "Go||") + HomeUrl + line("SOUND", "|click.au") + "<A HREF=\"\" ><IMG SRC=\"\" border=0></A>\r\n"},
         {"only the pointer-over image besides a normal text",
-         [](auto& s) { s.normalText = "Go"; s.overImage = "b.gif"; },
+         [](auto& s) {
+             s.normalText = "Go";
+             s.overImage = "b.gif";
+         },
          line("TEXT", "Go||") + HomeUrl + line("IMAGE", "|b.gif|") + "<A HREF=\"\" ><IMG SRC=\"\" border=0></A>\r\n"},
-        {"three texts", [](auto& s) { s.normalText = "Go"; s.overText = "Go!"; s.clickText = "Gone"; },
+        {"three texts",
+         [](auto& s) {
+             s.normalText = "Go";
+             s.overText = "Go!";
+             s.clickText = "Gone";
+         },
          line("TEXT", "Go|Go!|Gone") + HomeUrl + "<A HREF=\"\" ><IMG SRC=\"\" border=0></A>\r\n"},
         {"target without an address",
-         [](auto& s) { s.normalImage = "a.gif"; s.clickTarget = "_Blank"; },
+         [](auto& s) {
+             s.normalImage = "a.gif";
+             s.clickTarget = "_Blank";
+         },
          line("TEXT", "||") + HomeUrl + line("TARGET", "_Blank") + line("IMAGE", "a.gif||") +
              "<A HREF=\"\"  TARGET=\"_Blank\"><IMG SRC=\"a.gif\" border=0></A>\r\n"},
         {"fields of spaces are not empty",
-         [](auto& s) { s.normalText = " "; s.clickUrl = " "; s.clickTarget = " "; s.overSound = " "; },
+         [](auto& s) {
+             s.normalText = " ";
+             s.clickUrl = " ";
+             s.clickTarget = " ";
+             s.overSound = " ";
+         },
          line("TEXT", " ||") + line("URL", " ") + line("TARGET", " ") + line("SOUND", " |") +
              "<A HREF=\" \"  TARGET=\" \"><IMG SRC=\"\" border=0></A>\r\n"},
         {"the dialog's lines follow the button's own",
@@ -111,7 +130,12 @@ TEST(DynamicButton, RefusalsInOrderWithoutMovingTheFocus) {
     const std::string_view props = "Be sure to set the applet height and width in the applet properties.";
     const std::string_view face = "You must enter a button image and/or button text.";
     const Case cases[] = {
-        {"dialog never confirmed", [](auto& s) { s.appletProps = {}; s.normalText = "Go"; }, props},
+        {"dialog never confirmed",
+         [](auto& s) {
+             s.appletProps = {};
+             s.normalText = "Go";
+         },
+         props},
         {"dialog never confirmed and no face either", [](auto& s) { s.appletProps = {}; }, props},
         {"sizes emptied by a new load, lines kept",
          [](auto& s) {
@@ -120,7 +144,12 @@ TEST(DynamicButton, RefusalsInOrderWithoutMovingTheFocus) {
              s.appletProps.PropsWidthAttr.clear();
          },
          props},
-        {"no normal image and no normal text", [](auto& s) { s.overImage = "b.gif"; s.overText = "Hi"; }, face},
+        {"no normal image and no normal text",
+         [](auto& s) {
+             s.overImage = "b.gif";
+             s.overText = "Hi";
+         },
+         face},
     };
     for (const Case& c : cases) {
         ButtonSettings s = confirmed();

@@ -27,8 +27,9 @@ std::string scriptTemplate() {
 
 TEST(FadePage, TemplateOpensThePageAndDefinesTheHelpers) {
     const std::string text = scriptTemplate();
-    EXPECT_TRUE(text.starts_with("<html>\r\n<head>\r\n<title>Hello!</title>\r\n"
-                                 "<script language=\"JavaScript\">\r\n<!--\r\n"));
+    EXPECT_TRUE(
+        text.starts_with("<html>\r\n<head>\r\n<title>Hello!</title>\r\n"
+                         "<script language=\"JavaScript\">\r\n<!--\r\n"));
     EXPECT_TRUE(text.ends_with("\r\n"));
     for (const char* function : {"function makearray(n) {", "function hex(i) {", "function setbgColor(r, g, b) {",
                                  "function fade(sr, sg, sb, er, eg, eb, step) {"})
@@ -60,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fades, FadePageCases,
     testing::Values(
         FadeCase{"NoFade", {}, EmptyEnding},
-        FadeCase{"FadeInOnly",
-                 fades("0,0,0", "255,255,255", "", ""),
+        FadeCase{"FadeInOnly", fades("0,0,0", "255,255,255", "", ""),
                  "\r\n"
                  "function fadein() {\r\n"
                  "        fade(0,0,0, 255,255,255, 125);\r\n"
@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "fadein();\r\n"
                  "\r\n"
                  "// -->\r\n</script>\r\n</head>\r\n<BODY>\r\n\r\n\r\n</BODY>\r\n</HTML>"},
-        FadeCase{"FadeOutOnly",
-                 fades("", "", "18,52,86", "0,0,0", 125, 255),
+        FadeCase{"FadeOutOnly", fades("", "", "18,52,86", "0,0,0", 125, 255),
                  "\r\n"
                  "\r\n"
                  "function fadeout() {\r\n"
@@ -82,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\r\n"
                  "\r\n"
                  "// -->\r\n</script>\r\n</head>\r\n<BODY onUnLoad=\"fadeout()\">\r\n\r\n\r\n</BODY>\r\n</HTML>"},
-        FadeCase{"BothWithWordsAndOwnSpeeds",
-                 fades("black", "1,2,3", "255,255,255", " red ", 1, 17),
+        FadeCase{"BothWithWordsAndOwnSpeeds", fades("black", "1,2,3", "255,255,255", " red ", 1, 17),
                  "\r\n"
                  "function fadein() {\r\n"
                  "        fade(black, 1,2,3, 1);\r\n"

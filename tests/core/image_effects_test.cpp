@@ -43,21 +43,73 @@ const ExpectedPanel Panels[] = {
     {ImageEffect::Fade,
      "This applet fades from one image to a second image, pauses, and then fades back to the first.  Then it "
      "repeats.",
-     "Applet Width:", "Applet Height:", "Image #1 filename:", "Image #2 filename:", true, false,
-     "Pause after each fade:", true, "seconds", false, "Speed of Fade:", "Slow", "Fast", {1, 255, 125, 15}, false},
+     "Applet Width:",
+     "Applet Height:",
+     "Image #1 filename:",
+     "Image #2 filename:",
+     true,
+     false,
+     "Pause after each fade:",
+     true,
+     "seconds",
+     false,
+     "Speed of Fade:",
+     "Slow",
+     "Fast",
+     {1, 255, 125, 15},
+     false},
     {ImageEffect::Cube,
      "This applet places a 256 x 256 pixel image on each face of a cube and rotates it.  You must use a 256 x 256 "
      "pixel image.",
-     "Applet Width:", "Applet Height:", "Image filename:", "Background Color:", false, true, nullptr, false, nullptr,
-     false, "Distance of cube:", "Near", "Far", {70, 250, 70, 10}, true},
-    {ImageEffect::Ripple, "This applet ripples the given image (GIFs only) producing waves on the image.",
-     "Image Width:", "Image Height:", "Image filename:", nullptr, false, false, "Number of frames (speed):", true,
-     "Large number (25) makes slow animation", false, "Size of Ripples (waves):", "Small", "Large", {1, 50, 20, 2},
+     "Applet Width:",
+     "Applet Height:",
+     "Image filename:",
+     "Background Color:",
+     false,
+     true,
+     nullptr,
+     false,
+     nullptr,
+     false,
+     "Distance of cube:",
+     "Near",
+     "Far",
+     {70, 250, 70, 10},
+     true},
+    {ImageEffect::Ripple,
+     "This applet ripples the given image (GIFs only) producing waves on the image.",
+     "Image Width:",
+     "Image Height:",
+     "Image filename:",
+     nullptr,
+     false,
+     false,
+     "Number of frames (speed):",
+     true,
+     "Large number (25) makes slow animation",
+     false,
+     "Size of Ripples (waves):",
+     "Small",
+     "Large",
+     {1, 50, 20, 2},
      false},
     {ImageEffect::Lake,
      "This applet reflects the given image and animates it as if it were being reflected by a shimmering lake.",
-     "Image Width:", "Image Height:", "Image filename:", "URL to link to:", false, false, "Name of Frame to target:",
-     false, nullptr, true, nullptr, nullptr, nullptr, {}, false},
+     "Image Width:",
+     "Image Height:",
+     "Image filename:",
+     "URL to link to:",
+     false,
+     false,
+     "Name of Frame to target:",
+     false,
+     nullptr,
+     true,
+     nullptr,
+     nullptr,
+     nullptr,
+     {},
+     false},
 };
 
 void expectPanel(const ImageEffectsForm& form, const ExpectedPanel& e) {
@@ -247,9 +299,8 @@ ImageEffectSettings sized(std::string_view effect, std::string_view width = "200
 
 const std::string Close = "</APPLET>\r\n";
 const std::string Cube = "<APPLET CODE=Boxspin.class WIDTH=\"256\" HEIGHT=\"256\">\r\n";
-const std::string CubeTail = param("distance", "70") + param("rotx", "10") + param("roty", "10") +
-                             param("rotz", "10") + "<param name=clearback value=\"YES\"> \r\n" +
-                             "<IMG SRC=\"face.gif\">\r\n" + Close;
+const std::string CubeTail = param("distance", "70") + param("rotx", "10") + param("roty", "10") + param("rotz", "10") +
+                             "<param name=clearback value=\"YES\"> \r\n" + "<IMG SRC=\"face.gif\">\r\n" + Close;
 
 struct GeneratorCase {
     const char* name;
@@ -454,11 +505,20 @@ TEST(ImageEffectCode, SliderValueOutsideTheEffectsRangeIsAProblem) {
         bool problem;
     };
     const Case cases[] = {
-        {"Image Fade", 1, false},      {"Image Fade", 255, false},    {"Image Fade", 0, true},
-        {"Image Fade", 256, true},     {"Image Cube", 70, false},     {"Image Cube", 69, true},
-        {"Image Cube", 250, false},    {"Image Cube", 251, true},     {"Image Ripple", 50, false},
-        {"Image Ripple", 51, true},    {"Image Ripple", 0, true},     {"Lake Reflection", 9999, false},
-        {"", -4, false},               {"Image Cube", std::nullopt, false},
+        {"Image Fade", 1, false},
+        {"Image Fade", 255, false},
+        {"Image Fade", 0, true},
+        {"Image Fade", 256, true},
+        {"Image Cube", 70, false},
+        {"Image Cube", 69, true},
+        {"Image Cube", 250, false},
+        {"Image Cube", 251, true},
+        {"Image Ripple", 50, false},
+        {"Image Ripple", 51, true},
+        {"Image Ripple", 0, true},
+        {"Lake Reflection", 9999, false},
+        {"", -4, false},
+        {"Image Cube", std::nullopt, false},
     };
     for (const Case& c : cases) {
         ImageEffectSettings s = sized(c.effect);

@@ -26,22 +26,14 @@ void run(ImageList& list, FakeClipboard& clipboard, std::string_view script) {
             list.setEntry(c, row, list.images()[row] + "#" + std::to_string(c));
     };
     while (words >> word) {
-        if (word.front() == '+')
-            tag(list.addSelectedFile(word.substr(1)));
-        else if (word == "s-")
-            list.select(std::nullopt);
-        else if (word.front() == 's')
-            list.select(std::stoul(word.substr(1)));
-        else if (word == "cut")
-            list.cutEntry(clipboard);
-        else if (word == "copy")
-            list.copyEntry(clipboard);
-        else if (word == "paste")
-            tag(list.pasteEntry(clipboard));
-        else if (word == "del")
-            list.deleteEntry();
-        else
-            FAIL() << "unknown step " << word;
+        if (word.front() == '+') tag(list.addSelectedFile(word.substr(1)));
+        else if (word == "s-") list.select(std::nullopt);
+        else if (word.front() == 's') list.select(std::stoul(word.substr(1)));
+        else if (word == "cut") list.cutEntry(clipboard);
+        else if (word == "copy") list.copyEntry(clipboard);
+        else if (word == "paste") tag(list.pasteEntry(clipboard));
+        else if (word == "del") list.deleteEntry();
+        else FAIL() << "unknown step " << word;
     }
 }
 
@@ -55,7 +47,7 @@ struct PickerCase {
     const char* name;
     const char* script;
     std::optional<std::string> clipboardBefore;
-    const char* images;                  // the image list afterwards, joined with ","
+    const char* images;                   // the image list afterwards, joined with ","
     std::optional<std::size_t> selected;  // afterwards
     std::optional<std::string> clipboardAfter;
 };
@@ -153,8 +145,8 @@ TEST(PictureFileName, MatchesJpgAndGifInAnyCase) {
 
 TEST(DriveFailureMessage, MapsTheErrorToOneOfThreeMessages) {
     const std::pair<int, std::string_view> cases[] = {
-        {EIO, "Drive I/O error."},     {EACCES, "Permission denied."}, {EPERM, "Permission denied."},
-        {ENOENT, "Drive not ready."},  {ENOMEDIUM, "Drive not ready."}, {ENOTDIR, "Drive not ready."},
+        {EIO, "Drive I/O error."},    {EACCES, "Permission denied."},  {EPERM, "Permission denied."},
+        {ENOENT, "Drive not ready."}, {ENOMEDIUM, "Drive not ready."}, {ENOTDIR, "Drive not ready."},
     };
     for (const auto& [code, message] : cases)
         EXPECT_EQ(driveFailureMessage(std::error_code(code, std::generic_category())), message) << code;

@@ -17,18 +17,34 @@ TEST(NumberRule, EachRuleRejectsWhatItSays) {
     const NumberRule* positive = &PositiveRule;
     const Case cases[] = {
         // Typewriter width, height and speed: below 0; empty, 0 and a lone "-" pass.
-        {notNegative, "-5", true},   {notNegative, "0", false},  {notNegative, "-", false},
-        {notNegative, "", false},    {notNegative, "-0.1", true}, {notNegative, "-1px", true},
-        {notNegative, "abc", false}, {notNegative, " -3", true},  {notNegative, "2500", false},
+        {notNegative, "-5", true},
+        {notNegative, "0", false},
+        {notNegative, "-", false},
+        {notNegative, "", false},
+        {notNegative, "-0.1", true},
+        {notNegative, "-1px", true},
+        {notNegative, "abc", false},
+        {notNegative, " -3", true},
+        {notNegative, "2500", false},
         // Typewriter font size: 0 and below, so empty and non-numeric texts too.
-        {positive, "0", true},       {positive, ".", true},       {positive, "-", true},
-        {positive, "", true},        {positive, "x", true},       {positive, "1", false},
-        {positive, ".5", false},     {positive, "12pt", false},
+        {positive, "0", true},
+        {positive, ".", true},
+        {positive, "-", true},
+        {positive, "", true},
+        {positive, "x", true},
+        {positive, "1", false},
+        {positive, ".5", false},
+        {positive, "12pt", false},
         // Animation sizes: non-empty text with value 0 or below.
-        {&AnimWidthRule, "", false}, {&AnimWidthRule, "0", true}, {&AnimWidthRule, "-", true},
-        {&AnimHeightRule, "abc", true}, {&AnimHeightRule, "1", false},
+        {&AnimWidthRule, "", false},
+        {&AnimWidthRule, "0", true},
+        {&AnimWidthRule, "-", true},
+        {&AnimHeightRule, "abc", true},
+        {&AnimHeightRule, "1", false},
         // Image pause: below -2.
-        {&PauseRule, "-2", false},   {&PauseRule, "-3", true},    {&PauseRule, "-2.5", true},
+        {&PauseRule, "-2", false},
+        {&PauseRule, "-3", true},
+        {&PauseRule, "-2.5", true},
         {&PauseRule, "", false},
     };
     for (const Case& c : cases)

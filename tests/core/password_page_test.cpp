@@ -66,9 +66,7 @@ TEST(PasswordPage, GeneratedLinesStandBetweenTheTemplates) {
          "  if (passtext ==\"a\"b\")   {window.location = \"x.html?a=1&b=<2>\" ;}\r\n"
          " else {history.back(1);}\r\n",
          "x.html?a=1&b=<2>"},
-        {{"PagePerPassword", "", "/"},
-         "  else {window.location = \"/\" + passtext + \".html\" ;}\r\n",
-         ""},
+        {{"PagePerPassword", "", "/"}, "  else {window.location = \"/\" + passtext + \".html\" ;}\r\n", ""},
         {{"SinglePassword", "pw", ""},
          "  if (passtext ==\"pw\")   {window.location = \"\" ;}\r\n"
          " else {history.back(1);}\r\n",
@@ -98,7 +96,8 @@ TEST(PasswordPage, FormShowsThePasswordFieldOnlyForOnePassword) {
         " if that's the Web page to be accessed by the password (or just secret.html if the HTML document "
         "containing this JavaScript code is in the same directory as secret.html)."));
     // The same example address in both.
-    EXPECT_EQ(single.example.substr(0, single.example.find(" if ")), atLoad.example.substr(0, atLoad.example.find(" if ")));
+    EXPECT_EQ(single.example.substr(0, single.example.find(" if ")),
+              atLoad.example.substr(0, atLoad.example.find(" if ")));
 
     const PasswordFormView perPage = passwordFormView(PagePerPassword);
     EXPECT_FALSE(perPage.passwordShown);

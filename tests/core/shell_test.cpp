@@ -51,8 +51,8 @@ TEST_F(ShellTest, RefusedBuildShowsTheMessageAndMovesTheFocus) {
 TEST_F(ShellTest, DoneShowsItsMessagesThenTheNoticeWithTheKindOfTheWindowsOwnEditor) {
     desktop.windows.states[WindowId::Typer] = EditorState::Shown;
     EXPECT_TRUE(shell.finishEditor(WindowId::Typer, Generated{BuildResult::success("C"), "NOTICE", {"one", "two"}}));
-    EXPECT_THAT(desktop.log, ElementsAre("message: one", "message: two", "message: NOTICE", "hide: Typer",
-                                         "showModal: Preview"));
+    EXPECT_THAT(desktop.log,
+                ElementsAre("message: one", "message: two", "message: NOTICE", "hide: Typer", "showModal: Preview"));
     EXPECT_EQ(shell.state().AppletKind, KindTypewriter);
 
     // A window that is no editor hands nothing over.
@@ -97,11 +97,10 @@ TEST_F(ShellTest, ReturnToMainMenuUnloadsEveryEditorInOrder) {
 
     shell.returnToMainMenu();
 
-    EXPECT_THAT(desktop.log,
-                ElementsAre("unload: Preview", "unload: Anim", "unload: AnimWizard", "unload: BBWizard",
-                            "unload: Clock", "unload: DynaBut", "unload: Fade", "unload: Password",
-                            "unload: ImageEffects", "unload: StatusBar", "unload: Swirly", "unload: Typer",
-                            "show: QLMain", "front: QLMain"));
+    EXPECT_THAT(desktop.log, ElementsAre("unload: Preview", "unload: Anim", "unload: AnimWizard", "unload: BBWizard",
+                                         "unload: Clock", "unload: DynaBut", "unload: Fade", "unload: Password",
+                                         "unload: ImageEffects", "unload: StatusBar", "unload: Swirly", "unload: Typer",
+                                         "show: QLMain", "front: QLMain"));
     EXPECT_EQ(shell.state().GeneratedCode, "CODE");
     EXPECT_EQ(shell.state().AppletKind, KindSwirly);
 }

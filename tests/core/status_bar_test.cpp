@@ -71,8 +71,8 @@ TEST(StatusBarPage, EveryLineEndsWithCrLf) {
 
 TEST(StatusBarPage, TimerAndPeriodsAreInTheScript) {
     const std::string document = page("x");
-    for (const char* part : {"window.timerTwo = window.setTimeout(", "pause = 100", "pause = 75", "next = 100",
-                             "window.status = out"})
+    for (const char* part :
+         {"window.timerTwo = window.setTimeout(", "pause = 100", "pause = 75", "next = 100", "window.status = out"})
         EXPECT_NE(document.find(part), std::string::npos) << part;
 }
 

@@ -45,7 +45,7 @@ TEST(Swirly, EveryFieldInItsPlace) {
 
 TEST(Swirly, DefaultYLocationIsHalfTheHeight) {
     const std::pair<const char*, const char*> cases[] = {
-        {"100", " 50"}, {"75", " 37.5"}, {"1", " .5"}, {"tall", " 0"}, {"-3", "-1.5"},
+        {"100", " 50"}, {"75", " 37.5"}, {"1", " .5"},    {"tall", " 0"},  {"-3", "-1.5"},
         {"-1", "-.5"},  {"0", " 0"},     {"60px", " 30"}, {"  9", " 4.5"}, {"-0", " 0"},
     };
     for (const auto& [height, expected] : cases) EXPECT_EQ(defaultYLocation(height), expected) << height;

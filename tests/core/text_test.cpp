@@ -10,9 +10,9 @@ namespace {
 TEST(Text, Utf8CheckAndWindows1252Reading) {
     EXPECT_TRUE(isValidUtf8("caf\xC3\xA9 \xE2\x82\xAC"));
     EXPECT_FALSE(isValidUtf8("caf\xE9"));
-    EXPECT_FALSE(isValidUtf8("\xC0\xAF"));          // overlong
-    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));      // surrogate
-    EXPECT_FALSE(isValidUtf8("\xE2\x82"));          // cut short
+    EXPECT_FALSE(isValidUtf8("\xC0\xAF"));      // overlong
+    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));  // surrogate
+    EXPECT_FALSE(isValidUtf8("\xE2\x82"));      // cut short
     EXPECT_EQ(textFromFileBytes("caf\xC3\xA9"), "caf\xC3\xA9");
     EXPECT_EQ(textFromFileBytes("caf\xE9 \x80 \x93 \x81"), "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9C \xC2\x81");
 }

@@ -59,11 +59,20 @@ TEST(Typewriter, EveryLineInItsPlaceWithEveryCondition) {
         {"long typed colour", [](auto& s) { s.textColor = "Navy - 0,0,128"; },
          Url + cycle0 + line("TEXTCOLOR", "y - 0,0,128")},
         {"speed 0", [](auto& s) { s.speed = "0"; }, Url + line("SPEED", "0") + cycle0},
-        {"font name and size", [](auto& s) { s.fontName = "Courier"; s.fontSize = "14"; },
+        {"font name and size",
+         [](auto& s) {
+             s.fontName = "Courier";
+             s.fontSize = "14";
+         },
          line("FONTNAME", "Courier") + line("FONTSIZE", "14") + Url + cycle0},
         {"background image", [](auto& s) { s.backgroundImage = "paper.gif"; },
          Url + cycle0 + line("BACKGROUND", "paper.gif")},
-        {"spaces are not empty", [](auto& s) { s.fontName = " "; s.speed = " "; s.backgroundImage = " "; },
+        {"spaces are not empty",
+         [](auto& s) {
+             s.fontName = " ";
+             s.speed = " ";
+             s.backgroundImage = " ";
+         },
          line("FONTNAME", " ") + Url + line("SPEED", " ") + cycle0 + line("BACKGROUND", " ")},
         {"everything",
          [](auto& s) {
@@ -143,7 +152,11 @@ TEST(Typewriter, TypingRefusalCoversTheFourCheckedFields) {
         {[](auto& s) { s.fontSize = "0"; }, true},
         {[](auto& s) { s.fontSize = "-"; }, true},
         {[](auto& s) { s.fontSize = ""; }, false},  // empty: the window as it loads
-        {[](auto& s) { s.text = "-5"; s.loops = "-5"; }, false},
+        {[](auto& s) {
+             s.text = "-5";
+             s.loops = "-5";
+         },
+         false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         TypewriterSettings s = hello();

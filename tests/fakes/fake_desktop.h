@@ -21,9 +21,9 @@ public:
     void show(std::string_view text) override;
     Answer ask(std::string_view title, std::string_view text) override;
 
-    std::vector<std::string> shown;        // every text shown, in order, questions included
-    std::deque<Answer> answers;            // answers to questions; Cancel once they run out
-    std::function<void()> onShow;          // runs while a message is up (a modal moment)
+    std::vector<std::string> shown;  // every text shown, in order, questions included
+    std::deque<Answer> answers;      // answers to questions; Cancel once they run out
+    std::function<void()> onShow;    // runs while a message is up (a modal moment)
 
 private:
     CallLog& log_;
@@ -36,9 +36,9 @@ public:
     bool showSave(DialogObject& dialog) override;
     bool showColor(DialogObject& dialog) override;
 
-    std::deque<std::optional<std::string>> fileChoices;      // none = cancel; cancel once they run out
-    std::deque<std::optional<std::uint32_t>> colorChoices;   // none = cancel
-    std::vector<DialogObject> seen;                          // the object as each dialog was shown
+    std::deque<std::optional<std::string>> fileChoices;     // none = cancel; cancel once they run out
+    std::deque<std::optional<std::uint32_t>> colorChoices;  // none = cancel
+    std::vector<DialogObject> seen;                         // the object as each dialog was shown
 
 private:
     bool chooseFile(const char* kind, DialogObject& dialog);
@@ -72,7 +72,7 @@ public:
         std::vector<std::string> arguments;
     };
     std::vector<Launch> launches;
-    std::string failure;  // when not empty, every start fails for this reason
+    std::string failure;             // when not empty, every start fails for this reason
     std::function<void()> onLaunch;  // e.g. a browser that is running from now on
 
 private:
@@ -106,7 +106,7 @@ public:
     EditorState state(WindowId window) const override;
 
     std::map<WindowId, EditorState> states;
-    std::map<WindowId, int> loads;                       // how often each window's load step ran
+    std::map<WindowId, int> loads;                         // how often each window's load step ran
     std::map<WindowId, std::function<void()>> whileModal;  // runs while the window is up modally
 
 private:

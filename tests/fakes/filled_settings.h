@@ -14,7 +14,9 @@ inline std::string longText(std::size_t size) { return size == 0 ? std::string()
 
 inline SettingsValue filledSettings(const EditorKind& editor, std::size_t size) {
     SettingsValue settings = SettingsValue::object();
-    const auto add = [&](std::string key, SettingsValue value) { settings.members.emplace_back(std::move(key), std::move(value)); };
+    const auto add = [&](std::string key, SettingsValue value) {
+        settings.members.emplace_back(std::move(key), std::move(value));
+    };
     const auto texts = [&](int count) {
         SettingsValue list;
         list.type = SettingsValue::Type::Array;
@@ -22,7 +24,8 @@ inline SettingsValue filledSettings(const EditorKind& editor, std::size_t size) 
         return list;
     };
     for (const FieldInfo& field : editor.fieldList())
-        if (field.shape == "text" || field.shape == "text, several lines") add(field.key, SettingsValue::string(longText(size)));
+        if (field.shape == "text" || field.shape == "text, several lines")
+            add(field.key, SettingsValue::string(longText(size)));
 
     const std::string_view kind = editor.cliName;
     if (kind == "animation" || kind == "animation-wizard" || kind == "billboard") add("images", texts(3));

@@ -32,9 +32,7 @@ std::string readFile(const fs::path& path) {
     return content.str();
 }
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::vector<std::string> filesIn(const fs::path& directory) {
     std::vector<std::string> names;

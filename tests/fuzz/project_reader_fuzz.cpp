@@ -47,10 +47,8 @@ void checkRead(std::string_view bytes) {
 std::vector<std::string> textsOf(std::string_view bytes) {
     std::vector<std::string> texts(1);
     for (const char c : bytes) {
-        if (c == '\0')
-            texts.emplace_back();
-        else if (c != '"' && c != '|')
-            texts.back() += c;
+        if (c == '\0') texts.emplace_back();
+        else if (c != '"' && c != '|') texts.back() += c;
     }
     for (std::string& text : texts) text = textFromFileBytes(text);
     return texts;
@@ -65,8 +63,8 @@ void checkRoundTrip(std::string_view bytes) {
     settings.width = take();
     settings.height = take();
     settings.loops = take();
-    const std::size_t rows = std::clamp<std::size_t>((texts.size() - std::min<std::size_t>(texts.size(), 3) + 4) / 5,
-                                                     1, MaxProjectImages);
+    const std::size_t rows =
+        std::clamp<std::size_t>((texts.size() - std::min<std::size_t>(texts.size(), 3) + 4) / 5, 1, MaxProjectImages);
     for (std::size_t i = 0; i < rows; ++i) settings.images.push_back({take(), take(), take(), take(), take()});
 
     const std::string record = animationProjectRecord(settings, joinAnimationColumns(settings.images));

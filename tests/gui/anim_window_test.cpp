@@ -57,9 +57,10 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
         EXPECT_EQ(anim->findChild<QLabel*>("Label22")->text(), "Transistion");
         EXPECT_EQ(anim->findChild<QComboBox*>("Combo3")->currentText(), "0 - Infinite");
         EXPECT_FALSE(find(anim, "SetPropsButton")->isEnabled());
-        for (const char* name : {"Drive1", "Dir1", "Command1", "List3", "List4", "List5", "List6", "SSCommand1",
-                                 "SSCommand2", "SSCommand3", "SSCommand4", "Command3", "Command7", "Text20",
-                                 "Text21", "Text1", "Label16", "Command2", "Command4", "SSCommand5"})
+        for (const char* name :
+             {"Drive1",     "Dir1",       "Command1",   "List3",      "List4",    "List5",     "List6",
+              "SSCommand1", "SSCommand2", "SSCommand3", "SSCommand4", "Command3", "Command7",  "Text20",
+              "Text21",     "Text1",      "Label16",    "Command2",   "Command4", "SSCommand5"})
             EXPECT_NE(find(anim, name), nullptr) << name;
 
         // Add with the button and with a double-click; a row selected in any list is current in all.

@@ -33,8 +33,8 @@ TEST(AppletPropsWindow, ListsSelectOkAndAnEmptyDialogEveryTimeCancelAndCloseKeep
         EXPECT_EQ(list("Combo1")->count(), 8);
         EXPECT_EQ(list("Combo2")->itemText(7), "White  -               255,255,255");
         EXPECT_EQ(list("Combo5")->itemText(0), "Arial");
-        const std::pair<const char*, std::array<const char*, 3>> pickOnly[] = {
-            {"Combo3", {"left", "center", "right"}}, {"Combo4", {"top", "center", "bottom"}}};
+        const std::pair<const char*, std::array<const char*, 3>> pickOnly[] = {{"Combo3", {"left", "center", "right"}},
+                                                                               {"Combo4", {"top", "center", "bottom"}}};
         for (const auto& [name, items] : pickOnly) {
             ASSERT_NE(list(name), nullptr) << name;
             EXPECT_FALSE(list(name)->isEditable()) << name;

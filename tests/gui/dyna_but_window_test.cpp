@@ -33,8 +33,8 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
         EXPECT_EQ(target->count(), 4);
         EXPECT_EQ(target->itemText(3), "_Top");
         EXPECT_EQ(target->currentText(), "");
-        for (const char* name : {"Command5", "Command9", "Command14", "Command16", "Command15", "Command6",
-                                 "Command18", "Command1", "SSCommand1", "Label6"})
+        for (const char* name : {"Command5", "Command9", "Command14", "Command16", "Command15", "Command6", "Command18",
+                                 "Command1", "SSCommand1", "Label6"})
             EXPECT_NE(find(name), nullptr) << name;
 
         // Browse: the image filter with GIF preselected, the bare lower-case name, and the next
@@ -61,7 +61,7 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
         typeInto(props->findChild<QWidget*>("Text26"), "120");
         typeInto(props->findChild<QWidget*>("Text25"), "40");
         props->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);  // center
-        click(props->findChild<QWidget*>("Command1"));                // OK
+        click(props->findChild<QWidget*>("Command1"));               // OK
     });
     steps.on("DynaBut", [&](QWidget* button) {
         auto find = [button](const char* name) { return button->findChild<QWidget*>(name); };

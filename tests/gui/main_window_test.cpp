@@ -39,25 +39,29 @@ TEST(MainWindow, ButtonToSwirlyToPreviewAndBackToTheMenu) {
     QWidget* first = nullptr;
 
     WindowSteps steps;
-    steps.on("Swirly", [&](QWidget* swirly) {
-             first = swirly;
-             fillSwirly(swirly, "First");
-             click(swirly->findChild<QWidget*>("Command1"));  // Done
-         })
-        .on("Preview", [&](QWidget* preview) {
-            previewTexts.push_back(static_cast<gui::PreviewWindow*>(preview)->codeText());
-            // Hand edits stay in the box only.
-            typeInto(preview->findChild<QWidget*>("Text1"), "edited");
-            click(preview->findChild<QWidget*>("Command3"));  // Edit applet
-        })
-        .on("Swirly", [&](QWidget* again) {
-            EXPECT_EQ(again, first);
-            EXPECT_EQ(again->findChild<QLineEdit*>("Text10")->text(), "200");
-            auto* text = again->findChild<QPlainTextEdit*>("Text7");
-            text->selectAll();
-            typeInto(text, "Second");
-            click(again->findChild<QWidget*>("Command1"));  // Done
-        })
+    steps
+        .on("Swirly",
+            [&](QWidget* swirly) {
+                first = swirly;
+                fillSwirly(swirly, "First");
+                click(swirly->findChild<QWidget*>("Command1"));  // Done
+            })
+        .on("Preview",
+            [&](QWidget* preview) {
+                previewTexts.push_back(static_cast<gui::PreviewWindow*>(preview)->codeText());
+                // Hand edits stay in the box only.
+                typeInto(preview->findChild<QWidget*>("Text1"), "edited");
+                click(preview->findChild<QWidget*>("Command3"));  // Edit applet
+            })
+        .on("Swirly",
+            [&](QWidget* again) {
+                EXPECT_EQ(again, first);
+                EXPECT_EQ(again->findChild<QLineEdit*>("Text10")->text(), "200");
+                auto* text = again->findChild<QPlainTextEdit*>("Text7");
+                text->selectAll();
+                typeInto(text, "Second");
+                click(again->findChild<QWidget*>("Command1"));  // Done
+            })
         .on("Preview", [&](QWidget* second) {
             previewTexts.push_back(static_cast<gui::PreviewWindow*>(second)->codeText());
             click(second->findChild<QWidget*>("Command2"));  // Return to Main menu
@@ -86,11 +90,13 @@ TEST(MainWindow, MenuEntryOpensTheSameEditorAsTheButton) {
     program.app.start(false);
     QWidget* opened = nullptr;
     WindowSteps steps;
-    steps.on("Swirly", [&](QWidget* swirly) {
-             opened = swirly;
-             fillSwirly(swirly, "Kept");
-             click(swirly->findChild<QWidget*>("Command1"));
-         })
+    steps
+        .on("Swirly",
+            [&](QWidget* swirly) {
+                opened = swirly;
+                fillSwirly(swirly, "Kept");
+                click(swirly->findChild<QWidget*>("Command1"));
+            })
         .on("Preview", [](QWidget* preview) { preview->close(); });  // the close box
     steps.run([&] { mainEntry(program, "mnuAppletsSwirly")->trigger(); });
     // The editor stayed hidden with its fields; the button shows it again as it was.
@@ -141,9 +147,11 @@ TEST(Pictures, EveryPictureLoadsAndDrawsSomething) {
         const QImage image = icon.pixmap(size, size).toImage();
         return !image.isNull() && inkIn(image, image.width(), image.height());
     };
-    std::vector<std::pair<std::string, QIcon>> pictures = {
-        {"application", gui::applicationIcon()}, {"cut", gui::cutIcon()},       {"copy", gui::copyIcon()},
-        {"paste", gui::pasteIcon()},             {"delete", gui::deleteIcon()}};
+    std::vector<std::pair<std::string, QIcon>> pictures = {{"application", gui::applicationIcon()},
+                                                           {"cut", gui::cutIcon()},
+                                                           {"copy", gui::copyIcon()},
+                                                           {"paste", gui::pasteIcon()},
+                                                           {"delete", gui::deleteIcon()}};
     for (const EditorButton& button : EditorButtons)
         pictures.emplace_back(std::string(button.button), gui::editorIcon(button.window));
     for (const auto& [name, icon] : pictures) {
@@ -287,10 +295,10 @@ TEST(HelpBook, HasASectionForEveryWindow) {
 TEST(HelpBook, ViewerWorksOverAModalWindow) {
     FakeDesktop desktop;
     QTemporaryDir directory;
-    gui::Application app(directory.path(), gui::ServiceOverrides{&desktop.messages, &desktop.dialogs,
-                                                                 &desktop.clipboard, &desktop.settings,
-                                                                 &desktop.launcher, &desktop.link, nullptr,
-                                                                 &desktop.pointer});
+    gui::Application app(
+        directory.path(),
+        gui::ServiceOverrides{&desktop.messages, &desktop.dialogs, &desktop.clipboard, &desktop.settings,
+                              &desktop.launcher, &desktop.link, nullptr, &desktop.pointer});
     app.start(false);
     bool helpClosed = false;
     WindowSteps steps;

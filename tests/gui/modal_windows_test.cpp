@@ -74,45 +74,37 @@ void play(WindowSteps& steps, GuiProgram& program, WindowId editor, Move move) {
     const QString editorName = qs(windowName(editor));
     const auto driver = editorDrivers().find(editor);
     switch (move) {
-        case Move::Done:
-            steps.on(editorName, [&program, editor, driver](QWidget* window) {
-                if (driver == editorDrivers().end()) {
-                    // An editor this test cannot fill yet: run the common ending of its Done.
-                    program.app.shell().handOffToPreview("<APPLET>\r\n</APPLET>\r\n", kindOf(editor), "notice");
-                    return;
-                }
-                if (window->property("filled").toBool() == false) {
-                    driver->second.fill(window);
-                    window->setProperty("filled", true);
-                }
-                click(window->findChild<QWidget*>(driver->second.done));
-            });
-            return;
-        case Move::EditApplet:
-            steps.click("Preview", "Command3");
-            return;
-        case Move::EditAppletMenu:
-            steps.on("Preview", [](QWidget* preview) { preview->findChild<QAction*>("mnuEditApplet")->trigger(); });
-            return;
-        case Move::EditAppletTwice:
-            steps.on("Preview", [](QWidget* preview) {
-                QAction* entry = preview->findChild<QAction*>("mnuEditApplet");
-                click(preview->findChild<QWidget*>("Command3"));
-                entry->trigger();
-            });
-            return;
-        case Move::Cancel:
-            if (driver == editorDrivers().end())
-                steps.on(editorName, [](QWidget* window) { window->close(); });
-            else
-                steps.click(editorName, driver->second.cancel);
-            return;
-        case Move::ReturnToMenu:
-            steps.click("Preview", "Command2");
-            return;
-        case Move::CloseBox:
-            steps.on("Preview", [](QWidget* preview) { preview->close(); });
-            return;
+    case Move::Done:
+        steps.on(editorName, [&program, editor, driver](QWidget* window) {
+            if (driver == editorDrivers().end()) {
+                // An editor this test cannot fill yet: run the common ending of its Done.
+                program.app.shell().handOffToPreview("<APPLET>\r\n</APPLET>\r\n", kindOf(editor), "notice");
+                return;
+            }
+            if (window->property("filled").toBool() == false) {
+                driver->second.fill(window);
+                window->setProperty("filled", true);
+            }
+            click(window->findChild<QWidget*>(driver->second.done));
+        });
+        return;
+    case Move::EditApplet: steps.click("Preview", "Command3"); return;
+    case Move::EditAppletMenu:
+        steps.on("Preview", [](QWidget* preview) { preview->findChild<QAction*>("mnuEditApplet")->trigger(); });
+        return;
+    case Move::EditAppletTwice:
+        steps.on("Preview", [](QWidget* preview) {
+            QAction* entry = preview->findChild<QAction*>("mnuEditApplet");
+            click(preview->findChild<QWidget*>("Command3"));
+            entry->trigger();
+        });
+        return;
+    case Move::Cancel:
+        if (driver == editorDrivers().end()) steps.on(editorName, [](QWidget* window) { window->close(); });
+        else steps.click(editorName, driver->second.cancel);
+        return;
+    case Move::ReturnToMenu: steps.click("Preview", "Command2"); return;
+    case Move::CloseBox: steps.on("Preview", [](QWidget* preview) { preview->close(); }); return;
     }
 }
 
@@ -170,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Sequence{"EditAppletDoneEditAppletCancel", {Done, EditApplet, Done, EditApplet, Cancel}},
                       Sequence{"EditAppletPressedTwiceAtOnce", {Done, EditAppletTwice, Cancel}},
                       Sequence{"CloseBoxThenOpenAgain", {Done, CloseBox}},
-                      Sequence{"ReturnToMenu", {Done, ReturnToMenu}},
-                      Sequence{"Cancel", {Cancel}}),
+                      Sequence{"ReturnToMenu", {Done, ReturnToMenu}}, Sequence{"Cancel", {Cancel}}),
     [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 
 }  // namespace

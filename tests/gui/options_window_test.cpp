@@ -53,8 +53,9 @@ TEST(OptionsWindow, PathsOutliveTheProgram) {
     QSettings("Quillon", "Quillon").remove("Apps");
     FakeDesktop desktop;
     QTemporaryDir directory;
-    const gui::ServiceOverrides fakesButSettings{&desktop.messages, &desktop.dialogs, &desktop.clipboard, nullptr,
-                                                 &desktop.launcher, &desktop.link,    &desktop.help,      &desktop.pointer};
+    const gui::ServiceOverrides fakesButSettings{&desktop.messages, &desktop.dialogs,  &desktop.clipboard,
+                                                 nullptr,           &desktop.launcher, &desktop.link,
+                                                 &desktop.help,     &desktop.pointer};
     {
         gui::Application first(directory.path(), fakesButSettings);
         WindowSteps steps;

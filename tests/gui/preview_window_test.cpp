@@ -37,7 +37,9 @@ void select(QPlainTextEdit* box, int start, int length) {
 TEST(PreviewWindow, ShowsTheGeneratedCodeByteForByte) {
     GuiProgram program;
     // CR LF lines, a tab, a no-break space and letters beyond ASCII.
-    const std::string code = "<APPLET CODE=\"Huewhirl.class\">\r\n\t<PARAM NAME=TEXT VALUE=\"caf\xC3\xA9\xC2\xA0\xF0\x9F\x98\x80\">\r\n</APPLET>\r\n";
+    const std::string code =
+        "<APPLET CODE=\"Huewhirl.class\">\r\n\t<PARAM NAME=TEXT "
+        "VALUE=\"caf\xC3\xA9\xC2\xA0\xF0\x9F\x98\x80\">\r\n</APPLET>\r\n";
     withPreview(program, code, [&](gui::PreviewWindow* preview) {
         EXPECT_EQ(preview->windowTitle(), "Code Preview Box");
         EXPECT_EQ(preview->codeText(), code);
@@ -65,11 +67,11 @@ TEST(PreviewWindow, ClipboardActionsWorkOnTheCodeAsTheCoreSeesIt) {
     withPreview(program, "\xF0\x9F\x98\x80\xE2\x82\xAC\r\nline two\r\n", [&](gui::PreviewWindow* preview) {
         auto* box = preview->findChild<QPlainTextEdit*>("Text1");
 
-        select(box, 4, 4);  // "line"
+        select(box, 4, 4);                                  // "line"
         click(preview->findChild<QWidget*>("SSCommand2"));  // copy
         EXPECT_EQ(clipboard.content, "line");
 
-        select(box, 2, 6);  // "€", the line break and "line"
+        select(box, 2, 6);                                  // "€", the line break and "line"
         click(preview->findChild<QWidget*>("SSCommand1"));  // cut
         EXPECT_EQ(clipboard.content, "\xE2\x82\xAC\r\nline");
         EXPECT_EQ(preview->codeText(), "\xF0\x9F\x98\x80 two\r\n");
@@ -129,9 +131,9 @@ TEST(PreviewWindow, PreviewShowsTheEditedTextAndTheEditorStarts) {
 TEST(PreviewWindow, ProgramsThatCannotStartAreReported) {
     FakeDesktop desktop;
     QTemporaryDir directory;
-    gui::Application app(directory.path(), gui::ServiceOverrides{nullptr, &desktop.dialogs, &desktop.clipboard,
-                                                                 &desktop.settings, nullptr, &desktop.link,
-                                                                 &desktop.help, &desktop.pointer});
+    gui::Application app(directory.path(),
+                         gui::ServiceOverrides{nullptr, &desktop.dialogs, &desktop.clipboard, &desktop.settings,
+                                               nullptr, &desktop.link, &desktop.help, &desktop.pointer});
     const QString notAProgram = QDir(directory.path()).filePath("notes.txt");
     QFile notes(notAProgram);
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
@@ -148,9 +150,10 @@ TEST(PreviewWindow, ProgramsThatCannotStartAreReported) {
         click(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok));
     };
     WindowSteps steps;
-    steps.click("Preview", "Command1")  // Preview
-        .on("QuillonMessage", answer)   // copy the images
-        .on("QuillonMessage", answer)   // the browser did not start
+    steps
+        .click("Preview", "Command1")  // Preview
+        .on("QuillonMessage", answer)  // copy the images
+        .on("QuillonMessage", answer)  // the browser did not start
         .on("Preview", [](QWidget* preview) { preview->findChild<QAction*>("mnuFileHtmlEditor")->trigger(); })
         .on("QuillonMessage", answer)  // nor did the editor
         .on("Preview", [&](QWidget* preview) {
@@ -165,8 +168,8 @@ TEST(PreviewWindow, ProgramsThatCannotStartAreReported) {
 
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[1], launchFailedMessage(OutsideProgram::Browser, missingBrowser, "No such file or directory"));
-    EXPECT_EQ(messages[2], launchFailedMessage(OutsideProgram::HtmlEditor, notAProgram.toStdString(),
-                                               "Permission denied"));
+    EXPECT_EQ(messages[2],
+              launchFailedMessage(OutsideProgram::HtmlEditor, notAProgram.toStdString(), "Permission denied"));
 }
 
 }  // namespace

@@ -15,15 +15,15 @@ namespace quillon {
 
 // The window's fields; a default record is the window as it opens.
 struct AnimWizardSettings {
-    std::vector<std::string> images;     // List1
-    std::string frameDelay;              // Text1
-    std::string linkUrl{"http://"};      // Text2
-    std::string linkTarget;              // Combo2
-    std::string soundFile;               // Text3
-    std::string width;                   // Text20
-    std::string height;                  // Text21
-    std::string backgroundColor;         // Combo4
-    std::string alignment;               // Combo1
+    std::vector<std::string> images;      // List1
+    std::string frameDelay;               // Text1
+    std::string linkUrl{"http://"};       // Text2
+    std::string linkTarget;               // Combo2
+    std::string soundFile;                // Text3
+    std::string width;                    // Text20
+    std::string height;                   // Text21
+    std::string backgroundColor;          // Combo4
+    std::string alignment;                // Combo1
     std::string loops{LoopList.front()};  // Combo3
 };
 

@@ -42,7 +42,8 @@ AnimationColumns joinAnimationColumns(std::span<const AnimationImage> rows) {
 
 std::optional<AnimationRefusal> validateAnimation(const AnimationSettings& settings) {
     if (settings.images.empty()) return AnimationRefusal{NoImagesMessage, {}};
-    if (settings.width.empty() || settings.height.empty()) return AnimationRefusal{SizesRequiredMessage, AnimationWidthFocus};
+    if (settings.width.empty() || settings.height.empty())
+        return AnimationRefusal{SizesRequiredMessage, AnimationWidthFocus};
     return std::nullopt;
 }
 
@@ -129,8 +130,9 @@ const std::array<Field<A>, 5> AnimationFields{
     textField("backgroundColor", "Text1", &A::backgroundColor),
     textField("loops", "Combo3", &A::loops),
     customField("images", "List1",
-                CustomField<A>{readImages, "array of rows in order; a row is an object with any of imageFile, pause, "
-                                           "transition, url, sound (texts) or a bare text naming the image file"}),
+                CustomField<A>{readImages,
+                               "array of rows in order; a row is an object with any of imageFile, pause, "
+                               "transition, url, sound (texts) or a bare text naming the image file"}),
 };
 
 std::optional<std::string> openProject(const std::string& path, A& settings, std::vector<std::string>& notes) {

@@ -28,10 +28,10 @@ struct AnimationImage {
 
 // The applet-level settings with the image table, as the editor holds them.
 struct AnimationSettings {
-    std::string width{};                  // Text20
-    std::string height{};                 // Text21
-    std::string backgroundColor{};        // Text1
-    std::string loops{LoopList.front()};  // Combo3
+    std::string width{};                   // Text20
+    std::string height{};                  // Text21
+    std::string backgroundColor{};         // Text1
+    std::string loops{LoopList.front()};   // Combo3
     std::vector<AnimationImage> images{};  // List1, List3 to List6, row by row
 
     friend bool operator==(const AnimationSettings&, const AnimationSettings&) = default;
@@ -43,7 +43,8 @@ inline constexpr std::string_view NullPlaceholder = "null";
 
 // The one transition text the generator reads: it asks the applet for random transitions.
 inline constexpr std::string_view RandomTransition = "Random";
-inline constexpr std::string_view RandomTransitionList = "shutter|slidein(r)|slideout(r)|scroll(r)|expand(r)|overwrite|shrink(r)";
+inline constexpr std::string_view RandomTransitionList =
+    "shutter|slidein(r)|slideout(r)|scroll(r)|expand(r)|overwrite|shrink(r)";
 
 // The five columns joined: entries in row order separated by "|", empty entries as their
 // placeholder (an empty image name stays empty). The FRAMES, PAUSES, SOUNDS, TRANSITIONS and

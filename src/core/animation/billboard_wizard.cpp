@@ -24,8 +24,7 @@ constexpr std::size_t UrlCaretPosition = 10;
 std::string pausesValue(std::string_view delaySeconds) {
     if (delaySeconds.empty()) return "1000";
     double milliseconds = numericValue(delaySeconds) * 1000;
-    if (!std::isfinite(milliseconds))
-        milliseconds = std::copysign(std::numeric_limits<double>::max(), milliseconds);
+    if (!std::isfinite(milliseconds)) milliseconds = std::copysign(std::numeric_limits<double>::max(), milliseconds);
     milliseconds += 0.0;  // -0 reads 0
     char buffer[64];
     const auto [end, error] =
@@ -114,8 +113,8 @@ std::optional<std::string> readImageSettings(BillboardSettings& s, SettingsValue
         if (entry.type != SettingsValue::Type::Object) return where + " must be an object";
         BillboardBoxes boxes;
         for (auto& [key, text] : entry.members) {
-            std::string* box = key == "url" ? &boxes.url
-                               : key == "target" ? &boxes.target
+            std::string* box = key == "url"         ? &boxes.url
+                               : key == "target"    ? &boxes.target
                                : key == "direction" ? &boxes.direction
                                                     : nullptr;
             if (!box) return where + " has an unknown key " + quotedName(key);

@@ -17,7 +17,7 @@ namespace quillon {
 
 // What is stored for one position of the image list.
 struct BillboardImage {
-    std::string url;        // empty for no link
+    std::string url;  // empty for no link
     std::string target;
     std::string direction;  // a transition code such as scroll(8); empty until first stored
     friend bool operator==(const BillboardImage&, const BillboardImage&) = default;

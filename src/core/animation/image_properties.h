@@ -22,15 +22,15 @@ struct ImageProperties {
 };
 
 // The transition box's list, in its order.
-inline constexpr std::array<std::string_view, 9> TransitionNames{
-    "random", "expand", "overwrite", "scroll", "shrink", "shutter", "slidein", "slideout", "squish"};
+inline constexpr std::array<std::string_view, 9> TransitionNames{"random",  "expand",  "overwrite", "scroll", "shrink",
+                                                                 "shutter", "slidein", "slideout",  "squish"};
 
 // Every direction item; the first character is the direction code.
 inline constexpr std::array<std::string_view, 9> DirectionItems{
-    "1-Northwest corner", "2-North edge", "3-Northeast corner", "4-East edge", "5-Southeast corner",
-    "6-South edge",       "7-Southwest corner", "8-West edge", "r-Random location"};
-inline constexpr std::array<std::string_view, 5> EdgeDirectionItems{
-    "2-North edge", "4-East edge", "6-South edge", "8-West edge", "r-Random location"};
+    "1-Northwest corner", "2-North edge",       "3-Northeast corner", "4-East edge",      "5-Southeast corner",
+    "6-South edge",       "7-Southwest corner", "8-West edge",        "r-Random location"};
+inline constexpr std::array<std::string_view, 5> EdgeDirectionItems{"2-North edge", "4-East edge", "6-South edge",
+                                                                    "8-West edge", "r-Random location"};
 inline constexpr std::array<std::string_view, 2> NorthSouthDirectionItems{"2-North edge", "6-South edge"};
 
 inline constexpr std::string_view DirectionLabel = "Direction:";
@@ -61,18 +61,29 @@ inline constexpr std::array<TransitionSetup, 9> TransitionSetups{{
      true},
     {"expand", TransitionSetup::Directions::Offer, DirectionItems, "Expand from:",
      "Causes the new image to start at a point and slowly 'grow' so that it covers the old frame.", true},
-    {"shrink", TransitionSetup::Directions::Offer, DirectionItems, "Shrink down to:",
-     "Causes the existing image to collapse to a point, revealing the new image.", true},
-    {"squish", TransitionSetup::Directions::Offer, NorthSouthDirectionItems, "Squish to:",
-     "Causes the new image to 'squish' out the old image.", true},
-    {"shutter", TransitionSetup::Directions::Empty, {}, DirectionLabel,
+    {"shrink", TransitionSetup::Directions::Offer, DirectionItems,
+     "Shrink down to:", "Causes the existing image to collapse to a point, revealing the new image.", true},
+    {"squish", TransitionSetup::Directions::Offer, NorthSouthDirectionItems,
+     "Squish to:", "Causes the new image to 'squish' out the old image.", true},
+    {"shutter",
+     TransitionSetup::Directions::Empty,
+     {},
+     DirectionLabel,
      "Causes the border of the image frame to close over the old image completely then open up, revealing the "
      "next image.",
      false},
-    {"random", TransitionSetup::Directions::Empty, {}, DirectionLabel,
-     "This causes the applet to randomly pick a transition.", false},
-    {"overwrite", TransitionSetup::Directions::Unchanged, {}, DirectionLabel,
-     "This is the default transition which simply writes the new image right overtop the old image.", false},
+    {"random",
+     TransitionSetup::Directions::Empty,
+     {},
+     DirectionLabel,
+     "This causes the applet to randomly pick a transition.",
+     false},
+    {"overwrite",
+     TransitionSetup::Directions::Unchanged,
+     {},
+     DirectionLabel,
+     "This is the default transition which simply writes the new image right overtop the old image.",
+     false},
 }};
 
 // The row of the table for a transition name, or null for any other text.

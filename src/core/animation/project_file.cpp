@@ -76,10 +76,8 @@ private:
             append(c);
             return;
         case State::Quoted:
-            if (c == '"')
-                state_ = State::AfterQuote;
-            else
-                append(c);
+            if (c == '"') state_ = State::AfterQuote;
+            else append(c);
             return;
         case State::AfterQuote:
             // Anything between the closing quote and the next separator is not part of the field.
@@ -161,7 +159,8 @@ AnimationProject projectFrom(FieldReader& reader) {
         for (std::string& entry : column) texts.push_back(&entry);
     for (std::string* text : texts) dropCutCharacter(*text);
     // Files made on Windows hold their code page's bytes: one text that is not UTF-8 marks the file.
-    const bool utf8 = std::all_of(texts.begin(), texts.end(), [](const std::string* text) { return isValidUtf8(*text); });
+    const bool utf8 =
+        std::all_of(texts.begin(), texts.end(), [](const std::string* text) { return isValidUtf8(*text); });
     if (!utf8)
         for (std::string* text : texts) *text = windows1252ToUtf8(*text);
 

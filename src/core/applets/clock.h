@@ -10,8 +10,8 @@
 namespace quillon {
 
 // The values of the two option groups; an empty text means neither option is chosen.
-inline constexpr std::string_view Clock24Hour = "24";      // Option1
-inline constexpr std::string_view Clock12Hour = "12";      // Option2
+inline constexpr std::string_view Clock24Hour = "24";         // Option1
+inline constexpr std::string_view Clock12Hour = "12";         // Option2
 inline constexpr std::string_view AuthorTimezone = "author";  // Option3
 inline constexpr std::string_view ReaderTimezone = "reader";  // Option4
 

@@ -42,7 +42,8 @@ BuildResult buildButtonCode(const ButtonSettings& s) {
     const ButtonPropsResults& props = s.appletProps;
     if (props.PropsHeightAttr.empty() || props.PropsWidthAttr.empty())
         return BuildResult::failure(std::string(ButtonPropsRequiredMessage));
-    if (s.normalImage.empty() && s.normalText.empty()) return BuildResult::failure(std::string(ButtonFaceRequiredMessage));
+    if (s.normalImage.empty() && s.normalText.empty())
+        return BuildResult::failure(std::string(ButtonFaceRequiredMessage));
 
     const std::string text = joinedButtonText(s);
     const bool images = !s.normalImage.empty() || !s.overImage.empty() || !s.clickImage.empty();
@@ -82,7 +83,8 @@ std::optional<std::string> readAppletProps(B& settings, SettingsValue&& value) {
     }
     if (value.type != SettingsValue::Type::Object) return std::string("must be null or an object");
     ButtonPropsSettings dialog;
-    if (auto problem = readSettings(buttonPropsFields(), std::move(value), dialog)) return "(applet properties): " + *problem;
+    if (auto problem = readSettings(buttonPropsFields(), std::move(value), dialog))
+        return "(applet properties): " + *problem;
     settings.appletProps = buttonPropsResults(dialog);
     return std::nullopt;
 }

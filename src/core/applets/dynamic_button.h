@@ -19,9 +19,9 @@ struct ButtonSettings {
     std::string normalImage;  // Text2
     std::string normalText;   // Text5
     // Pointer over the button.
-    std::string overImage;    // Text6
-    std::string overText;     // Text22
-    std::string overSound;    // Text28
+    std::string overImage;  // Text6
+    std::string overText;   // Text22
+    std::string overSound;  // Text28
     // Button clicked.
     std::string clickImage;   // Text23
     std::string clickText;    // Text24

@@ -14,18 +14,18 @@ namespace quillon {
 
 // The window's fields; a default record is the window as it loads.
 struct TypewriterSettings {
-    std::string text;             // Text16
-    std::string fontName;         // Combo1
-    std::string fontSize;         // Text19
-    bool bold = false;            // Check1
-    bool italic = false;          // Check2
-    std::string textColor;        // Combo6
-    std::string backgroundImage;  // Text17
-    std::string backgroundColor;  // Combo4
+    std::string text;                     // Text16
+    std::string fontName;                 // Combo1
+    std::string fontSize;                 // Text19
+    bool bold = false;                    // Check1
+    bool italic = false;                  // Check2
+    std::string textColor;                // Combo6
+    std::string backgroundImage;          // Text17
+    std::string backgroundColor;          // Combo4
     std::string loops{LoopList.front()};  // Combo7
-    std::string width;            // Text13
-    std::string height;           // Text12
-    std::string speed;            // Text18
+    std::string width;                    // Text13
+    std::string height;                   // Text12
+    std::string speed;                    // Text18
 };
 
 BuildResult buildTypewriterCode(const TypewriterSettings& settings);

@@ -41,8 +41,7 @@ std::string colorText(int red, int green, int blue);
 std::string colorText(std::uint32_t colour);
 
 // The font names the text applets accept, in the order every font box offers them.
-inline constexpr std::array<std::string_view, 5> FontList{"Arial", "Courier", "Dialog", "Helvetica",
-                                                          "TimesRoman"};
+inline constexpr std::array<std::string_view, 5> FontList{"Arial", "Courier", "Dialog", "Helvetica", "TimesRoman"};
 
 // A number in its shortest decimal form, with no zero before the "." of a value below 1
 // ("0.5" reads ".5", "-0.5" reads "-.5").

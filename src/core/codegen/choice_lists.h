@@ -12,14 +12,9 @@ namespace quillon {
 // Colour name, two spaces, a hyphen, a run of spaces and the colour text. The runs of spaces
 // differ from item to item and are part of the text.
 inline constexpr std::array<std::string_view, 8> ColorList{
-    "Black  -               0,0,0",
-    "Blue  -                0,0,255",
-    "Red  -                 255,0,0",
-    "Green  -               0,255,0",
-    "Cyan  -                0,255,255",
-    "Magenta  -             255,0,255",
-    "Yellow  -              255,255,0",
-    "White  -               255,255,255",
+    "Black  -               0,0,0",     "Blue  -                0,0,255",     "Red  -                 255,0,0",
+    "Green  -               0,255,0",   "Cyan  -                0,255,255",   "Magenta  -             255,0,255",
+    "Yellow  -              255,255,0", "White  -               255,255,255",
 };
 
 // Every loop field shows the first item when its window opens.

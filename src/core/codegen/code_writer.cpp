@@ -25,7 +25,8 @@ std::string quotedAttribute(std::string_view name, std::string_view value) {
     return text;
 }
 
-CodeWriter& CodeWriter::openApplet(std::string_view classReference, std::initializer_list<std::string_view> attributes) {
+CodeWriter& CodeWriter::openApplet(std::string_view classReference,
+                                   std::initializer_list<std::string_view> attributes) {
     put("<APPLET CODE=");
     put(classReference);
     for (std::string_view attribute : attributes) put(attribute);

@@ -30,10 +30,8 @@ void ImageList::removeAt(std::size_t row) {
     if (row >= images_.size()) return;
     for (auto& column : columns_) column.erase(column.begin() + static_cast<std::ptrdiff_t>(row));
     images_.erase(images_.begin() + static_cast<std::ptrdiff_t>(row));
-    if (selected_ == row)
-        selected_.reset();
-    else if (selected_ && *selected_ > row)
-        --*selected_;
+    if (selected_ == row) selected_.reset();
+    else if (selected_ && *selected_ > row) --*selected_;
 }
 
 void ImageList::append(std::string image, std::vector<std::string> columnEntries) {
@@ -93,13 +91,11 @@ bool endsWithNoCase(std::string_view text, std::string_view suffix) {
 }
 
 bool lessNoCase(const std::string& a, const std::string& b) {
-    const bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return lowerAsciiChar(x) < lowerAsciiChar(y);
-    });
+    const bool less = std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lowerAsciiChar(x) < lowerAsciiChar(y); });
     if (less) return true;
-    const bool greater = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
-        return lowerAsciiChar(x) < lowerAsciiChar(y);
-    });
+    const bool greater = std::lexicographical_compare(
+        b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) { return lowerAsciiChar(x) < lowerAsciiChar(y); });
     return !greater && a < b;
 }
 
@@ -129,9 +125,7 @@ std::vector<DirectoryEntry> openPath(const std::string& directory) {
 
 }  // namespace
 
-bool isPictureFileName(std::string_view name) {
-    return endsWithNoCase(name, ".jpg") || endsWithNoCase(name, ".gif");
-}
+bool isPictureFileName(std::string_view name) { return endsWithNoCase(name, ".jpg") || endsWithNoCase(name, ".gif"); }
 
 std::string_view driveFailureMessage(std::error_code error) {
     const std::error_condition condition = error.default_error_condition();
@@ -151,10 +145,8 @@ FolderContents readFolder(const std::string& directory, std::error_code& error) 
         const std::string name = it->path().filename().string();
         if (name.empty() || name.front() == '.') continue;
         std::error_code typeError;
-        if (it->is_directory(typeError))
-            contents.subdirectories.push_back(name);
-        else if (isPictureFileName(name) && !it->is_directory(typeError))
-            contents.pictures.push_back(name);
+        if (it->is_directory(typeError)) contents.subdirectories.push_back(name);
+        else if (isPictureFileName(name) && !it->is_directory(typeError)) contents.pictures.push_back(name);
     }
     if (error) return {};
     std::sort(contents.subdirectories.begin(), contents.subdirectories.end(), lessNoCase);
@@ -178,8 +170,8 @@ std::string ImageFolder::driveOf(const std::string& path) const {
     std::string best;
     for (const std::string& drive : drives_) {
         const std::string root = normalDirectory(drive);
-        const bool holds = normal == root ||
-                           (normal.starts_with(root) && (root.ends_with('/') || normal[root.size()] == '/'));
+        const bool holds =
+            normal == root || (normal.starts_with(root) && (root.ends_with('/') || normal[root.size()] == '/'));
         if (holds && root.size() >= best.size()) best = drive;
     }
     return best.empty() ? drives_.front() : best;

@@ -1,13 +1,10 @@
 #include "core/codegen/notices.h"
 
-
 #include "core/codegen/applet_tag.h"
 
 namespace quillon {
 
-std::string documentationText() {
-    return "Documentation found at: " + std::string(DocumentationAddress);
-}
+std::string documentationText() { return "Documentation found at: " + std::string(DocumentationAddress); }
 
 std::string wholeDocumentNotice() {
     std::string text = "The following code is a complete HTML document.";
@@ -26,7 +23,7 @@ struct NoticeShape {
     std::string_view classFiles;
     bool severalFiles;
     Audience audience;
-    std::string_view trailer;       // written straight after the first paragraph
+    std::string_view trailer;        // written straight after the first paragraph
     std::string_view paragraphs[2];  // further paragraphs, empty ones left out
 };
 
@@ -42,27 +39,25 @@ constexpr std::string_view AllInOneDirectoryBillboard =
 
 NoticeShape shapeFor(NoticeFor generator) {
     switch (generator) {
-        case NoticeFor::Swirly:
-            return {"Huewhirl.class", false, Audience::HtmlDocument, "\"", {}};
-        case NoticeFor::Typewriter:
-            return {"Keystrike.class and Knobset.class", true, Audience::HtmlDocument, "\"", {}};
-        case NoticeFor::Clock:
-            return {"Knobset.class, Timepiece.class, and Popwindow.class", true, Audience::HtmlDocument, "", {}};
-        case NoticeFor::DynamicButton:
-            return {"Hoverknob.class", false, Audience::HtmlDocument, "", {AllInOneDirectoryButton, WarningA}};
-        case NoticeFor::Animation:
-            return {"Reelmotion.class", false, Audience::WebPage, "", {AllInOneDirectoryAnimation, WarningA}};
-        case NoticeFor::BillboardWizard:
-            return {"Reelmotion.class", false, Audience::WebPage, "", {AllInOneDirectoryBillboard, WarningA}};
-        case NoticeFor::ImageFade:
-            return {"Crossdim.class", false, Audience::HtmlDocument, "", {WarningB}};
-        case NoticeFor::ImageCube:
-            return {"Boxspin.class and Boxspinb.class", true, Audience::HtmlDocument, "",
-                    {"Also, your image MUST be 256 x 256 pixels in size.", WarningB}};
-        case NoticeFor::LakeReflection:
-            return {"Mirrorpond.class", false, Audience::HtmlDocument, "", {WarningB}};
-        case NoticeFor::ImageRipple:
-            return {"wavelet.class", false, Audience::HtmlDocument, "", {WarningA}};
+    case NoticeFor::Swirly: return {"Huewhirl.class", false, Audience::HtmlDocument, "\"", {}};
+    case NoticeFor::Typewriter: return {"Keystrike.class and Knobset.class", true, Audience::HtmlDocument, "\"", {}};
+    case NoticeFor::Clock:
+        return {"Knobset.class, Timepiece.class, and Popwindow.class", true, Audience::HtmlDocument, "", {}};
+    case NoticeFor::DynamicButton:
+        return {"Hoverknob.class", false, Audience::HtmlDocument, "", {AllInOneDirectoryButton, WarningA}};
+    case NoticeFor::Animation:
+        return {"Reelmotion.class", false, Audience::WebPage, "", {AllInOneDirectoryAnimation, WarningA}};
+    case NoticeFor::BillboardWizard:
+        return {"Reelmotion.class", false, Audience::WebPage, "", {AllInOneDirectoryBillboard, WarningA}};
+    case NoticeFor::ImageFade: return {"Crossdim.class", false, Audience::HtmlDocument, "", {WarningB}};
+    case NoticeFor::ImageCube:
+        return {"Boxspin.class and Boxspinb.class",
+                true,
+                Audience::HtmlDocument,
+                "",
+                {"Also, your image MUST be 256 x 256 pixels in size.", WarningB}};
+    case NoticeFor::LakeReflection: return {"Mirrorpond.class", false, Audience::HtmlDocument, "", {WarningB}};
+    case NoticeFor::ImageRipple: return {"wavelet.class", false, Audience::HtmlDocument, "", {WarningA}};
     }
     return {};
 }

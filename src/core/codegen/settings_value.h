@@ -19,7 +19,7 @@ struct SettingsValue {
     bool boolean = false;
     // A String's text; a Number's literal exactly as written ("125", "1e999").
     std::string text;
-    std::vector<SettingsValue> items;                             // Array
+    std::vector<SettingsValue> items;                            // Array
     std::vector<std::pair<std::string, SettingsValue>> members;  // Object, in their order
 
     static SettingsValue string(std::string text) {

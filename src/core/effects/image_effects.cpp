@@ -76,8 +76,8 @@ std::string_view ImageEffectsForm::description() const {
 }
 
 std::vector<PanelElement> ImageEffectsForm::panelElements() const {
-    static constexpr EffectLayout Hidden{ImageEffect::Fade, "", "", "", "", "", "", SecondAid::None, "",
-                                         NumberRow::None, "", "", "", "", std::nullopt, false};
+    static constexpr EffectLayout Hidden{ImageEffect::Fade, "", "", "", "", "",           "",   SecondAid::None, "",
+                                         NumberRow::None,   "", "", "", "", std::nullopt, false};
     const bool shown = shown_.has_value();
     const EffectLayout& l = shown ? effectLayout(*shown_) : Hidden;
     const bool second = !l.secondLabel.empty();

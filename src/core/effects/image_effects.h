@@ -56,12 +56,12 @@ struct EffectLayout {
     SecondAid secondAid;
     std::string_view numberLabel;  // Label5
     NumberRow numberRow;
-    std::string_view unitLabel;    // Label10, after Text4
-    std::string_view sliderLabel;  // Label15; empty: the slider row is hidden
-    std::string_view sliderLeft;   // Label13
-    std::string_view sliderRight;  // Label14
+    std::string_view unitLabel;         // Label10, after Text4
+    std::string_view sliderLabel;       // Label15; empty: the slider row is hidden
+    std::string_view sliderLeft;        // Label13
+    std::string_view sliderRight;       // Label14
     std::optional<SliderSetup> slider;  // Slider2
-    bool rotation;                 // the rotation panel
+    bool rotation;                      // the rotation panel
 };
 
 inline constexpr std::array<EffectLayout, 4> EffectLayouts{{
@@ -74,12 +74,13 @@ inline constexpr std::array<EffectLayout, 4> EffectLayouts{{
     {ImageEffect::Cube, "Image Cube",
      "This applet places a 256 x 256 pixel image on each face of a cube and rotates it.  You must use a 256 x 256 "
      "pixel image.",
-     "Applet Width:", "Applet Height:", "Image filename:", "Background Color:", SecondAid::Select, "",
-     NumberRow::None, "", "Distance of cube:", "Near", "Far", SliderSetup{70, 250, 70, 10}, true},
-    {ImageEffect::Ripple, "Image Ripple", "This applet ripples the given image (GIFs only) producing waves on the image.",
-     "Image Width:", "Image Height:", "Image filename:", "", SecondAid::None, "Number of frames (speed):",
-     NumberRow::NumberBox, "Large number (25) makes slow animation", "Size of Ripples (waves):", "Small", "Large",
-     SliderSetup{1, 50, 20, 2}, false},
+     "Applet Width:", "Applet Height:", "Image filename:", "Background Color:", SecondAid::Select, "", NumberRow::None,
+     "", "Distance of cube:", "Near", "Far", SliderSetup{70, 250, 70, 10}, true},
+    {ImageEffect::Ripple, "Image Ripple",
+     "This applet ripples the given image (GIFs only) producing waves on the image.",
+     "Image Width:", "Image Height:", "Image filename:", "", SecondAid::None,
+     "Number of frames (speed):", NumberRow::NumberBox, "Large number (25) makes slow animation",
+     "Size of Ripples (waves):", "Small", "Large", SliderSetup{1, 50, 20, 2}, false},
     {ImageEffect::Lake, "Lake Reflection",
      "This applet reflects the given image and animates it as if it were being reflected by a shimmering lake.",
      "Image Width:", "Image Height:", "Image filename:", "URL to link to:", SecondAid::None,
@@ -105,7 +106,7 @@ struct ImageEffectSettings {
     int rotationX = RotationSlider.start;  // Slider1(0)
     int rotationY = RotationSlider.start;  // Slider1(1)
     int rotationZ = RotationSlider.start;  // Slider1(2)
-    Rgb pickedColor;                // the colour last chosen with the "Select" label
+    Rgb pickedColor;                       // the colour last chosen with the "Select" label
 };
 
 // The slider value the generator writes: the field's value, or the effect's start value.
@@ -172,8 +173,7 @@ inline constexpr std::string_view EffectSizesRequiredMessage = "Please input val
 inline constexpr std::string_view FadeImagesMissingMessage = "Please input values for image #1 and image #2.";
 inline constexpr std::string_view ImageNameMissingMessage = "Please input image name.";
 // Done with an effect box text that is none of the four effects.
-inline constexpr std::string_view PickAnEffectMessage =
-    "Please pick an effect from the \"Pick an effect:\" list.";
+inline constexpr std::string_view PickAnEffectMessage = "Please pick an effect from the \"Pick an effect:\" list.";
 
 // Done's work: the width and height check, then the refusal of a text that names no effect, then
 // the chosen effect's applet element with its notice. A missing image name is reported in

@@ -25,8 +25,7 @@ void writeFadeFunction(CodeWriter& page, std::string_view name, const std::strin
 BuildResult buildFadePage(const FadeSettings& s) {
     if (!s.fadeInFrom.empty() && s.fadeInTo.empty()) return BuildResult::failure(std::string(FadeIntoMissingMessage));
     if (s.fadeInFrom.empty() && !s.fadeInTo.empty()) return BuildResult::failure(std::string(FadeFromMissingMessage));
-    if (s.fadeOutFrom.empty() && !s.fadeOutTo.empty())
-        return BuildResult::failure(std::string(FadeFromMissingMessage));
+    if (s.fadeOutFrom.empty() && !s.fadeOutTo.empty()) return BuildResult::failure(std::string(FadeFromMissingMessage));
     if (!s.fadeOutFrom.empty() && s.fadeOutTo.empty())
         return BuildResult::failure(std::string(FadeOutToMissingMessage));
 

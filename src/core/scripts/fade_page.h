@@ -17,12 +17,12 @@ inline constexpr int FadeSpeedStart = 125;
 inline constexpr int FadeSpeedTicks = 16;
 
 struct FadeSettings {
-    std::string fadeInFrom;               // Text1
-    std::string fadeInTo;                 // Text2
-    int fadeInSpeed = FadeSpeedStart;     // Slider1
-    std::string fadeOutFrom;              // Text3
-    std::string fadeOutTo;                // Text4
-    int fadeOutSpeed = FadeSpeedStart;    // Slider2
+    std::string fadeInFrom;             // Text1
+    std::string fadeInTo;               // Text2
+    int fadeInSpeed = FadeSpeedStart;   // Slider1
+    std::string fadeOutFrom;            // Text3
+    std::string fadeOutTo;              // Text4
+    int fadeOutSpeed = FadeSpeedStart;  // Slider2
 };
 
 inline constexpr std::string_view FadeIntoMissingMessage = "Please provide a color to fade into.";

@@ -37,7 +37,7 @@ extern const FieldChoice PasswordSchemes[2];
 
 // What the window shows for a scheme (empty: as it loads).
 struct PasswordFormView {
-    bool passwordShown;             // Text1 and Label1
+    bool passwordShown;              // Text1 and Label1
     std::string_view targetCaption;  // Label2
     std::string_view example;        // Label3
 };

@@ -44,10 +44,8 @@ void startProgram(Services& desktop, OutsideProgram which, const std::string& pa
 std::string spacesAsPercent20(std::string_view path) {
     std::string rewritten;
     for (char c : path) {
-        if (c == ' ')
-            rewritten += "%20";
-        else
-            rewritten += c;
+        if (c == ' ') rewritten += "%20";
+        else rewritten += c;
     }
     return rewritten;
 }
@@ -133,7 +131,7 @@ std::string pageNotWrittenMessage(std::string_view pagePath, std::string_view re
 
 std::string launchFailedMessage(OutsideProgram program, std::string_view path, std::string_view reason) {
     std::string message = program == OutsideProgram::Browser ? "The browser could not be started:"
-                                                              : "The HTML editor could not be started:";
+                                                             : "The HTML editor could not be started:";
     message += CRLF;
     message += path;
     message += CRLF;
@@ -204,17 +202,15 @@ void previewInBrowser(Shell& shell, LinkControl& link, std::string_view code) {
     }
     const std::string& browser = *chosen;
     switch (browserRoute(browser)) {
-        case BrowserRoute::Generic:
-            startProgram(desktop, OutsideProgram::Browser, browser, {pagePath});
-            return;
-        case BrowserRoute::Netscape:
-            runLinkRoute(desktop, link, browser, {"netscape", pagePath + ",,0xFFFFFFFF", pagePath});
-            return;
-        case BrowserRoute::InternetExplorer: {
-            const std::string rewritten = spacesAsPercent20(pagePath);
-            runLinkRoute(desktop, link, browser, {"iexplore", rewritten, rewritten});
-            return;
-        }
+    case BrowserRoute::Generic: startProgram(desktop, OutsideProgram::Browser, browser, {pagePath}); return;
+    case BrowserRoute::Netscape:
+        runLinkRoute(desktop, link, browser, {"netscape", pagePath + ",,0xFFFFFFFF", pagePath});
+        return;
+    case BrowserRoute::InternetExplorer: {
+        const std::string rewritten = spacesAsPercent20(pagePath);
+        runLinkRoute(desktop, link, browser, {"iexplore", rewritten, rewritten});
+        return;
+    }
     }
 }
 

@@ -21,17 +21,9 @@ namespace {
 // One line per editor, in AppletKind order.
 const std::array<const EditorKind*, 11>& registry() {
     static const std::array<const EditorKind*, 11> editors{
-        &animationEditor(),
-        &animWizardEditor(),
-        &billboardEditor(),
-        &clockEditor(),
-        &buttonEditor(),
-        &fadeEditor(),
-        &imageEffectsEditor(),
-        &passwordEditor(),
-        &statusBarEditor(),
-        &swirlyEditor(),
-        &typewriterEditor(),
+        &animationEditor(), &animWizardEditor(), &billboardEditor(),    &clockEditor(),
+        &buttonEditor(),    &fadeEditor(),       &imageEffectsEditor(), &passwordEditor(),
+        &statusBarEditor(), &swirlyEditor(),     &typewriterEditor(),
     };
     return editors;
 }

@@ -121,7 +121,8 @@ public:
             run.generated.built = BuildResult::failure(std::string(*refusal));
             return run;
         }
-        for (std::string& warning : typingWarnings(definition_.fields, settings)) run.warnings.push_back(std::move(warning));
+        for (std::string& warning : typingWarnings(definition_.fields, settings))
+            run.warnings.push_back(std::move(warning));
         if (definition_.extraWarnings)
             for (std::string& warning : definition_.extraWarnings(settings)) run.warnings.push_back(std::move(warning));
         run.generated = generate(settings);

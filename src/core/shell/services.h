@@ -28,7 +28,7 @@ public:
 
 // A common dialog object: remembers what it was last given and last returned.
 struct DialogObject {
-    std::string filter;  // "description|pattern|description|pattern..."
+    std::string filter;   // "description|pattern|description|pattern..."
     int filterIndex = 1;  // 1-based, the entry preselected
     std::string title;
     bool cancelError = false;

@@ -79,8 +79,8 @@ std::string_view editorCaption(WindowId window);
 
 // The order in which the return to the main menu unloads the editors.
 inline constexpr std::array<WindowId, 11> EditorUnloadOrder{
-    WindowId::Anim,    WindowId::AnimWizard,   WindowId::BBWizard,  WindowId::Clock,
-    WindowId::DynaBut, WindowId::Fade,         WindowId::Password,  WindowId::ImageEffects,
+    WindowId::Anim,      WindowId::AnimWizard, WindowId::BBWizard, WindowId::Clock,
+    WindowId::DynaBut,   WindowId::Fade,       WindowId::Password, WindowId::ImageEffects,
     WindowId::StatusBar, WindowId::Swirly,     WindowId::Typer,
 };
 

@@ -10,8 +10,8 @@ bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0
 
 char32_t lowerLetter(char32_t c) {
     if (c >= U'A' && c <= U'Z') return c + 0x20;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // Latin-1, not the multiplication sign
-    if (c == 0x130) return U'i';                                   // I with dot above
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;     // Latin-1, not the multiplication sign
+    if (c == 0x130) return U'i';                                  // I with dot above
     if (c >= 0x100 && c <= 0x137) return c % 2 == 0 ? c + 1 : c;  // pairs, capital first
     if (c >= 0x139 && c <= 0x148) return c % 2 == 1 ? c + 1 : c;
     if (c >= 0x14A && c <= 0x177) return c % 2 == 0 ? c + 1 : c;

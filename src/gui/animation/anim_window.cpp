@@ -41,8 +41,7 @@ QAction* menuEntry(QMenu* menu, const char* text, const char* objectName) {
 
 }  // namespace
 
-AnimWindow::AnimWindow(Shell& shell, QWidget* parent)
-    : EditorWindow(WindowId::Anim, shell, parent) {
+AnimWindow::AnimWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::Anim, shell, parent) {
     Services& services = shell_.services();
 
     ImagePickerOptions options;
@@ -151,12 +150,28 @@ AnimWindow::AnimWindow(Shell& shell, QWidget* parent)
     layout->addLayout(lower);
 
     // Tab order: the picker, the table with its buttons, then the applet settings and Done.
-    QWidget* order[] = {findChild<QWidget*>("File1"), findChild<QWidget*>("Dir1"), findChild<QWidget*>("Drive1"),
-                        findChild<QWidget*>("Command1"), findChild<QWidget*>("List1"), findChild<QWidget*>("List3"),
-                        findChild<QWidget*>("List4"), findChild<QWidget*>("List5"), findChild<QWidget*>("List6"),
-                        findChild<QWidget*>("SSCommand1"), findChild<QWidget*>("SSCommand2"),
-                        findChild<QWidget*>("SSCommand3"), findChild<QWidget*>("SSCommand4"), deselect, clearAll,
-                        setProperties_, width_, backgroundColor_, height_, loops_, doneButton, cancelButton};
+    QWidget* order[] = {findChild<QWidget*>("File1"),
+                        findChild<QWidget*>("Dir1"),
+                        findChild<QWidget*>("Drive1"),
+                        findChild<QWidget*>("Command1"),
+                        findChild<QWidget*>("List1"),
+                        findChild<QWidget*>("List3"),
+                        findChild<QWidget*>("List4"),
+                        findChild<QWidget*>("List5"),
+                        findChild<QWidget*>("List6"),
+                        findChild<QWidget*>("SSCommand1"),
+                        findChild<QWidget*>("SSCommand2"),
+                        findChild<QWidget*>("SSCommand3"),
+                        findChild<QWidget*>("SSCommand4"),
+                        deselect,
+                        clearAll,
+                        setProperties_,
+                        width_,
+                        backgroundColor_,
+                        height_,
+                        loops_,
+                        doneButton,
+                        cancelButton};
     setTabChain(order);
 
     wireNumberCheck(this, "Text20", AnimWidthRule, services.messages);

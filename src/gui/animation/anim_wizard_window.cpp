@@ -40,9 +40,10 @@ QWidget* AnimWizardWindow::makeAnimationPage() {
     frameDelay_ = named(new QLineEdit(delayFrame), "Text1");
     frameDelay_->setMaximumWidth(90);
     auto* delayLayout = new QVBoxLayout(delayFrame);
-    delayLayout->addWidget(makeCaption("Specify the delay between frames for your animation (in milliseconds).  "
-                                       "The default setting is 100ms.",
-                                       delayFrame));
+    delayLayout->addWidget(
+        makeCaption("Specify the delay between frames for your animation (in milliseconds).  "
+                    "The default setting is 100ms.",
+                    delayFrame));
     delayLayout->addWidget(frameDelay_);
 
     const WizardUrlFrame link = makeWizardUrlFrame(
@@ -61,9 +62,10 @@ QWidget* AnimWizardWindow::makeAnimationPage() {
     soundRow->addWidget(soundFile_, 1);
     soundRow->addWidget(browse);
     auto* soundFields = new QVBoxLayout;
-    soundFields->addWidget(makeCaption("If you want the animation to play a sound file when it runs, specify the "
-                                       "sound file below (AU format only):",
-                                       soundFrame));
+    soundFields->addWidget(
+        makeCaption("If you want the animation to play a sound file when it runs, specify the "
+                    "sound file below (AU format only):",
+                    soundFrame));
     soundFields->addLayout(soundRow);
     auto* soundLayout = new QHBoxLayout(soundFrame);
     soundLayout->addWidget(makeSectionPicture(QStyle::SP_MediaVolume, soundFrame));
@@ -108,9 +110,10 @@ QWidget* AnimWizardWindow::makeAppletPage() {
     loops_ = makeEditableList("Combo3", listItems(LoopList), page);
     loops_->setEditText(qs(atLoad.loops));
     applet.fields->addSpacing(6);
-    applet.fields->addWidget(makeCaption("Enter the number of times you want the animation to loop.  You can specify "
-                                         "\"Infinite\" to make your animation keep running.",
-                                         page));
+    applet.fields->addWidget(
+        makeCaption("Enter the number of times you want the animation to loop.  You can specify "
+                    "\"Infinite\" to make your animation keep running.",
+                    page));
     applet.fields->addWidget(loops_);
 
     auto* previous = makePageButton("<< &Previous", "Command4", page);

@@ -21,10 +21,10 @@ namespace {
 
 QString arrowName(Arrow arrow) {
     switch (arrow) {
-        case Arrow::Right: return "arrow pointing right";
-        case Arrow::Left: return "arrow pointing left";
-        case Arrow::Down: return "arrow pointing down";
-        case Arrow::Up: return "arrow pointing up";
+    case Arrow::Right: return "arrow pointing right";
+    case Arrow::Left: return "arrow pointing left";
+    case Arrow::Down: return "arrow pointing down";
+    case Arrow::Up: return "arrow pointing up";
     }
     return {};
 }
@@ -38,10 +38,10 @@ QPixmap arrowPicture(Arrow arrow) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(Size / 2.0, Size / 2.0);
     switch (arrow) {
-        case Arrow::Right: break;
-        case Arrow::Down: painter.rotate(90); break;
-        case Arrow::Left: painter.rotate(180); break;
-        case Arrow::Up: painter.rotate(270); break;
+    case Arrow::Right: break;
+    case Arrow::Down: painter.rotate(90); break;
+    case Arrow::Left: painter.rotate(180); break;
+    case Arrow::Up: painter.rotate(270); break;
     }
     // Pointing right: a shaft and a broad head.
     QPainterPath path;
@@ -73,9 +73,8 @@ QWidget* BBWizardWindow::makeImagesPage() {
     const WizardImagesPage first = makeWizardImagesPage(images_, shell_, "Billboard Image List:", this);
     picker_ = first.picker;
     firstControls_[0] = first.next;
-    connect(first.next, &QPushButton::clicked, this, [this] {
-        step([this](BillboardForm& form) { form.enterImageSteps(images()); });
-    });
+    connect(first.next, &QPushButton::clicked, this,
+            [this] { step([this](BillboardForm& form) { form.enterImageSteps(images()); }); });
     return first.page;
 }
 
@@ -125,12 +124,10 @@ QWidget* BBWizardWindow::makeImageStepsPage() {
 
     auto* previous = makePageButton("<< &Previous", "Command5", page);
     auto* next = makePageButton("&Next >>", "Command6", page);
-    connect(previous, &QPushButton::clicked, this, [this] {
-        step([this](BillboardForm& form) { form.previousImage(images()); });
-    });
-    connect(next, &QPushButton::clicked, this, [this] {
-        step([this](BillboardForm& form) { form.nextImage(images()); });
-    });
+    connect(previous, &QPushButton::clicked, this,
+            [this] { step([this](BillboardForm& form) { form.previousImage(images()); }); });
+    connect(next, &QPushButton::clicked, this,
+            [this] { step([this](BillboardForm& form) { form.nextImage(images()); }); });
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -151,8 +148,10 @@ QWidget* BBWizardWindow::makeAppletPage() {
 
     const WizardAppletFields applet = makeWizardAppletFields(
         {"Enter the Applet Width in pixels (this is usually the width  of the images in your billboard):",
-         "Enter the Applet Height in pixels (this is usually the height of the images in your billboard):", {},
-         "Label16", "Combo2"},
+         "Enter the Applet Height in pixels (this is usually the height of the images in your billboard):",
+         {},
+         "Label16",
+         "Combo2"},
         page);
     width_ = applet.width;
     height_ = applet.height;
@@ -167,14 +166,16 @@ QWidget* BBWizardWindow::makeAppletPage() {
     delay_ = named(new QLineEdit(delayFrame), "Text1");
     delay_->setMaximumWidth(90);
     auto* delayLayout = new QVBoxLayout(delayFrame);
-    delayLayout->addWidget(makeCaption("Specify the delay between images for your billboard (in seconds).  The "
-                                       "default setting is 1second.",
-                                       delayFrame));
+    delayLayout->addWidget(
+        makeCaption("Specify the delay between images for your billboard (in seconds).  The "
+                    "default setting is 1second.",
+                    delayFrame));
     delayLayout->addWidget(delay_);
 
     auto* previous = makePageButton("<< &Previous", "Command4", page);
     auto* done = makePageButton("&Done", "Command2", page);
-    connect(previous, &QPushButton::clicked, this, [this] { step([](BillboardForm& form) { form.backToLastImage(); }); });
+    connect(previous, &QPushButton::clicked, this,
+            [this] { step([](BillboardForm& form) { form.backToLastImage(); }); });
     connect(done, &QPushButton::clicked, this, [this] { onDone(); });
 
     auto* layout = new QVBoxLayout(page);
@@ -190,9 +191,7 @@ QWidget* BBWizardWindow::makeAppletPage() {
     return page;
 }
 
-std::vector<std::string> BBWizardWindow::images() const {
-    return images_.images();
-}
+std::vector<std::string> BBWizardWindow::images() const { return images_.images(); }
 
 template <class Event>
 void BBWizardWindow::step(Event event) {

@@ -126,8 +126,10 @@ ImgPropsDialog::ImgPropsDialog(Shell& shell, const ImageProperties& row, QWidget
         form_.chooseTransition(utf8(transition_->itemText(index)));
         showForm();
     });
-    connect(transition_, &QComboBox::editTextChanged, this, [this](const QString& text) { form_.transition = utf8(text); });
-    connect(direction_, &QComboBox::editTextChanged, this, [this](const QString& text) { form_.direction = utf8(text); });
+    connect(transition_, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { form_.transition = utf8(text); });
+    connect(direction_, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { form_.direction = utf8(text); });
     connect(url_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.url = utf8(text); });
     connect(sound_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.sound = utf8(text); });
     connect(browse, &QPushButton::clicked, this, [this] {
@@ -143,8 +145,8 @@ ImgPropsDialog::ImgPropsDialog(Shell& shell, const ImageProperties& row, QWidget
 void ImgPropsDialog::reject() { QDialog::reject(); }
 
 void ImgPropsDialog::showForm() {
-    const QSignalBlocker blockPause(pause_), blockTransition(transition_), blockDirection(direction_),
-        blockUrl(url_), blockSound(sound_);
+    const QSignalBlocker blockPause(pause_), blockTransition(transition_), blockDirection(direction_), blockUrl(url_),
+        blockSound(sound_);
     if (pause_->text() != qs(form_.pause)) pause_->setText(qs(form_.pause));
     pause_->setEnabled(form_.pauseEnabled);
     untilClick_->setChecked(form_.pauseUntilClick);

@@ -92,11 +92,11 @@ WizardImagesPage makeWizardImagesPage(ImageList& images, Shell& shell, const QSt
     auto* next = makePageButton("&Next >>", "Command7", page);
     layout->addLayout(buttonRow({next}));
     // The list and its buttons on the left, then the folders on the right, then Next.
-    QWidget* const readingOrder[] = {page->findChild<QWidget*>("List1"), page->findChild<QWidget*>("SSCommand1"),
+    QWidget* const readingOrder[] = {page->findChild<QWidget*>("List1"),      page->findChild<QWidget*>("SSCommand1"),
                                      page->findChild<QWidget*>("SSCommand2"), page->findChild<QWidget*>("SSCommand3"),
                                      page->findChild<QWidget*>("SSCommand4"), page->findChild<QWidget*>("File1"),
-                                     page->findChild<QWidget*>("Dir1"), page->findChild<QWidget*>("Drive1"),
-                                     page->findChild<QWidget*>("Command1"), next};
+                                     page->findChild<QWidget*>("Dir1"),       page->findChild<QWidget*>("Drive1"),
+                                     page->findChild<QWidget*>("Command1"),   next};
     setTabChain(readingOrder);
     return {page, picker, next};
 }
@@ -148,7 +148,8 @@ WizardUrlFrame makeWizardUrlFrame(const QString& caption, const QString& url, co
     auto* fields = new QVBoxLayout;
     fields->addWidget(makeCaption(caption, frame));
     fields->addWidget(link);
-    fields->addWidget(makeCaption("Frame to target (type _Blank to have the URL open in a new browser window):", frame));
+    fields->addWidget(
+        makeCaption("Frame to target (type _Blank to have the URL open in a new browser window):", frame));
     fields->addWidget(target);
     auto* layout = new QHBoxLayout(frame);
     layout->addWidget(makeSectionPicture(QStyle::SP_DriveNetIcon, frame));

@@ -90,8 +90,8 @@ AppletPropsWindow::AppletPropsWindow(Shell& shell, QWidget* parent)
     layout->addWidget(buttonFrame);
     layout->addLayout(buttons);
 
-    QWidget* const readingOrder[] = {width, height, fontName, fontSize, textColor, horizontal, vertical,
-                                     backgroundColor, highlight, ok, cancel};
+    QWidget* const readingOrder[] = {width,    height,          fontName,  fontSize, textColor, horizontal,
+                                     vertical, backgroundColor, highlight, ok,       cancel};
     setTabChain(readingOrder);
     width->setFocus();
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));

@@ -122,8 +122,9 @@ ClockWindow::ClockWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId:
     layout->addLayout(makeButtonRow(makeHelpButton(this)));
 
     // The lists were made first to fill them in their order; the focus moves in reading order.
-    QWidget* const readingOrder[] = {width, height, backgroundColor_, fontName, fontSize, trailingText, hours24,
-                                     seconds, hours12, amPm, date, authorZone, timezone_, readerZone};
+    QWidget* const readingOrder[] = {width,        height,     backgroundColor_, fontName,  fontSize,
+                                     trailingText, hours24,    seconds,          hours12,   amPm,
+                                     date,         authorZone, timezone_,        readerZone};
     setTabChain(readingOrder);
     width->setFocus();
 

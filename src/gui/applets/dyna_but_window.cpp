@@ -46,7 +46,9 @@ DynaButWindow::DynaButWindow(Shell& shell, QWidget* parent) : EditorWindow(Windo
 
     auto* intro = named(new QLabel("The Dynamic Button applet allows you to create buttons for your Web page which "
                                    "change and make sounds when the user moves the mouse pointer over them or clicks "
-                                   "on them.", this), "Label6");
+                                   "on them.",
+                                   this),
+                        "Label6");
     intro->setWordWrap(true);
 
     // The field captions keep the normal weight inside the bold frames.
@@ -71,8 +73,9 @@ DynaButWindow::DynaButWindow(Shell& shell, QWidget* parent) : EditorWindow(Windo
         auto* browse = named(new QPushButton("&Browse...", this), buttonName);
         browse->setFont(normal);
         browse->setAutoDefault(false);
-        connect(browse, &QPushButton::clicked, this,
-                [this, edit, filter] { browseInto(edit, filter, dialog_, shell_.services().dialogs, RememberFile::Forget); });
+        connect(browse, &QPushButton::clicked, this, [this, edit, filter] {
+            browseInto(edit, filter, dialog_, shell_.services().dialogs, RememberFile::Forget);
+        });
         readingOrder.push_back(edit);
         readingOrder.push_back(browse);
         auto* row = new QHBoxLayout;
@@ -117,10 +120,10 @@ DynaButWindow::DynaButWindow(Shell& shell, QWidget* parent) : EditorWindow(Windo
     layout->addWidget(intro);
     layout->addWidget(stateFrame("Button properties when mouse pointer is not interacting with the button:",
                                  ButtonPicture::Normal, normalForm, this));
-    layout->addWidget(stateFrame("Button properties when mouse pointer is moved over the button:",
-                                 ButtonPicture::PointerOver, overForm, this));
-    layout->addWidget(stateFrame("Button properties when mouse pointer is clicked on the button:",
-                                 ButtonPicture::Clicked, clickForm, this));
+    layout->addWidget(stateFrame(
+        "Button properties when mouse pointer is moved over the button:", ButtonPicture::PointerOver, overForm, this));
+    layout->addWidget(stateFrame(
+        "Button properties when mouse pointer is clicked on the button:", ButtonPicture::Clicked, clickForm, this));
     auto* buttons = makeButtonRow(makeHelpButton(this), {"Command18", "Command1"});
     buttons->insertWidget(1, properties);
     layout->addLayout(buttons);

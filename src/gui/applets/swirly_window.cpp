@@ -18,7 +18,9 @@ namespace quillon::gui {
 
 SwirlyWindow::SwirlyWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::Swirly, shell, parent) {
     auto* intro = named(new QLabel("This Java applet creates a swirling color effect on the text that you specify "
-                                   "in the box below.", this), "Label6");
+                                   "in the box below.",
+                                   this),
+                        "Label6");
     intro->setWordWrap(true);
 
     text_ = named(new QPlainTextEdit(this), "Text7");

@@ -33,7 +33,9 @@ QHBoxLayout* row(QWidget* field, QWidget* beside) {
 
 TyperWindow::TyperWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::Typer, shell, parent) {
     auto* intro = named(new QLabel("The Typewriter Text applet allows you to scroll text as if it were being typed "
-                                   "by a typewriter - one letter at a time.", this), "Label7");
+                                   "by a typewriter - one letter at a time.",
+                                   this),
+                        "Label7");
     intro->setWordWrap(true);
 
     // The lists fill in this order: fonts, background colours, text colours, loop counts.
@@ -108,8 +110,8 @@ TyperWindow::TyperWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId:
     layout->addLayout(makeButtonRow(makeHelpButton(this)));
 
     // The lists were made first to fill them in their order; the focus moves in reading order.
-    QWidget* const readingOrder[] = {text_, fontName_, fontSize_, bold_, italic_, textColor_, backgroundImage_,
-                                     browse, backgroundColor_, loops_, width_, height_, speed_};
+    QWidget* const readingOrder[] = {text_,  fontName_,        fontSize_, bold_,  italic_, textColor_, backgroundImage_,
+                                     browse, backgroundColor_, loops_,    width_, height_, speed_};
     setTabChain(readingOrder);
     text_->setFocus();
 

@@ -28,9 +28,8 @@ class NumberCheckWatcher : public QObject {
 public:
     NumberCheckWatcher(QLineEdit* field, const NumberRule& rule, MessageBox& messages)
         : QObject(field), runner_(rule, messages) {
-        connect(field, &QLineEdit::textChanged, this, [this, field](const QString& text) {
-            runner_.textChanged(utf8(text), [field] { field->clear(); });
-        });
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { runner_.textChanged(utf8(text), [field] { field->clear(); }); });
     }
 
 private:

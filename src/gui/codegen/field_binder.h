@@ -39,11 +39,15 @@ void readFields(const QWidget* window, FieldTable<S> fields, S& settings) {
         case FieldShape::Choice:
             settings.*std::get<std::string S::*>(field.member) = controlText(window, field.control);
             break;
-        case FieldShape::Check: settings.*std::get<bool S::*>(field.member) = controlChecked(window, field.control); break;
+        case FieldShape::Check:
+            settings.*std::get<bool S::*>(field.member) = controlChecked(window, field.control);
+            break;
         case FieldShape::Options:
             settings.*std::get<std::string S::*>(field.member) = chosenOption(window, field.choices);
             break;
-        case FieldShape::Integer: settings.*std::get<int S::*>(field.member) = sliderValue(window, field.control); break;
+        case FieldShape::Integer:
+            settings.*std::get<int S::*>(field.member) = sliderValue(window, field.control);
+            break;
         case FieldShape::TextList:
             settings.*std::get<std::vector<std::string> S::*>(field.member) = listTexts(window, field.control);
             break;
@@ -69,11 +73,15 @@ void showFields(QWidget* window, FieldTable<S> fields, const S& settings) {
         case FieldShape::Choice:
             setControlText(window, field.control, settings.*std::get<std::string S::*>(field.member));
             break;
-        case FieldShape::Check: setControlChecked(window, field.control, settings.*std::get<bool S::*>(field.member)); break;
+        case FieldShape::Check:
+            setControlChecked(window, field.control, settings.*std::get<bool S::*>(field.member));
+            break;
         case FieldShape::Options:
             chooseOption(window, field.choices, settings.*std::get<std::string S::*>(field.member));
             break;
-        case FieldShape::Integer: setSliderValue(window, field.control, settings.*std::get<int S::*>(field.member)); break;
+        case FieldShape::Integer:
+            setSliderValue(window, field.control, settings.*std::get<int S::*>(field.member));
+            break;
         case FieldShape::TextList:
             setListTexts(window, field.control, settings.*std::get<std::vector<std::string> S::*>(field.member));
             break;

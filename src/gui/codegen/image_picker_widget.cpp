@@ -29,8 +29,8 @@ std::vector<std::string> mountedDrives() {
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid()) continue;
         const QString root = volume.rootPath();
-        if (root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev") ||
-            root.startsWith("/run") || root.startsWith("/snap"))
+        if (root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev") || root.startsWith("/run") ||
+            root.startsWith("/snap"))
             continue;
         const std::string path = utf8(root);
         if (std::find(drives.begin(), drives.end(), path) == drives.end()) drives.push_back(path);
@@ -121,7 +121,8 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
         const bool single = shown.size() == 1;
         const bool last = i + 1 == shown.size();
         box->setVerticalScrollBarPolicy(single ? Qt::ScrollBarAsNeeded
-                                               : last ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                                        : last ? Qt::ScrollBarAlwaysOn
+                                               : Qt::ScrollBarAlwaysOff);
         auto* column = new QVBoxLayout;
         column->setSpacing(2);
         auto* caption = label(shown[i].first, shown[i].second.second, lists_);
@@ -138,9 +139,8 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
             const auto selected = box->selectedItems();
             listSelected(selected.isEmpty() ? -1 : box->row(selected.front()));
         });
-        connect(box, &QListWidget::itemActivated, this, [this, box](QListWidgetItem* item) {
-            emit rowActivated(box->row(item));
-        });
+        connect(box, &QListWidget::itemActivated, this,
+                [this, box](QListWidgetItem* item) { emit rowActivated(box->row(item)); });
         for (QListWidget* other : listWidgets_)
             if (other != box)
                 connect(box->verticalScrollBar(), &QScrollBar::valueChanged, other->verticalScrollBar(),
@@ -267,7 +267,8 @@ void ImagePickerGroup::refresh() {
         if (!selected) box->clearSelection();
     }
     for (QListWidget* box : listWidgets_) box->verticalScrollBar()->setValue(scroll);
-    if (const auto selected = list_.selected()) listWidgets_.front()->scrollToItem(listWidgets_.front()->item(static_cast<int>(*selected)));
+    if (const auto selected = list_.selected())
+        listWidgets_.front()->scrollToItem(listWidgets_.front()->item(static_cast<int>(*selected)));
     syncing_ = false;
 }
 

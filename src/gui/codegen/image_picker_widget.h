@@ -31,10 +31,10 @@ struct ImagePickerOptions {
     QString directoriesCaption = "Directories:";
     const char* directoriesLabelName = "Label2";
     QString addCaption = "<---  &Add to Image List";
-    QString imageListCaption;                     // over List1
+    QString imageListCaption;  // over List1
     const char* imageListLabelName = "Label3";
-    std::vector<Column> columns;                  // beside List1, left to right
-    std::string startDirectory;                   // the directory shown first
+    std::vector<Column> columns;  // beside List1, left to right
+    std::string startDirectory;   // the directory shown first
 };
 
 class ImagePickerGroup : public QObject {

@@ -168,9 +168,9 @@ ImageEffectsWindow::ImageEffectsWindow(Shell& shell, QWidget* parent)
     layout->addLayout(panels, 1);
     layout->addLayout(buttons);
 
-    QWidget* const readingOrder[] = {effect_,      width_,        height_,     firstImage_, browseFirst,
-                                     secondText_,  browseSecond,  numberText_, frameTarget_, effectSlider_,
-                                     rotation_[0], rotation_[1],  rotation_[2], done,        cancel};
+    QWidget* const readingOrder[] = {effect_,      width_,       height_,      firstImage_,  browseFirst,
+                                     secondText_,  browseSecond, numberText_,  frameTarget_, effectSlider_,
+                                     rotation_[0], rotation_[1], rotation_[2], done,         cancel};
     setTabChain(readingOrder);
     effect_->setFocus();
 

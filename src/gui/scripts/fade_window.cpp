@@ -19,7 +19,9 @@ FadeWindow::FadeWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::F
     picture->setPixmap(editorIcon(WindowId::Fade).pixmap(48, 48));
     picture->setAlignment(Qt::AlignTop);
     auto* intro = named(new QLabel("This Javascript applet creates a fade-in effect when opening your Web page and a "
-                                   "fade-out effect when you close your Web page.", this), "Label6");
+                                   "fade-out effect when you close your Web page.",
+                                   this),
+                        "Label6");
     intro->setWordWrap(true);
     auto* top = new QHBoxLayout;
     top->addWidget(picture);
@@ -73,8 +75,8 @@ QGroupBox* FadeWindow::makeFade(const char* title, const char* toCaption, int fi
     grid->setColumnStretch(2, 1);
     // Both frames line their fields and sliders up under each other.
     int captionWidth = 0;
-    for (const char* caption : {"Fade from this color:", "Fade into this color:", "Fade out to this color:",
-                                "Speed of fade:"})
+    for (const char* caption :
+         {"Fade from this color:", "Fade into this color:", "Fade out to this color:", "Speed of fade:"})
         captionWidth = qMax(captionWidth, fontMetrics().horizontalAdvance(QString::fromLatin1(caption)));
     grid->setColumnMinimumWidth(0, captionWidth + 6);
     return frame;

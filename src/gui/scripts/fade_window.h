@@ -10,7 +10,6 @@ class QLineEdit;
 
 namespace quillon::gui {
 
-
 class FadeWindow : public EditorWindow {
     Q_OBJECT
 public:

@@ -28,10 +28,10 @@ public:
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override {
-        const int textHeight = fontMetrics()
-                                   .boundingRect(QRect(0, 0, qMax(1, width - textIndent()), 100000),
-                                                 Qt::TextWordWrap, text())
-                                   .height();
+        const int textHeight =
+            fontMetrics()
+                .boundingRect(QRect(0, 0, qMax(1, width - textIndent()), 100000), Qt::TextWordWrap, text())
+                .height();
         return qMax(textHeight, indicatorSize().height()) + 4;
     }
     QSize sizeHint() const override { return {360, heightForWidth(360)}; }
@@ -71,12 +71,14 @@ private:
 
 PasswordWindow::PasswordWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::Password, shell, parent) {
     auto* frame = new QGroupBox("Password type", this);
-    auto* single = named(new WrappingOption(QString::fromUtf8(SinglePasswordCaption.data(),
-                                                              qsizetype(SinglePasswordCaption.size())), frame),
-                         "Option1");
-    auto* perPage = named(new WrappingOption(QString::fromUtf8(PagePerPasswordCaption.data(),
-                                                               qsizetype(PagePerPasswordCaption.size())), frame),
-                          "Option2");
+    auto* single =
+        named(new WrappingOption(
+                  QString::fromUtf8(SinglePasswordCaption.data(), qsizetype(SinglePasswordCaption.size())), frame),
+              "Option1");
+    auto* perPage =
+        named(new WrappingOption(
+                  QString::fromUtf8(PagePerPasswordCaption.data(), qsizetype(PagePerPasswordCaption.size())), frame),
+              "Option2");
     auto* options = new QVBoxLayout(frame);
     options->addWidget(single);
     options->addWidget(perPage);

@@ -16,7 +16,9 @@ StatusBarWindow::StatusBarWindow(Shell& shell, QWidget* parent) : EditorWindow(W
     picture->setPixmap(editorIcon(WindowId::StatusBar).pixmap(48, 48));
     picture->setAlignment(Qt::AlignTop);
     auto* intro = named(new QLabel("This JavaScript applet allows you to create scrolling text which will appear in "
-                                   "the status bar of your browser.", this), "Label6");
+                                   "the status bar of your browser.",
+                                   this),
+                        "Label6");
     intro->setWordWrap(true);
 
     auto* prompt = named(new QLabel("Type the text you wish to scroll in the status bar:", this), "Label1");

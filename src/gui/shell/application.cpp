@@ -35,8 +35,7 @@ Application::Application(QString programDirectory, ServiceOverrides overrides)
                       pick(overrides.clipboard, static_cast<Clipboard&>(clipboard_)),
                       pick(overrides.settings, static_cast<SettingsStore&>(settings_)),
                       pick(overrides.launcher, static_cast<Launcher&>(launcher_)),
-                      pick(overrides.link, static_cast<BrowserLink&>(link_)),
-                      windows_,
+                      pick(overrides.link, static_cast<BrowserLink&>(link_)), windows_,
                       pick(overrides.help, static_cast<HelpViewer&>(help_)),
                       pick(overrides.pointer, static_cast<MousePointer&>(pointer_))},
              utf8(programDirectory)) {

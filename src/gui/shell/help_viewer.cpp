@@ -71,7 +71,8 @@ bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return QObject::eventFilter(watched, event);
-    for (QWidget* window = widget->window(); window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+    for (QWidget* window = widget->window(); window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
         if (qobject_cast<HelpWindow*>(window)) return true;
         if (const auto id = windowByName(utf8(window->objectName()))) {
             shell_.showHelp(*id);

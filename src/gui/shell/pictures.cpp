@@ -43,18 +43,18 @@ QIcon toolPicture(const char* name) { return svgIcon(name, {16, 24, 32, 48, 64})
 
 QIcon editorIcon(WindowId editor) {
     switch (editor) {
-        case WindowId::Anim: return editorPicture("animation.svg");
-        case WindowId::AnimWizard: return editorPicture("animation_wizard.svg");
-        case WindowId::BBWizard: return editorPicture("billboard_wizard.svg");
-        case WindowId::DynaBut: return editorPicture("dynamic_button.svg");
-        case WindowId::StatusBar: return editorPicture("status_bar.svg");
-        case WindowId::ImageEffects: return editorPicture("image_effects.svg");
-        case WindowId::Swirly: return editorPicture("swirly.svg");
-        case WindowId::Typer: return editorPicture("typewriter.svg");
-        case WindowId::Clock: return editorPicture("clock.svg");
-        case WindowId::Password: return editorPicture("password.svg");
-        case WindowId::Fade: return editorPicture("fade.svg");
-        default: return {};
+    case WindowId::Anim: return editorPicture("animation.svg");
+    case WindowId::AnimWizard: return editorPicture("animation_wizard.svg");
+    case WindowId::BBWizard: return editorPicture("billboard_wizard.svg");
+    case WindowId::DynaBut: return editorPicture("dynamic_button.svg");
+    case WindowId::StatusBar: return editorPicture("status_bar.svg");
+    case WindowId::ImageEffects: return editorPicture("image_effects.svg");
+    case WindowId::Swirly: return editorPicture("swirly.svg");
+    case WindowId::Typer: return editorPicture("typewriter.svg");
+    case WindowId::Clock: return editorPicture("clock.svg");
+    case WindowId::Password: return editorPicture("password.svg");
+    case WindowId::Fade: return editorPicture("fade.svg");
+    default: return {};
     }
 }
 

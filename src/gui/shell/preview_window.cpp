@@ -66,13 +66,16 @@ PreviewWindow::PreviewWindow(Shell& shell, QWidget* parent)
     layout->addWidget(makeToolStrip());
 
     auto* purpose = named(new QLabel("The text in the box below is the HTML code that controls the applet.  It must "
-                                     "be inserted into your HTML document.", this), "Label6");
+                                     "be inserted into your HTML document.",
+                                     this),
+                          "Label6");
     purpose->setStyleSheet("color: #0000c0;");
-    auto* copyHint = named(new QLabel("Cut or copy the HTML code in this window and paste it into an HTML document.",
-                                      this), "Label1");
+    auto* copyHint = named(
+        new QLabel("Cut or copy the HTML code in this window and paste it into an HTML document.", this), "Label1");
     auto* previewHint = named(new QLabel("Or press the preview button to preview the applet in your browser.  If you "
                                          "wish to change the applet code you can do so manually or click the \"Edit "
-                                         "Applet\" button to go back and change the applet properties.", this),
+                                         "Applet\" button to go back and change the applet properties.",
+                                         this),
                               "Label2");
     for (QLabel* label : {purpose, copyHint, previewHint}) {
         label->setWordWrap(true);
@@ -144,8 +147,9 @@ void PreviewWindow::makeMenus(QVBoxLayout* layout) {
     entry(edit, "mnuEditCopy", "&Copy", [this] { copy(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     entry(edit, "mnuEditPaste", "&Paste", [this] { paste(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     edit->addSeparator();
-    entry(edit, "mnuEditSelectAll", "Select &All", [this] { selectAll(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    entry(edit, "mnuEditSelectAll", "Select &All", [this] {
+        selectAll();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     edit->addSeparator();
     entry(edit, "mnuEditApplet", "&Edit applet...", [this] { shell_.editApplet(); });
 
@@ -197,7 +201,9 @@ void PreviewWindow::paste() {
     onCodeBox([this](TextBox& box) { pasteClipboard(box, shell_.services().clipboard); });
 }
 
-void PreviewWindow::selectAll() { onCodeBox([](TextBox& box) { quillon::selectAll(box); }); }
+void PreviewWindow::selectAll() {
+    onCodeBox([](TextBox& box) { quillon::selectAll(box); });
+}
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     // The box would copy, paste and select by itself; these keys belong to the Edit menu.

@@ -34,10 +34,8 @@ QString caseFreePattern(const QString& pattern) {
     if (pattern == "*.*") return "*";
     QString result;
     for (const QChar c : pattern) {
-        if (c.isLetter() && c.toLower() != c.toUpper())
-            result += QString("[%1%2]").arg(c.toLower()).arg(c.toUpper());
-        else
-            result += c;
+        if (c.isLetter() && c.toLower() != c.toUpper()) result += QString("[%1%2]").arg(c.toLower()).arg(c.toUpper());
+        else result += c;
     }
     return result;
 }
@@ -89,9 +87,9 @@ Answer QtMessageBox::ask(std::string_view title, std::string_view text) {
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
     box.setObjectName("QuillonQuestion");
     switch (box.exec()) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        default: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
     }
 }
 
@@ -104,10 +102,8 @@ QStringList QtDialogService::nameFilters(const std::string& filter) {
         QStringList patterns;
         for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts))
             patterns << caseFreePattern(pattern.trimmed());
-        if (parts[i + 1].trimmed().compare("*.exe", Qt::CaseInsensitive) == 0)
-            filters << ProgramsFilter;
-        else
-            filters << QString("%1 (%2)").arg(description, patterns.join(' '));
+        if (parts[i + 1].trimmed().compare("*.exe", Qt::CaseInsensitive) == 0) filters << ProgramsFilter;
+        else filters << QString("%1 (%2)").arg(description, patterns.join(' '));
     }
     return filters;
 }
@@ -124,16 +120,18 @@ bool QtDialogService::showFile(DialogObject& dialog, bool save) {
     if (filters.contains(ProgramsFilter)) {
         programsOnly = new ProgramsOnly(&fileDialog);
         fileDialog.setProxyModel(programsOnly);
-        QObject::connect(&fileDialog, &QFileDialog::filterSelected, programsOnly, [programsOnly, filters](const QString& chosen) {
-            programsOnly->setActive(filterIndex(filters, chosen) == filters.indexOf(ProgramsFilter));
-        });
+        QObject::connect(&fileDialog, &QFileDialog::filterSelected, programsOnly,
+                         [programsOnly, filters](const QString& chosen) {
+                             programsOnly->setActive(filterIndex(filters, chosen) == filters.indexOf(ProgramsFilter));
+                         });
     }
     if (!filters.isEmpty()) {
         fileDialog.setNameFilters(filters);
         const int index = dialog.filterIndex - 1;
         if (index >= 0 && index < filters.size()) fileDialog.selectNameFilter(filters[index]);
-        if (programsOnly) programsOnly->setActive(filterIndex(filters, fileDialog.selectedNameFilter()) ==
-                                                  filters.indexOf(ProgramsFilter));
+        if (programsOnly)
+            programsOnly->setActive(filterIndex(filters, fileDialog.selectedNameFilter()) ==
+                                    filters.indexOf(ProgramsFilter));
     }
     if (!dialog.fileName.empty()) {
         const QFileInfo last(qs(dialog.fileName));

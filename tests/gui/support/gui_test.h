@@ -27,10 +27,10 @@ namespace quillon::testing {
 struct GuiProgram {
     QTemporaryDir programDirectory;
     FakeDesktop desktop;
-    gui::Application app{programDirectory.path(),
-                         gui::ServiceOverrides{&desktop.messages, &desktop.dialogs, &desktop.clipboard,
-                                               &desktop.settings, &desktop.launcher, &desktop.link, &desktop.help,
-                                               &desktop.pointer}};
+    gui::Application app{
+        programDirectory.path(),
+        gui::ServiceOverrides{&desktop.messages, &desktop.dialogs, &desktop.clipboard, &desktop.settings,
+                              &desktop.launcher, &desktop.link, &desktop.help, &desktop.pointer}};
 
     template <class Widget = QWidget>
     Widget* control(WindowId window, const char* name) {
