@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
@@ -36,6 +37,19 @@ function quillonGen() {
 // The document quillon-gen writes for these settings, exactly as it writes it.
 export function generate(kind, settings) {
   return execFileSync(quillonGen(), [kind, '-', '--quiet'], { input: JSON.stringify(settings) });
+}
+
+const ContentTypes = {
+  '.js': 'text/javascript; charset=utf-8',
+  '.png': 'image/png',
+  '.gif': 'image/gif',
+  '.jpg': 'image/jpeg',
+  '.svg': 'image/svg+xml',
+  '.wav': 'audio/wav',
+};
+
+function contentType(file) {
+  return ContentTypes[path.extname(file).toLowerCase()] || 'text/html; charset=utf-8';
 }
 
 // Serves the files put into it, and nothing else, on 127.0.0.1.
@@ -77,13 +91,19 @@ export class PageServer {
 
   answer(request, response) {
     const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (wanted === '/favicon.ico') {
+      // Browsers ask for it on their own; no test page has one.
+      response.writeHead(204);
+      response.end();
+      return;
+    }
     const file = path.join(this.root, path.normalize(wanted));
     if (!file.startsWith(this.root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404, { 'Content-Type': 'text/plain' });
       response.end('not found');
       return;
     }
-    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' });
+    response.writeHead(200, { 'Content-Type': contentType(file), 'Cache-Control': 'no-store' });
     response.end(fs.readFileSync(file));
   }
 }
@@ -103,4 +123,109 @@ export function browserSession(setUp = async () => {}) {
     await session.server?.stop();
   });
   return session;
+}
+
+// The player script as it is in the tree.
+export const PlayerPath = path.resolve(here, '../../player/quillon-player.js');
+export function playerSource() {
+  return fs.readFileSync(PlayerPath);
+}
+
+// A page holding generated code with the player's one script line, as the program's preview
+// writes it: the script line comes first so that it also serves the whole-document pages.
+export function playerPage(code) {
+  return Buffer.concat([
+    Buffer.from('<HTML> <BODY> \r\n<script src="quillon-player.js"></script>\r\n'),
+    Buffer.from(code),
+    Buffer.from('\r\n</BODY></HTML>\r\n'),
+  ]);
+}
+
+// Puts a player page and the player beside it on the server (folder `dir`), and writes the
+// same into a folder on disk for file:// runs. Returns both addresses.
+export function putPlayerPage(server, dir, name, code, files = {}) {
+  const web = server.put(`${dir}/${name}`, playerPage(code));
+  server.put(`${dir}/quillon-player.js`, playerSource());
+  const disk = path.join(server.root, dir);
+  for (const [file, content] of Object.entries(files)) server.put(`${dir}/${file}`, content);
+  return { web, file: 'file://' + path.join(disk, name) };
+}
+
+// Opens an address in a fresh context with a stopped clock, collecting console errors and
+// warnings and uncaught exceptions. Options: reducedMotion, viewport.
+export async function openWithClock(browser, address, options = {}) {
+  const context = await browser.newContext({
+    reducedMotion: options.reducedMotion ? 'reduce' : 'no-preference',
+    viewport: options.viewport || { width: 800, height: 600 },
+  });
+  const page = await context.newPage();
+  const errors = [];
+  const warnings = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+    if (message.type() === 'warning') warnings.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.clock.install({ time: new Date('2026-03-01T12:00:00Z') });
+  await page.goto(address);
+  return { context, page, errors, warnings };
+}
+
+// The player elements' states, in page order.
+export function playerStates(page) {
+  return page.evaluate(() => Array.from(document.querySelectorAll('quillon-player'), (element) => element.quillonState));
+}
+
+// A screenshot of the first player element (works for pages from disk too, whose canvases
+// cannot be read back).
+export function playerShot(page, index = 0) {
+  return page.locator('quillon-player').nth(index).screenshot();
+}
+
+// How many pixels of a canvas are not fully transparent (served pages only: same origin).
+export function paintedPixels(page, index = 0) {
+  return page.evaluate((index) => {
+    const player = document.querySelectorAll('quillon-player')[index];
+    const canvas = player.shadowRoot.querySelector('canvas');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let painted = 0;
+    for (let i = 3; i < data.length; i += 4) if (data[i] !== 0) painted++;
+    return painted;
+  }, index);
+}
+
+// A small PNG of one colour, made here so that tests need no image files: width x height,
+// colour [r, g, b].
+export function solidPng(width, height, colour) {
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc = (bytes) => {
+    let c = 0xffffffff;
+    for (const b of bytes) c = crcTable[(c ^ b) & 255] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const chunk = (type, data) => {
+    const length = Buffer.alloc(4);
+    length.writeUInt32BE(data.length);
+    const body = Buffer.concat([Buffer.from(type, 'ascii'), data]);
+    const sum = Buffer.alloc(4);
+    sum.writeUInt32BE(crc(body));
+    return Buffer.concat([length, body, sum]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8; // bit depth
+  header[9] = 2; // truecolour
+  const row = Buffer.concat([Buffer.from([0]), Buffer.from(Array(width).fill(colour).flat())]);
+  const raw = Buffer.concat(Array(height).fill(row));
+  return Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk('IHDR', header),
+    chunk('IDAT', zlib.deflateSync(raw)),
+    chunk('IEND', Buffer.alloc(0)),
+  ]);
 }
