@@ -42,15 +42,19 @@
  *                                   them the box is drawn again. A renderer with on.click makes
  *                                   the box focusable, and Enter or Space click it.
  *     snapshot(p, state)            -> plain object, the state tests read as element.quillonState
+ *     steady: true                  optional: the picture changes with the time of day, not as
+ *                                   motion (a clock), so it keeps running under reduced motion
  *   }
  *
  * What a renderer gets as `p` (the player): p.width, p.height, p.settings, p.kind, p.element,
  * p.reduced; p.image(name) -> an image record, p.drawImage(g, record, x, y, w, h) (or a clear
  * placeholder naming a missing image), p.sound(name), p.follow(url, target), p.warn(name, why),
- * p.setLabel(text), p.announce(text), p.setCursor(css), p.invalidate(), p.clock() (Date.now()).
+ * p.setLabel(text), p.setRole(role) (default "img"), p.announce(text) (the live region),
+ * p.setCursor(css), p.invalidate(), p.clock() (Date.now()).
  *
- * Page hooks (registerPage) serve the whole-document pages: they are installed when the script
- * runs, before the page's own script, and see what that script does.
+ * Page hooks (registerPage({kind, install(tools), snapshot()})) serve the whole-document pages:
+ * they are installed when the script runs, before the page's own script, and see what that
+ * script does; QuillonPlayer.pages() gives each hook's snapshot by kind.
  */
 (function () {
     'use strict';
@@ -525,7 +529,7 @@
 
     Player.prototype.running = function () {
         if (this.failed || !this.visible || document.hidden) return false;
-        return !this.reduced || this.hovered || this.playing;
+        return !this.reduced || !!this.renderer.steady || this.hovered || this.playing;
     };
 
     Player.prototype.guard = function (work) {
@@ -849,6 +853,724 @@
         },
     });
 
+    // ---------------------------------------------------------------------------------------
+    // Shared pieces of the text and button renderers
+
+    var measurer = null;
+
+    // A 2D context for measuring text outside any player's canvas.
+    function measuringContext() {
+        if (!measurer) measurer = document.createElement('canvas').getContext('2d');
+        return measurer;
+    }
+
+    // A font size parameter: a number above 0, or `fallback` with one warning.
+    function fontSizeParam(params, name, fallback, warn) {
+        var text = params.get(name);
+        if (text === undefined || text === '') return fallback;
+        var size = leadingNumber(text, NaN);
+        if (!(size > 0)) {
+            warn(name, 'the ' + name.toUpperCase() + ' "' + text + '" is not a font size; ' + fallback + ' is used');
+            return fallback;
+        }
+        return Math.min(size, 400);
+    }
+
+    // A colour parameter: the colour, or `fallback` (which may be null) with one warning when
+    // the text is not a colour.
+    function colorParam(params, name, fallback, warn, instead) {
+        var text = params.get(name);
+        if (text === undefined || text === '') return fallback;
+        var rgb = parseColor(text);
+        if (!rgb) {
+            warn(name, 'the ' + name.toUpperCase() + ' "' + text + '" is not a colour; ' + instead);
+            return fallback;
+        }
+        return rgb;
+    }
+
+    // Fills the box with a colour, or clears it when there is none (the page shows through).
+    function fillBackground(g, p, rgb) {
+        g.clearRect(0, 0, p.width, p.height);
+        if (rgb) {
+            g.fillStyle = cssColor(rgb);
+            g.fillRect(0, 0, p.width, p.height);
+        }
+    }
+
+    // Breaks a text (an array of characters) into lines no wider than `maxWidth`: at its own
+    // line breaks, after the last blank that fits, or inside a word too long for a line. Each
+    // line is {start, end}, indexes into the characters; the blank or line break a line ends
+    // on belongs to no line.
+    function wrapText(g, chars, maxWidth) {
+        var lines = [];
+        var start = 0;
+        var lastBlank = -1;
+        var i = 0;
+        while (i <= chars.length) {
+            if (i === chars.length || chars[i] === '\n') {
+                lines.push({ start: start, end: i });
+                start = i + 1;
+                lastBlank = -1;
+                i++;
+                continue;
+            }
+            if (chars[i] === ' ') lastBlank = i;
+            if (i > start && g.measureText(chars.slice(start, i + 1).join('')).width > maxWidth) {
+                if (lastBlank > start) {
+                    lines.push({ start: start, end: lastBlank });
+                    start = lastBlank + 1;
+                } else {
+                    lines.push({ start: start, end: i });
+                    start = i;
+                }
+                lastBlank = -1;
+                continue;
+            }
+            i++;
+        }
+        return lines;
+    }
+
+    // Draws an image record tiled over the whole box (a missing one as its placeholder).
+    function drawTiled(g, p, record, state) {
+        if (record.status !== 'ready') {
+            p.drawImage(g, record, 0, 0, p.width, p.height);
+            return;
+        }
+        if (!state.pattern) state.pattern = g.createPattern(record.image, 'repeat');
+        g.fillStyle = state.pattern;
+        g.fillRect(0, 0, p.width, p.height);
+    }
+
+    // Typewriter text: the text appears letter by letter, one letter every SPEED milliseconds,
+    // over the background colour and image; once typed it stays a while, then the typing starts
+    // again, CYCLE times (0: without end). A click follows URL.
+    register({
+        kind: 'typewriter',
+        classes: ['keystrike'],
+        params: [
+            'copyright',
+            'documentation',
+            'text',
+            'fontname',
+            'fontsize',
+            'fontstyle',
+            'url',
+            'speed',
+            'cycle',
+            'bgcolor',
+            'textcolor',
+            'background',
+        ],
+        parse: function (params, box, warn) {
+            var style = { bold: false, italic: false };
+            String(params.get('fontstyle') || '')
+                .split(/[\s,]+/)
+                .forEach(function (word) {
+                    var key = word.toLowerCase();
+                    if (key === 'bold' || key === 'italic') style[key] = true;
+                    else if (key === 'plain' || key === '') return;
+                    else warn('fontstyle', 'the FONTSTYLE "' + params.get('fontstyle') + '" names no style but bold and italic; the rest is ignored');
+                });
+            var speed = 100;
+            var speedText = params.get('speed');
+            if (speedText !== undefined && speedText !== '') {
+                speed = leadingNumber(speedText, NaN);
+                if (!(speed >= 0)) {
+                    warn('speed', 'the SPEED "' + speedText + '" is not a number of milliseconds; 100 is used');
+                    speed = 100;
+                }
+            }
+            // Without CYCLE the text is typed once; CYCLE 0 types it without end.
+            var cycles = 1;
+            var cycleText = params.get('cycle');
+            if (cycleText !== undefined && cycleText !== '') {
+                cycles = leadingNumber(cycleText, NaN);
+                if (!(cycles >= 0)) {
+                    warn('cycle', 'the CYCLE "' + cycleText + '" is not a number of times; the text is typed once');
+                    cycles = 1;
+                }
+                cycles = Math.floor(cycles);
+            }
+            var url = params.get('url') || '';
+            if (url !== '' && safeLink(url) === null) warn('url', 'the URL "' + url + '" is not followed: only http, https, mailto and relative addresses are');
+            return {
+                text: String(params.get('text') || '').replace(/\r\n|\r/g, '\n'),
+                font: params.get('fontname') || '',
+                size: fontSizeParam(params, 'fontsize', 12, warn),
+                bold: style.bold,
+                italic: style.italic,
+                // A letter a frame at the most: SPEED 0 types as fast as the screen shows.
+                delay: Math.min(Math.max(speed, 1), 60000),
+                cycles: cycles,
+                url: url,
+                link: url === '' ? null : safeLink(url),
+                background: colorParam(params, 'bgcolor', null, warn, 'the page shows through'),
+                color: colorParam(params, 'textcolor', { r: 0, g: 0, b: 0 }, warn, 'black is used'),
+                image: params.get('background') || '',
+            };
+        },
+        start: function (p) {
+            var s = p.settings;
+            var g = measuringContext();
+            var style = (s.italic ? 'italic ' : '') + (s.bold ? 'bold' : '');
+            var font = canvasFont(style.trim(), s.size, s.font);
+            g.font = font;
+            var chars = Array.from(s.text);
+            p.setLabel(s.text);
+            if (s.link) p.setCursor('pointer');
+            return {
+                chars: chars,
+                font: font,
+                lines: wrapText(g, chars, Math.max(1, p.width - 10)),
+                lineHeight: Math.ceil(s.size * 1.25),
+                image: s.image ? p.image(s.image) : null,
+                pattern: null,
+                typed: 0,
+                cycle: 1,
+                done: false,
+                caret: true,
+            };
+        },
+        update: function (p, state, t) {
+            var s = p.settings;
+            var count = state.chars.length;
+            // The full text stays at least two seconds before the typing starts over.
+            var hold = Math.max(2000, 2 * s.delay);
+            var period = count * s.delay + hold;
+            var round = Math.floor(t / period);
+            var typed;
+            var done = false;
+            if (s.cycles > 0 && round >= s.cycles) {
+                typed = count;
+                round = s.cycles - 1;
+                done = true;
+            } else {
+                typed = Math.min(count, Math.floor((t - round * period) / s.delay));
+            }
+            var caret = !done && typed < count;
+            var changed = typed !== state.typed || caret !== state.caret || done !== state.done;
+            state.typed = typed;
+            state.cycle = round + 1;
+            state.done = done;
+            state.caret = caret;
+            if (typed === count) p.announce(s.text);
+            return changed;
+        },
+        still: function (p, state) {
+            state.typed = state.chars.length;
+            state.caret = false;
+        },
+        draw: function (g, p, state) {
+            var s = p.settings;
+            fillBackground(g, p, s.background);
+            if (state.image) drawTiled(g, p, state.image, state);
+            g.font = state.font;
+            g.fillStyle = cssColor(s.color);
+            g.textBaseline = 'middle';
+            g.textAlign = 'left';
+            var lh = state.lineHeight;
+            var lines = state.lines;
+            // The line the typing has reached (the caret's).
+            var current = 0;
+            for (var k = 0; k < lines.length; k++) if (lines[k].start <= state.typed) current = k;
+            var total = lines.length * lh;
+            // The lines stand in the middle when they fit; otherwise the paper moves up so that
+            // the line being typed is always in view.
+            var top = total <= p.height ? (p.height - total) / 2 : Math.min(0, p.height - (current + 1) * lh);
+            for (var i = 0; i <= current; i++) {
+                var line = lines[i];
+                var y = top + i * lh + lh / 2;
+                if (y + lh / 2 < 0) continue;
+                var shown = state.chars.slice(line.start, Math.min(line.end, state.typed)).join('');
+                g.fillText(shown, 5, y);
+                if (i === current && state.caret) {
+                    var x = 5 + g.measureText(shown).width + 1;
+                    g.fillRect(x, y - s.size / 2, Math.max(1, Math.round(s.size / 10)), s.size);
+                }
+            }
+        },
+        on: {
+            click: function (p, state) {
+                if (p.settings.link) state.followed = p.follow(p.settings.link, '') ? (state.followed || 0) + 1 : state.followed;
+            },
+        },
+        snapshot: function (p, state) {
+            return {
+                text: p.settings.text,
+                typed: state.typed,
+                shown: state.chars.slice(0, state.typed).join(''),
+                cycle: state.cycle,
+                done: state.done,
+                lines: state.lines.length,
+                followed: state.followed || 0,
+            };
+        },
+    });
+
+    // The clock's text for a moment: the pattern's tokens replaced by the time of day.
+    // `offsetHours` is the author's fixed timezone (hours from GMT), or null for the reader's.
+    function clockText(pattern, hour24, offsetHours, now) {
+        var date = new Date(offsetHours === null ? now : now + offsetHours * 3600000);
+        var utc = offsetHours !== null;
+        var hours = utc ? date.getUTCHours() : date.getHours();
+        var two = function (n) {
+            return (n < 10 ? '0' : '') + n;
+        };
+        var values = {
+            hour: hour24 ? two(hours) : String(hours % 12 === 0 ? 12 : hours % 12),
+            minute: two(utc ? date.getUTCMinutes() : date.getMinutes()),
+            second: two(utc ? date.getUTCSeconds() : date.getSeconds()),
+            ampm: hours < 12 ? 'am' : 'pm',
+            month: String((utc ? date.getUTCMonth() : date.getMonth()) + 1),
+            date: String(utc ? date.getUTCDate() : date.getDate()),
+            year: String(utc ? date.getUTCFullYear() : date.getFullYear()),
+        };
+        return pattern.replace(/%(hour|minute|second|ampm|month|date|year);/gi, function (token, name) {
+            return values[name.toLowerCase()];
+        });
+    }
+
+    // Works out the clock's text once a second; true when it changed.
+    function clockTick(p, state) {
+        var now = p.clock();
+        var second = Math.floor(now / 1000);
+        if (second === state.second) return false;
+        state.second = second;
+        var s = p.settings;
+        var text = clockText(s.pattern, s.hour24, s.offset, now);
+        if (text === state.text) return false;
+        state.text = text;
+        p.setLabel(text.trim());
+        return true;
+    }
+
+    // Clock: the time (and the date when the pattern asks for it) as TIME.DISPLAY lays it out,
+    // in the reader's timezone or in the fixed TIMEZONE, 24 hours unless 24HOUR is "no". It
+    // changes once a second, which is not motion: it keeps going under reduced motion.
+    register({
+        kind: 'clock',
+        classes: ['timepiece'],
+        params: ['copyright', 'documentation', 'timezone', '24hour', 'time.display', 'fontname', 'fontsize', 'bgcolor'],
+        steady: true,
+        parse: function (params, box, warn) {
+            var offset = null;
+            var zone = params.get('timezone');
+            if (zone !== undefined) {
+                offset = leadingNumber(zone, NaN);
+                if (!(Math.abs(offset) <= 14)) {
+                    warn('timezone', 'the TIMEZONE "' + zone + '" is not a number of hours from GMT (-12 to 14); the reader\'s own time is shown');
+                    offset = null;
+                }
+            }
+            var hour24 = true;
+            var hours = params.get('24hour');
+            if (hours !== undefined) {
+                var word = hours.trim().toLowerCase();
+                if (word === 'no' || word === 'false' || word === '0') hour24 = false;
+                else if (word !== 'yes' && word !== 'true' && word !== '1' && word !== '')
+                    warn('24hour', 'the 24HOUR "' + hours + '" is neither yes nor no; a 24 hour clock is shown');
+            }
+            var pattern = params.get('time.display');
+            return {
+                pattern: pattern === undefined ? '%hour;:%minute;' : pattern.replace(/[\r\n]+/g, ' '),
+                hour24: hour24,
+                offset: offset,
+                font: params.get('fontname') || '',
+                size: fontSizeParam(params, 'fontsize', 12, warn),
+                background: colorParam(params, 'bgcolor', null, warn, 'the page shows through'),
+            };
+        },
+        start: function (p) {
+            p.setRole('timer');
+            var state = { second: null, text: '' };
+            clockTick(p, state);
+            return state;
+        },
+        update: function (p, state) {
+            return clockTick(p, state);
+        },
+        draw: function (g, p, state) {
+            var s = p.settings;
+            fillBackground(g, p, s.background);
+            g.font = canvasFont('', s.size, s.font);
+            g.fillStyle = '#000000';
+            g.textBaseline = 'middle';
+            g.textAlign = 'left';
+            // Centred in the box; the blanks the pattern ends on do not push it aside.
+            var shown = state.text.replace(/\s+$/, '');
+            var width = g.measureText(shown).width;
+            g.fillText(shown, Math.max(2, (p.width - width) / 2), p.height / 2);
+        },
+        snapshot: function (p, state) {
+            return { text: state.text, hour24: p.settings.hour24, offset: p.settings.offset };
+        },
+    });
+
+    // Dynamic button: a button of three looks (the pointer elsewhere, over it, pressing it),
+    // each with its image and text; a state without an image or text of its own keeps the one
+    // before it. SOUND plays on the pointer coming over it and on the click; the click follows
+    // URL in TARGET. The applet and text properties give its font, colours, text alignment and
+    // the width of its raised edge (HIGHLIGHT, in pixels).
+    register({
+        kind: 'button',
+        classes: ['hoverknob'],
+        params: [
+            'text',
+            'url',
+            'target',
+            'image',
+            'sound',
+            'fontname',
+            'fontsize',
+            'bgcolor',
+            'textcolor',
+            'textalign',
+            'vtextalign',
+            'highlight',
+        ],
+        parse: function (params, box, warn) {
+            var parts = function (name, count) {
+                var list = String(params.get(name) || '').split('|');
+                if (list.length > count) warn(name, 'the ' + name.toUpperCase() + ' "' + params.get(name) + '" has more than ' + count + ' parts; the rest is ignored');
+                while (list.length < count) list.push('');
+                return list.slice(0, count);
+            };
+            var choice = function (name, allowed) {
+                var text = params.get(name);
+                if (text === undefined || text === '') return 'center';
+                var key = text.trim().toLowerCase();
+                if (key === 'middle') key = 'center';
+                if (allowed.indexOf(key) >= 0) return key;
+                warn(name, 'the ' + name.toUpperCase() + ' "' + text + '" is not one of ' + allowed.join(', ') + '; center is used');
+                return 'center';
+            };
+            var texts = parts('text', 3);
+            var images = parts('image', 3);
+            var sounds = parts('sound', 2);
+            var states = { normal: { text: texts[0], image: images[0].trim() } };
+            states.over = { text: texts[1] || states.normal.text, image: images[1].trim() || states.normal.image };
+            states.clicked = { text: texts[2] || states.over.text, image: images[2].trim() || states.over.image };
+            var url = params.get('url') || '';
+            var link = url === '' ? null : safeLink(url);
+            if (url !== '' && link === null) warn('url', 'the URL "' + url + '" is not followed: only http, https, mailto and relative addresses are');
+            var highlight = 2;
+            var edge = params.get('highlight');
+            if (edge !== undefined && edge !== '') {
+                highlight = leadingNumber(edge, NaN);
+                if (!(highlight >= 0)) {
+                    warn('highlight', 'the HIGHLIGHT "' + edge + '" is not a width in pixels; 2 is used');
+                    highlight = 2;
+                }
+            }
+            return {
+                states: states,
+                overSound: sounds[0].trim(),
+                clickSound: sounds[1].trim(),
+                url: url,
+                link: link,
+                target: params.get('target') || '',
+                font: params.get('fontname') || '',
+                size: fontSizeParam(params, 'fontsize', 12, warn),
+                background: colorParam(params, 'bgcolor', { r: 192, g: 192, b: 192 }, warn, 'light grey is used'),
+                color: colorParam(params, 'textcolor', { r: 0, g: 0, b: 0 }, warn, 'black is used'),
+                align: choice('textalign', ['left', 'center', 'right']),
+                valign: choice('vtextalign', ['top', 'center', 'bottom']),
+                highlight: Math.min(Math.round(highlight), Math.floor(Math.min(box.width, box.height) / 4)),
+            };
+        },
+        start: function (p) {
+            var s = p.settings;
+            var images = {};
+            ['normal', 'over', 'clicked'].forEach(function (name) {
+                var file = s.states[name].image;
+                if (file && !images[file]) images[file] = p.image(file);
+            });
+            p.setRole(s.link ? 'link' : 'button');
+            p.setLabel(s.states.normal.text || s.states.over.text || s.states.clicked.text || s.url || 'Button');
+            if (s.link) p.setCursor('pointer');
+            return { look: 'normal', hovered: false, pressed: false, images: images, followed: 0, blocked: 0 };
+        },
+        still: function () {},
+        update: function () {
+            return false;
+        },
+        on: {
+            enter: function (p, state) {
+                state.hovered = true;
+                setLook(p, state, 'over');
+                p.sound(p.settings.overSound);
+            },
+            leave: function (p, state) {
+                state.hovered = false;
+                state.pressed = false;
+                setLook(p, state, 'normal');
+            },
+            down: function (p, state, event) {
+                if (event.button !== 0) return;
+                state.pressed = true;
+                setLook(p, state, 'clicked');
+                p.sound(p.settings.clickSound);
+            },
+            up: function (p, state) {
+                state.pressed = false;
+                setLook(p, state, state.hovered ? 'over' : 'normal');
+            },
+            click: function (p, state, event) {
+                var s = p.settings;
+                // Enter or Space: the click sound the pointer would have played on pressing.
+                if (event.type === 'keydown') p.sound(s.clickSound);
+                if (s.link && p.follow(s.link, s.target)) state.followed++;
+                else if (s.url !== '') state.blocked++;
+            },
+        },
+        draw: function (g, p, state) {
+            var s = p.settings;
+            var look = s.states[state.look];
+            var edge = s.highlight;
+            var sunk = state.look === 'clicked' ? 1 : 0;
+            fillBackground(g, p, s.background);
+            var inner = { x: edge + sunk, y: edge + sunk, w: Math.max(0, p.width - 2 * edge), h: Math.max(0, p.height - 2 * edge) };
+            if (look.image) {
+                var record = state.images[look.image];
+                if (record.status === 'ready') {
+                    // At its own size in the middle of the button; shrunk to fit when larger.
+                    var scale = Math.min(1, inner.w / record.width, inner.h / record.height);
+                    var w = record.width * scale;
+                    var h = record.height * scale;
+                    p.drawImage(g, record, inner.x + (inner.w - w) / 2, inner.y + (inner.h - h) / 2, w, h);
+                } else {
+                    p.drawImage(g, record, inner.x, inner.y, inner.w, inner.h);
+                }
+            }
+            if (look.text) {
+                g.font = canvasFont('', s.size, s.font);
+                g.fillStyle = cssColor(s.color);
+                var pad = edge + 3;
+                g.textAlign = s.align;
+                g.textBaseline = s.valign === 'center' ? 'middle' : s.valign;
+                var x = s.align === 'left' ? pad : s.align === 'right' ? p.width - pad : p.width / 2;
+                var y = s.valign === 'top' ? pad : s.valign === 'bottom' ? p.height - pad : p.height / 2;
+                g.fillText(look.text, x + sunk, y + sunk);
+            }
+            if (edge > 0) drawBevel(g, p.width, p.height, edge, !!sunk);
+        },
+        snapshot: function (p, state) {
+            var look = p.settings.states[state.look];
+            return {
+                state: state.look,
+                text: look.text,
+                image: look.image,
+                url: p.settings.url,
+                target: p.settings.target,
+                followed: state.followed,
+                blocked: state.blocked,
+            };
+        },
+    });
+
+    function setLook(p, state, look) {
+        if (state.look === look) return;
+        var before = p.settings.states[state.look].text;
+        state.look = look;
+        var text = p.settings.states[look].text;
+        if (text !== before) p.announce(text);
+    }
+
+    // The raised (or, pressed, sunken) edge of a button: light above and on the left, dark
+    // below and on the right, `edge` pixels wide.
+    function drawBevel(g, w, h, edge, sunk) {
+        var light = 'rgba(255,255,255,0.75)';
+        var dark = 'rgba(0,0,0,0.45)';
+        g.fillStyle = sunk ? dark : light;
+        g.beginPath();
+        g.moveTo(0, 0);
+        g.lineTo(w, 0);
+        g.lineTo(w - edge, edge);
+        g.lineTo(edge, edge);
+        g.lineTo(edge, h - edge);
+        g.lineTo(0, h);
+        g.closePath();
+        g.fill();
+        g.fillStyle = sunk ? light : dark;
+        g.beginPath();
+        g.moveTo(w, h);
+        g.lineTo(0, h);
+        g.lineTo(edge, h - edge);
+        g.lineTo(w - edge, h - edge);
+        g.lineTo(w - edge, edge);
+        g.lineTo(w, 0);
+        g.closePath();
+        g.fill();
+    }
+
+    // =======================================================================================
+    // Page hooks: the whole-document pages
+
+    // The own or inherited property descriptor of `name` on an object.
+    function findProperty(object, name) {
+        for (var owner = object; owner; owner = Object.getPrototypeOf(owner)) {
+            var found = Object.getOwnPropertyDescriptor(owner, name);
+            if (found) return found;
+        }
+        return null;
+    }
+
+    // Status bar page: browsers no longer show what a page writes to window.status, so the
+    // player shows it in a strip along the bottom of the window, as they once did. The page's
+    // own reading and writing of window.status go on as before. Under reduced motion the strip
+    // holds the whole message still instead of scrolling it.
+    var statusStrip = { written: null, shown: '', calm: null, element: null, text: null, live: null };
+
+    function showStatus(text) {
+        var strip = statusStrip;
+        strip.written = text;
+        // Reduced motion: the longest text seen, without its leading blanks, stays while the
+        // page writes the parts of it that scroll out at the left.
+        var trimmed = text.replace(/^\s+/, '');
+        if (strip.calm === null || strip.calm.slice(strip.calm.length - trimmed.length) !== trimmed) strip.calm = trimmed;
+        if (!strip.element) {
+            if (text === '') return;
+            var parent = document.body || document.documentElement;
+            if (!parent) return;
+            var host = document.createElement('div');
+            host.setAttribute('data-quillon-status', '');
+            host.style.cssText =
+                'position:fixed;left:0;right:0;bottom:0;z-index:2147483647;margin:0;padding:0;pointer-events:none;';
+            var root = host.attachShadow ? host.attachShadow({ mode: 'open' }) : host;
+            var bar = document.createElement('div');
+            bar.setAttribute('aria-hidden', 'true');
+            bar.style.cssText =
+                'box-sizing:border-box;height:20px;padding:2px 6px;overflow:hidden;white-space:pre;' +
+                'font:12px Tahoma, Verdana, "Segoe UI", sans-serif;line-height:16px;color:#000;' +
+                'background:#d4d0c8;border-top:1px solid #808080;box-shadow:inset 0 1px 0 #fff;';
+            var live = document.createElement('span');
+            live.setAttribute('role', 'status');
+            live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap;';
+            root.appendChild(bar);
+            root.appendChild(live);
+            parent.appendChild(host);
+            strip.element = host;
+            strip.text = bar;
+            strip.live = live;
+        }
+        var shown = reducedMotion && reducedMotion.matches ? strip.calm : text;
+        if (strip.shown !== shown || strip.text.textContent !== shown) strip.text.textContent = shown;
+        strip.shown = shown;
+        if (strip.live.textContent !== strip.calm) strip.live.textContent = strip.calm;
+    }
+
+    registerPage({
+        kind: 'status',
+        install: function () {
+            var original = findProperty(window, 'status');
+            if (!original || original.configurable === false) return;
+            Object.defineProperty(window, 'status', {
+                configurable: true,
+                enumerable: original.enumerable,
+                get: function () {
+                    if (original.get) return original.get.call(window);
+                    return original.value;
+                },
+                set: function (value) {
+                    if (original.set) original.set.call(window, value);
+                    else original.value = value;
+                    try {
+                        showStatus(String(value));
+                    } catch (error) {
+                        console.warn('Quillon player (status): ' + (error && error.message ? error.message : error));
+                    }
+                },
+            });
+        },
+        snapshot: function () {
+            return { written: statusStrip.written, shown: statusStrip.shown, visible: !!statusStrip.element };
+        },
+    });
+
+    // Fade page: its script sets every colour of a fade at once, so that browsers show only the
+    // last. The player notes a run of background colours set within one task and shows them one
+    // after another, FadeStepMs each (so the fade's number of steps gives its pace), by laying
+    // them over the page's own colour; then the page's own colour shows again. A fade run while
+    // the page is being left is only noted: nothing is drawn after a page starts to unload.
+    var FadeStepMs = 20;
+    var fade = { pending: [], colours: [], leaving: false, outColours: 0, step: -1, playing: false, style: null, runs: 0 };
+
+    function noteColour(colour) {
+        if (fade.pending.length === 0) Promise.resolve().then(fadeRun);
+        fade.pending.push(colour);
+    }
+
+    function fadeRun() {
+        var colours = fade.pending;
+        fade.pending = [];
+        if (fade.leaving) {
+            fade.outColours = colours.length;
+            return;
+        }
+        if (colours.length < 2 || (reducedMotion && reducedMotion.matches)) return;
+        fade.colours = colours;
+        fade.runs++;
+        fade.step = -1;
+        var begun = null;
+        if (!fade.style) {
+            fade.style = document.createElement('style');
+            fade.style.setAttribute('data-quillon-fade', '');
+        }
+        (document.head || document.documentElement).appendChild(fade.style);
+        fade.playing = true;
+        var run = fade.runs;
+        var frame = function (stamp) {
+            if (run !== fade.runs) return;
+            if (begun === null) begun = stamp;
+            var step = Math.floor((stamp - begun) / FadeStepMs);
+            if (step >= colours.length) {
+                fade.playing = false;
+                fade.step = colours.length - 1;
+                fade.style.remove();
+                return;
+            }
+            if (step !== fade.step) {
+                fade.step = step;
+                var css = String(colours[step]).replace(/[^#\w(),.% ]/g, '');
+                fade.style.textContent = 'html, body { background-color: ' + css + ' !important; }';
+            }
+            window.requestAnimationFrame(frame);
+        };
+        window.requestAnimationFrame(frame);
+    }
+
+    registerPage({
+        kind: 'fade',
+        install: function () {
+            if (!findProperty(document, 'bgColor')) return;
+            window.addEventListener('pagehide', function () {
+                fade.leaving = true;
+            });
+            Object.defineProperty(document, 'bgColor', {
+                configurable: true,
+                enumerable: true,
+                get: function () {
+                    return findProperty(Object.getPrototypeOf(document), 'bgColor').get.call(document);
+                },
+                set: function (value) {
+                    findProperty(Object.getPrototypeOf(document), 'bgColor').set.call(document, value);
+                    noteColour(String(value));
+                },
+            });
+        },
+        snapshot: function () {
+            return {
+                colours: fade.colours.slice(),
+                step: fade.step,
+                shown: fade.playing && fade.step >= 0 ? fade.colours[fade.step] : null,
+                playing: fade.playing,
+                fadeOutColours: fade.outColours,
+            };
+        },
+    });
+
     // =======================================================================================
 
     window.QuillonPlayer = Object.freeze({
@@ -864,6 +1586,14 @@
             });
         },
         tools: tools,
+        // What each whole-document page hook has seen and shows, by kind.
+        pages: function () {
+            var states = {};
+            pageHooks.forEach(function (hook) {
+                if (hook.snapshot) states[hook.kind] = hook.snapshot();
+            });
+            return states;
+        },
     });
 
     pageHooks.forEach(function (hook) {
