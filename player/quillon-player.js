@@ -1093,7 +1093,7 @@
         },
         on: {
             click: function (p, state) {
-                if (p.settings.link) state.followed = p.follow(p.settings.link, '') ? (state.followed || 0) + 1 : state.followed;
+                if (p.settings.link && p.follow(p.settings.url, '')) state.followed = (state.followed || 0) + 1;
             },
         },
         snapshot: function (p, state) {
@@ -1321,7 +1321,7 @@
                 var s = p.settings;
                 // Enter or Space: the click sound the pointer would have played on pressing.
                 if (event.type === 'keydown') p.sound(s.clickSound);
-                if (s.link && p.follow(s.link, s.target)) state.followed++;
+                if (s.link && p.follow(s.url, s.target)) state.followed++;
                 else if (s.url !== '') state.blocked++;
             },
         },

@@ -152,11 +152,13 @@ export function putPlayerPage(server, dir, name, code, files = {}) {
 }
 
 // Opens an address in a fresh context with a stopped clock, collecting console errors and
-// warnings and uncaught exceptions. Options: reducedMotion, viewport.
+// warnings and uncaught exceptions. Options: reducedMotion, viewport, timezoneId, pausedAt (a
+// Date: time stands still there from before the page loads, and moves only by clock.runFor).
 export async function openWithClock(browser, address, options = {}) {
   const context = await browser.newContext({
     reducedMotion: options.reducedMotion ? 'reduce' : 'no-preference',
     viewport: options.viewport || { width: 800, height: 600 },
+    ...(options.timezoneId ? { timezoneId: options.timezoneId } : {}),
   });
   const page = await context.newPage();
   const errors = [];
@@ -167,6 +169,7 @@ export async function openWithClock(browser, address, options = {}) {
   });
   page.on('pageerror', (error) => errors.push(String(error)));
   await page.clock.install({ time: new Date('2026-03-01T12:00:00Z') });
+  if (options.pausedAt) await page.clock.pauseAt(options.pausedAt);
   await page.goto(address);
   return { context, page, errors, warnings };
 }
