@@ -44,6 +44,8 @@
  *     snapshot(p, state)            -> plain object, the state tests read as element.quillonState
  *     steady: true                  optional: the picture changes with the time of day, not as
  *                                   motion (a clock), so it keeps running under reduced motion
+ *     animated: false               optional: the picture changes only on pointer events (a
+ *                                   button): no frames run for it in between
  *   }
  *
  * What a renderer gets as `p` (the player): p.width, p.height, p.settings, p.kind, p.element,
@@ -529,6 +531,7 @@
 
     Player.prototype.running = function () {
         if (this.failed || !this.visible || document.hidden) return false;
+        if (this.renderer.animated === false) return false;
         return !this.reduced || !!this.renderer.steady || this.hovered || this.playing;
     };
 
@@ -1216,6 +1219,7 @@
     register({
         kind: 'button',
         classes: ['hoverknob'],
+        animated: false,
         params: [
             'text',
             'url',
@@ -1291,10 +1295,6 @@
             p.setLabel(s.states.normal.text || s.states.over.text || s.states.clicked.text || s.url || 'Button');
             if (s.link) p.setCursor('pointer');
             return { look: 'normal', hovered: false, pressed: false, images: images, followed: 0, blocked: 0 };
-        },
-        still: function () {},
-        update: function () {
-            return false;
         },
         on: {
             enter: function (p, state) {
