@@ -1572,6 +1572,923 @@
     });
 
     // =======================================================================================
+    // Animations and image effects
+
+    // The pieces of a list parameter written with "|" between them ("a.gif|b.gif"); an absent
+    // or empty parameter has none.
+    function splitList(text) {
+        if (text === undefined || text === null || text === '') return [];
+        return String(text).split('|');
+    }
+
+    // A list's piece for one frame: a list of one piece speaks for every frame (as the wizards
+    // write their single pause, link and transition); otherwise the frame's own piece, or
+    // undefined when the list is shorter.
+    function pieceFor(list, index) {
+        if (list.length === 1) return list[0];
+        return list[index];
+    }
+
+    // An empty piece and the placeholder "null" both mean "none".
+    function isNone(piece) {
+        if (piece === undefined || piece === null) return true;
+        var text = String(piece).trim();
+        return text === '' || text.toLowerCase() === 'null';
+    }
+
+    function randomItem(items) {
+        return items[Math.floor(Math.random() * items.length) % items.length];
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // Reelmotion: the animation editor's slide show and the two wizards' animations and
+    // billboards.
+
+    var TRANSITION_MS = 600; // how long one transition from a frame to the next takes
+    var DEFAULT_PAUSE_MS = 100;
+    var TRANSITION_NAMES = ['expand', 'overwrite', 'scroll', 'shrink', 'shutter', 'slidein', 'slideout', 'squish'];
+    var DEFAULT_TRANSITION_LIST = 'shutter|slidein(r)|slideout(r)|scroll(r)|expand(r)|overwrite|shrink(r)';
+    // Direction codes: the edge or corner each names, as a step from the centre of the box.
+    var DIRECTIONS = {
+        1: [-1, -1],
+        2: [0, -1],
+        3: [1, -1],
+        4: [1, 0],
+        5: [1, 1],
+        6: [0, 1],
+        7: [-1, 1],
+        8: [-1, 0],
+    };
+
+    // One encoded transition ("slidein(3)", "shutter", "Random", "null") as
+    // {name, code} (code "1" to "8", "r" or ""), {random: true} for a random pick, or null for
+    // the plain change. `bad` is called with the piece when it names no transition.
+    function parseTransition(piece, bad) {
+        if (isNone(piece)) return null;
+        var text = String(piece).trim();
+        var match = /^([A-Za-z]+)\s*(?:\(\s*([1-8rR])\s*\))?$/.exec(text);
+        if (!match) {
+            bad(text);
+            return null;
+        }
+        var name = match[1].toLowerCase();
+        var code = (match[2] || '').toLowerCase();
+        if (name === 'random') return { random: true };
+        if (TRANSITION_NAMES.indexOf(name) < 0) {
+            bad(text);
+            return null;
+        }
+        return { name: name, code: code };
+    }
+
+    // The edge, corner or point a transition runs to or from, as {dx, dy} (a step from the
+    // centre, each -1, 0 or 1) and {px, py} (that point in the box, 0 to 1). A random location
+    // is drawn anew every time the transition runs.
+    function resolveDirection(name, code) {
+        if (code === '' || code === 'r') {
+            if (name === 'overwrite' || name === 'shutter') {
+                if (code === '') return null;
+            }
+            if (name === 'scroll') code = randomItem(['2', '4', '6', '8']);
+            else if (name === 'squish') code = randomItem(['2', '6']);
+            else if (name === 'expand' || name === 'shrink') {
+                if (code === 'r') return { dx: 0, dy: 0, px: Math.random(), py: Math.random(), code: 'r' };
+                code = randomItem(['1', '2', '3', '4', '5', '6', '7', '8']);
+            } else code = randomItem(['1', '2', '3', '4', '5', '6', '7', '8']);
+        }
+        var step = DIRECTIONS[code];
+        return { dx: step[0], dy: step[1], px: (1 + step[0]) / 2, py: (1 + step[1]) / 2, code: code };
+    }
+
+    register({
+        kind: 'animation',
+        classes: ['reelmotion'],
+        params: [
+            'copyright',
+            'documentation',
+            'soundactivations',
+            'frames',
+            'pauses',
+            'sounds',
+            'transitionlist',
+            'transitions',
+            'urls',
+            'targets',
+            'cycles',
+            'bgcolors',
+        ],
+        parse: function (params, box, warn) {
+            var frames = splitList(params.get('frames')).map(function (name) {
+                return isNone(name) && String(name).trim() !== '' ? null : String(name).trim();
+            });
+            if (frames.length === 0) warn('frames', 'the applet has no FRAMES: there is nothing to show');
+            var pauses = splitList(params.get('pauses'));
+            var transitions = splitList(params.get('transitions'));
+            var urls = splitList(params.get('urls'));
+            var targets = splitList(params.get('targets'));
+            var sounds = splitList(params.get('sounds'));
+            var colours = splitList(params.get('bgcolors'));
+
+            var list = [];
+            splitList(params.get('transitionlist') || DEFAULT_TRANSITION_LIST).forEach(function (piece) {
+                var one = parseTransition(piece, function (text) {
+                    warn('transitionlist', 'the TRANSITIONLIST entry "' + text + '" is no transition; it is left out');
+                });
+                if (one && !one.random) list.push(one);
+            });
+            if (list.length === 0) list.push({ name: 'overwrite', code: '' });
+
+            var activation = params.get('soundactivations');
+            var soundsOn = true;
+            if (activation !== undefined && activation.trim().toLowerCase() !== 'auto') {
+                warn('soundactivations', 'the SOUNDACTIVATIONS "' + activation + '" is not known; sounds play when their frame shows');
+            }
+
+            var cycles = 0;
+            if (params.get('cycles') !== undefined && params.get('cycles').trim() !== '') {
+                cycles = leadingNumber(params.get('cycles'), NaN);
+                if (!(cycles >= 0)) {
+                    warn('cycles', 'the CYCLES "' + params.get('cycles') + '" is not a number of runs; the animation runs for ever');
+                    cycles = 0;
+                }
+                cycles = Math.floor(cycles);
+            }
+
+            var rows = frames.map(function (image, index) {
+                var pauseText = pieceFor(pauses, index);
+                var pause = DEFAULT_PAUSE_MS;
+                if (!isNone(pauseText)) {
+                    var value = leadingNumber(pauseText, NaN);
+                    if (value === -1) pause = 'click';
+                    else if (value === -2) pause = 'pointer';
+                    else if (value >= 0) pause = value;
+                    else warn('pauses', 'the pause "' + pauseText + '" is not a time in ms, -1 or -2; 100 ms is used');
+                }
+                var transition = parseTransition(pieceFor(transitions, index), function (text) {
+                    warn('transitions', 'the transition "' + text + '" is not known; the frame changes without one');
+                });
+                var url = pieceFor(urls, index);
+                var link = null;
+                if (!isNone(url)) {
+                    link = safeLink(url);
+                    if (link === null) warn('urls', 'the link "' + String(url).trim() + '" is not followed: only http, https, mailto and relative addresses are');
+                }
+                var target = pieceFor(targets, index);
+                var sound = pieceFor(sounds, index);
+                var colourText = pieceFor(colours, index);
+                var colour = null;
+                if (!isNone(colourText)) {
+                    colour = parseColor(colourText);
+                    if (!colour) warn('bgcolors', 'the BGCOLORS "' + colourText + '" is not a colour; the page shows through');
+                }
+                return {
+                    image: image,
+                    pause: pause,
+                    transition: transition,
+                    url: link === null ? null : String(url).trim(),
+                    target: isNone(target) ? '' : String(target).trim(),
+                    sound: soundsOn && !isNone(sound) ? String(sound).trim() : null,
+                    background: colour,
+                };
+            });
+            return { rows: rows, transitionList: list, cycles: cycles };
+        },
+        start: function (p) {
+            var rows = p.settings.rows;
+            var images = rows.map(function (row) {
+                return row.image === null ? null : p.image(row.image);
+            });
+            p.setLabel(rows.length === 1 ? 'Animation of 1 image' : 'Animation of ' + rows.length + ' images');
+            var state = {
+                images: images,
+                index: 0, // the frame shown
+                cycle: 1, // the run the animation is in, from 1
+                phase: rows.length ? 'loading' : 'done',
+                since: 0, // when the phase began, in player time
+                next: -1, // the frame a transition leads to
+                transition: null, // {name, dir} while one runs
+                progress: 0,
+                shutterColour: '#000000',
+            };
+            linkCursor(p, state);
+            return state;
+        },
+        update: function (p, state, t) {
+            return stepAnimation(p, state, t);
+        },
+        draw: function (g, p, state) {
+            drawAnimation(g, p, state);
+        },
+        on: {
+            // A click follows the link of the frame shown, and moves on a frame that waits for it.
+            click: function (p, state) {
+                var row = p.settings.rows[state.index];
+                if (!row) return;
+                if (state.phase === 'wait' && row.pause === 'click') moveOn(p, state, p.t);
+                if (row.url !== null) p.follow(row.url, row.target);
+            },
+            enter: pointerOver,
+            move: pointerOver,
+        },
+        snapshot: function (p, state) {
+            var row = p.settings.rows[state.index];
+            return {
+                frames: p.settings.rows.length,
+                frame: state.index,
+                image: row ? row.image : null,
+                cycle: state.cycle,
+                phase: state.phase,
+                waiting: state.phase === 'wait' ? row.pause : null,
+                transition: state.transition ? state.transition.name : null,
+                direction: state.transition && state.transition.dir ? state.transition.dir.code : null,
+                next: state.phase === 'transition' ? state.next : null,
+                progress: state.progress,
+                link: row && row.url !== null ? safeLink(row.url) : null,
+                finished: state.phase === 'done',
+            };
+        },
+    });
+
+    function pointerOver(p, state) {
+        if (state.phase === 'wait' && p.settings.rows[state.index].pause === 'pointer') moveOn(p, state, p.t);
+    }
+
+    function linkCursor(p, state) {
+        var row = p.settings.rows[state.index];
+        p.setCursor(row && row.url !== null ? 'pointer' : '');
+    }
+
+    // The frame now shown starts its pause: right away for a time, or a wait for a click or the
+    // pointer. Its sound plays.
+    function showFrame(p, state, index, t) {
+        state.index = index;
+        state.transition = null;
+        state.progress = 0;
+        state.since = t;
+        state.phase = state.images[index] && state.images[index].status === 'loading' ? 'loading' : 'wait';
+        linkCursor(p, state);
+        if (state.phase === 'wait') frameLoaded(p, state);
+    }
+
+    function frameLoaded(p, state) {
+        var row = p.settings.rows[state.index];
+        if (row.sound) p.sound(row.sound);
+    }
+
+    // The pause of the frame shown is over: on to the next frame, through the frame's
+    // transition, or the animation ends on its last frame after its last run.
+    function moveOn(p, state, t) {
+        var rows = p.settings.rows;
+        var last = state.index === rows.length - 1;
+        if (last && p.settings.cycles > 0 && state.cycle >= p.settings.cycles) {
+            state.phase = 'done';
+            return;
+        }
+        var next = last ? 0 : state.index + 1;
+        if (last) state.cycle++;
+        if (rows.length < 2) {
+            showFrame(p, state, next, t);
+            return;
+        }
+        var chosen = rows[state.index].transition;
+        if (chosen && chosen.random) chosen = randomItem(p.settings.transitionList);
+        var dir = chosen ? resolveDirection(chosen.name, chosen.code) : null;
+        // A plain change, and an overwrite without a direction, show the next frame at once.
+        if (!chosen || (chosen.name === 'overwrite' && dir === null)) {
+            showFrame(p, state, next, t);
+            return;
+        }
+        state.phase = 'transition';
+        state.transition = { name: chosen.name, dir: dir };
+        state.next = next;
+        state.since = t;
+        state.progress = 0;
+        var colour = rows[state.index].background;
+        state.shutterColour = colour ? cssColor(colour) : '#000000';
+    }
+
+    function stepAnimation(p, state, t) {
+        var rows = p.settings.rows;
+        var changed = false;
+        for (var guard = 0; guard < 4 * rows.length + 4; guard++) {
+            if (state.phase === 'loading') {
+                var image = state.images[state.index];
+                if (image && image.status === 'loading') return changed;
+                state.phase = 'wait';
+                state.since = t;
+                frameLoaded(p, state);
+                changed = true;
+                continue;
+            }
+            if (state.phase === 'wait') {
+                var pause = rows[state.index].pause;
+                if (typeof pause !== 'number' || t < state.since + pause) return changed;
+                var ends = state.since + pause;
+                moveOn(p, state, ends);
+                changed = true;
+                continue;
+            }
+            if (state.phase === 'transition') {
+                var end = state.since + TRANSITION_MS;
+                if (t < end) {
+                    state.progress = Math.max(0, (t - state.since) / TRANSITION_MS);
+                    return true;
+                }
+                showFrame(p, state, state.next, end);
+                changed = true;
+                continue;
+            }
+            return changed;
+        }
+        return changed;
+    }
+
+    // One frame's picture (its background and its image, centred) in the box, moved by
+    // (ox, oy), and squeezed into the rectangle `into` when one is given. The box behind it is
+    // cleared first, so that a frame coming in covers the one before.
+    function paintFrame(g, p, state, index, ox, oy, into) {
+        var W = p.width;
+        var H = p.height;
+        var row = p.settings.rows[index];
+        g.save();
+        if (into) {
+            if (into.w < 0.5 || into.h < 0.5) {
+                g.restore();
+                return;
+            }
+            g.translate(into.x, into.y);
+            g.scale(into.w / W, into.h / H);
+        } else g.translate(ox, oy);
+        g.beginPath();
+        g.rect(0, 0, W, H);
+        g.clip();
+        g.clearRect(0, 0, W, H);
+        if (row.background) {
+            g.fillStyle = cssColor(row.background);
+            g.fillRect(0, 0, W, H);
+        }
+        var image = state.images[index];
+        if (row.image === null) {
+            // a "null" frame: its background only
+        } else if (image && image.status === 'ready') {
+            g.drawImage(image.image, Math.round((W - image.width) / 2), Math.round((H - image.height) / 2));
+        } else {
+            p.drawImage(g, image, 0, 0, W, H);
+        }
+        g.restore();
+    }
+
+    function drawAnimation(g, p, state) {
+        var W = p.width;
+        var H = p.height;
+        g.clearRect(0, 0, W, H);
+        if (p.settings.rows.length === 0) {
+            p.drawImage(g, null, 0, 0, W, H);
+            return;
+        }
+        if (state.phase !== 'transition') {
+            paintFrame(g, p, state, state.index, 0, 0);
+            return;
+        }
+        var from = state.index;
+        var to = state.next;
+        var u = state.progress;
+        // Eased so that the move starts and ends gently.
+        var e = u * u * (3 - 2 * u);
+        var dir = state.transition.dir || { dx: 0, dy: 0, px: 0.5, py: 0.5 };
+        switch (state.transition.name) {
+        case 'slidein':
+            paintFrame(g, p, state, from, 0, 0);
+            paintFrame(g, p, state, to, dir.dx * W * (1 - e), dir.dy * H * (1 - e));
+            break;
+        case 'slideout':
+            paintFrame(g, p, state, to, 0, 0);
+            paintFrame(g, p, state, from, dir.dx * W * e, dir.dy * H * e);
+            break;
+        case 'scroll':
+            paintFrame(g, p, state, from, -dir.dx * W * e, -dir.dy * H * e);
+            paintFrame(g, p, state, to, dir.dx * W * (1 - e), dir.dy * H * (1 - e));
+            break;
+        case 'expand':
+            paintFrame(g, p, state, from, 0, 0);
+            paintFrame(g, p, state, to, 0, 0, {
+                x: dir.px * W * (1 - e),
+                y: dir.py * H * (1 - e),
+                w: W * e,
+                h: H * e,
+            });
+            break;
+        case 'shrink':
+            paintFrame(g, p, state, to, 0, 0);
+            paintFrame(g, p, state, from, 0, 0, {
+                x: dir.px * W * e,
+                y: dir.py * H * e,
+                w: W * (1 - e),
+                h: H * (1 - e),
+            });
+            break;
+        case 'squish':
+            // The old frame is pressed towards the named edge while the new one fills the room
+            // it leaves.
+            var keepW = dir.dx ? W * (1 - e) : W;
+            var keepH = dir.dy ? H * (1 - e) : H;
+            var oldX = dir.dx > 0 ? W - keepW : 0;
+            var oldY = dir.dy > 0 ? H - keepH : 0;
+            var newW = dir.dx ? W - keepW : W;
+            var newH = dir.dy ? H - keepH : H;
+            var newX = dir.dx > 0 ? 0 : dir.dx < 0 ? keepW : 0;
+            var newY = dir.dy > 0 ? 0 : dir.dy < 0 ? keepH : 0;
+            paintFrame(g, p, state, from, 0, 0, { x: oldX, y: oldY, w: keepW, h: keepH });
+            paintFrame(g, p, state, to, 0, 0, { x: newX, y: newY, w: newW, h: newH });
+            break;
+        case 'overwrite':
+            // With a direction: the new frame is written over the old one from that side.
+            paintFrame(g, p, state, from, 0, 0);
+            g.save();
+            g.beginPath();
+            var wipeW = dir.dx ? W * e : W;
+            var wipeH = dir.dy ? H * e : H;
+            g.rect(dir.dx > 0 ? W - wipeW : 0, dir.dy > 0 ? H - wipeH : 0, wipeW, wipeH);
+            g.clip();
+            paintFrame(g, p, state, to, 0, 0);
+            g.restore();
+            break;
+        case 'shutter':
+            // The border closes over the old frame, then opens on the new one.
+            var closing = u < 0.5;
+            var v = closing ? u * 2 : 2 - u * 2;
+            paintFrame(g, p, state, closing ? from : to, 0, 0);
+            var bw = (W / 2) * v;
+            var bh = (H / 2) * v;
+            g.fillStyle = state.shutterColour;
+            g.fillRect(0, 0, W, Math.ceil(bh));
+            g.fillRect(0, Math.floor(H - bh), W, Math.ceil(bh));
+            g.fillRect(0, 0, Math.ceil(bw), H);
+            g.fillRect(Math.floor(W - bw), 0, Math.ceil(bw), H);
+            break;
+        default:
+            paintFrame(g, p, state, to, 0, 0);
+        }
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // The image effects draw their image stretched to the box, or a placeholder naming it.
+
+    function effectImage(p, name) {
+        if (name === undefined || String(name).trim() === '') return null;
+        return p.image(name);
+    }
+
+    function ready(record) {
+        return !!(record && record.status === 'ready' && record.width > 0 && record.height > 0);
+    }
+
+    function linkParams(params, warn, name) {
+        var text = params.get(name);
+        if (text === undefined || text.trim() === '') return null;
+        if (safeLink(text) === null) {
+            warn(name, 'the link "' + text.trim() + '" is not followed: only http, https, mailto and relative addresses are');
+            return null;
+        }
+        return text.trim();
+    }
+
+    function numberParam(params, warn, name, fallback, low, high, what) {
+        var text = params.get(name);
+        if (text === undefined || text.trim() === '') return fallback;
+        var value = leadingNumber(text, NaN);
+        if (!(value >= low && value <= high)) {
+            warn(name, 'the ' + name + ' "' + text + '" is not ' + what + ' from ' + low + ' to ' + high + '; ' + fallback + ' is used');
+            return fallback;
+        }
+        return value;
+    }
+
+    // Image Fade: the first image fades into the second at its speed, the second stays for the
+    // pause, fades back, the first stays for the pause, and so on.
+    register({
+        kind: 'image-fade',
+        classes: ['crossdim'],
+        params: ['image1', 'image2', 'res', 'pause', 'speed'],
+        parse: function (params, box, warn) {
+            var speed = numberParam(params, warn, 'speed', 125, 1, 255, 'a speed');
+            return {
+                image1: (params.get('image1') || '').trim(),
+                image2: (params.get('image2') || '').trim(),
+                pause: numberParam(params, warn, 'pause', 1500, 0, 86400000, 'a pause in ms'),
+                speed: speed,
+                // Speed 125 (the editor's start value) fades in 2 s, 255 in about 1 s, the
+                // slowest in 30 s.
+                fade: Math.min(30000, Math.max(500, 250000 / speed)),
+            };
+        },
+        start: function (p) {
+            var s = p.settings;
+            if (s.image1 === '' || s.image2 === '') p.warn('image', 'the fade needs both image1 and image2');
+            return { first: effectImage(p, s.image1), second: effectImage(p, s.image2), mix: 0, step: 'pause1' };
+        },
+        update: function (p, state, t) {
+            var s = p.settings;
+            var cycle = 2 * (s.pause + s.fade);
+            var at = t % cycle;
+            var mix;
+            var step;
+            if (at < s.pause) {
+                mix = 0;
+                step = 'pause1';
+            } else if (at < s.pause + s.fade) {
+                mix = (at - s.pause) / s.fade;
+                step = 'fade';
+            } else if (at < 2 * s.pause + s.fade) {
+                mix = 1;
+                step = 'pause2';
+            } else {
+                mix = 1 - (at - 2 * s.pause - s.fade) / s.fade;
+                step = 'fadeback';
+            }
+            var changed = mix !== state.mix;
+            state.mix = mix;
+            state.step = step;
+            return changed;
+        },
+        draw: function (g, p, state) {
+            g.clearRect(0, 0, p.width, p.height);
+            if (state.mix < 1) p.drawImage(g, state.first, 0, 0, p.width, p.height);
+            if (state.mix > 0) {
+                g.globalAlpha = state.mix;
+                p.drawImage(g, state.second, 0, 0, p.width, p.height);
+                g.globalAlpha = 1;
+            }
+        },
+        snapshot: function (p, state) {
+            return {
+                step: state.step,
+                mix: Math.round(state.mix * 1000) / 1000,
+                shown: state.mix === 0 ? p.settings.image1 : state.mix === 1 ? p.settings.image2 : null,
+                pause: p.settings.pause,
+                fade: p.settings.fade,
+                loaded: [state.first, state.second].map(function (r) {
+                    return r ? r.status : 'missing';
+                }),
+            };
+        },
+    });
+
+    // Image Cube: the image on every face of a cube that turns about the three axes, seen in
+    // perspective. Each face is cut into a few cells, and each cell into two triangles drawn
+    // with clipped, transformed copies of the image: nothing is read back from the canvas.
+    var CUBE_FACES = [
+        // centre (the face's normal) and the directions of the image's x and y on the face
+        { n: [0, 0, 1], u: [1, 0, 0], v: [0, -1, 0] },
+        { n: [0, 0, -1], u: [-1, 0, 0], v: [0, -1, 0] },
+        { n: [1, 0, 0], u: [0, 0, -1], v: [0, -1, 0] },
+        { n: [-1, 0, 0], u: [0, 0, 1], v: [0, -1, 0] },
+        { n: [0, 1, 0], u: [1, 0, 0], v: [0, 0, 1] },
+        { n: [0, -1, 0], u: [1, 0, 0], v: [0, 0, -1] },
+    ];
+    var CUBE_CELLS = 3; // cells along each side of a face
+    var DEGREES_PER_SECOND_PER_STEP = 3; // a rotation speed of 10 turns 30 degrees a second
+
+    register({
+        kind: 'image-cube',
+        classes: ['boxspin'],
+        params: ['image', 'res', 'backr', 'backg', 'backb', 'distance', 'rotx', 'roty', 'rotz', 'clearback'],
+        parse: function (params, box, warn) {
+            var part = function (name) {
+                return Math.round(numberParam(params, warn, name, 192, 0, 255, 'a colour part'));
+            };
+            var clear = params.get('clearback');
+            var clearBack = true;
+            if (clear !== undefined && clear.trim() !== '') {
+                var word = clear.trim().toLowerCase();
+                if (word === 'no' || word === 'false' || word === '0') clearBack = false;
+                else if (word !== 'yes' && word !== 'true' && word !== '1') warn('clearback', 'the clearback "' + clear + '" is neither YES nor NO; YES is used');
+            }
+            return {
+                image: (params.get('image') || '').trim(),
+                background: { r: part('backr'), g: part('backg'), b: part('backb') },
+                distance: numberParam(params, warn, 'distance', 70, 70, 250, 'a distance'),
+                speeds: [
+                    numberParam(params, warn, 'rotx', 10, 0, 75, 'a rotation speed'),
+                    numberParam(params, warn, 'roty', 10, 0, 75, 'a rotation speed'),
+                    numberParam(params, warn, 'rotz', 10, 0, 75, 'a rotation speed'),
+                ],
+                clearBack: clearBack,
+            };
+        },
+        start: function (p) {
+            if (p.settings.image === '') p.warn('image', 'the cube has no image');
+            return { image: effectImage(p, p.settings.image), angles: [0, 0, 0], painted: false, texture: null };
+        },
+        update: function (p, state, t) {
+            var k = ((t / 1000) * DEGREES_PER_SECOND_PER_STEP * Math.PI) / 180;
+            var speeds = p.settings.speeds;
+            state.angles = [speeds[0] * k, speeds[1] * k, speeds[2] * k];
+            return true;
+        },
+        draw: function (g, p, state) {
+            drawCube(g, p, state);
+        },
+        snapshot: function (p, state) {
+            return {
+                angles: state.angles.map(function (a) {
+                    return Math.round(((a * 180) / Math.PI) * 10) / 10;
+                }),
+                distance: p.settings.distance,
+                background: cssColor(p.settings.background),
+                loaded: state.image ? state.image.status : 'missing',
+            };
+        },
+    });
+
+    // What the cube's faces show: the image, or a placeholder naming it drawn once on a canvas
+    // of its own.
+    function cubeTexture(p, state) {
+        if (ready(state.image)) return { source: state.image.image, width: state.image.width, height: state.image.height };
+        var status = state.image ? state.image.status : 'missing';
+        if (!state.texture || state.texture.status !== status) {
+            var canvas = document.createElement('canvas');
+            canvas.width = 256;
+            canvas.height = 256;
+            p.drawPlaceholder(canvas.getContext('2d'), state.image || { name: p.settings.image, status: 'missing' }, 0, 0, 256, 256);
+            state.texture = { source: canvas, width: 256, height: 256, status: status };
+        }
+        return state.texture;
+    }
+
+    function rotate(point, angles) {
+        var x = point[0];
+        var y = point[1];
+        var z = point[2];
+        var c = Math.cos(angles[0]);
+        var s = Math.sin(angles[0]);
+        var y1 = y * c - z * s;
+        var z1 = y * s + z * c;
+        c = Math.cos(angles[1]);
+        s = Math.sin(angles[1]);
+        var x2 = x * c + z1 * s;
+        var z2 = -x * s + z1 * c;
+        c = Math.cos(angles[2]);
+        s = Math.sin(angles[2]);
+        return [x2 * c - y1 * s, x2 * s + y1 * c, z2];
+    }
+
+    function drawCube(g, p, state) {
+        var W = p.width;
+        var H = p.height;
+        var s = p.settings;
+        if (s.clearBack || !state.painted) {
+            g.fillStyle = cssColor(s.background);
+            g.fillRect(0, 0, W, H);
+            state.painted = true;
+        }
+        var texture = cubeTexture(p, state);
+        var camera = 3 + s.distance / 25; // the eye's distance from the cube's centre
+        var scale = (Math.min(W, H) / 2 / 1.9) * Math.sqrt(70 / s.distance);
+        var project = function (q) {
+            var f = (scale * camera) / (camera - q[2]);
+            return [W / 2 + q[0] * f, H / 2 - q[1] * f];
+        };
+        var n = CUBE_CELLS;
+        CUBE_FACES.forEach(function (face) {
+            var normal = rotate(face.n, state.angles);
+            if (normal[2] * camera - 1 <= 0) return; // turned away from the eye
+            var u = rotate(face.u, state.angles);
+            var v = rotate(face.v, state.angles);
+            var grid = [];
+            for (var j = 0; j <= n; j++) {
+                for (var i = 0; i <= n; i++) {
+                    var a = (2 * i) / n - 1;
+                    var b = (2 * j) / n - 1;
+                    grid.push(project([normal[0] + u[0] * a + v[0] * b, normal[1] + u[1] * a + v[1] * b, normal[2] + u[2] * a + v[2] * b]));
+                }
+            }
+            var cw = texture.width / n;
+            var ch = texture.height / n;
+            for (j = 0; j < n; j++) {
+                for (i = 0; i < n; i++) {
+                    var p00 = grid[j * (n + 1) + i];
+                    var p10 = grid[j * (n + 1) + i + 1];
+                    var p01 = grid[(j + 1) * (n + 1) + i];
+                    var p11 = grid[(j + 1) * (n + 1) + i + 1];
+                    var x0 = i * cw;
+                    var y0 = j * ch;
+                    var x1 = x0 + cw;
+                    var y1 = y0 + ch;
+                    texturedTriangle(g, texture, [x0, y0, x1, y0, x1, y1], [p00, p10, p11], x0, y0, cw, ch);
+                    texturedTriangle(g, texture, [x0, y0, x1, y1, x0, y1], [p00, p11, p01], x0, y0, cw, ch);
+                }
+            }
+            // Faces turned away from the light are a little darker.
+            var shade = (1 - normal[2]) * 0.35;
+            if (shade > 0.01) {
+                var c0 = grid[0];
+                var c1 = grid[n];
+                var c2 = grid[(n + 1) * (n + 1) - 1];
+                var c3 = grid[n * (n + 1)];
+                g.beginPath();
+                g.moveTo(c0[0], c0[1]);
+                g.lineTo(c1[0], c1[1]);
+                g.lineTo(c2[0], c2[1]);
+                g.lineTo(c3[0], c3[1]);
+                g.closePath();
+                g.fillStyle = 'rgba(0,0,0,' + shade.toFixed(3) + ')';
+                g.fill();
+            }
+        });
+    }
+
+    // Draws the part of the texture inside the triangle `from` (x0,y0,x1,y1,x2,y2 in the
+    // texture) onto the triangle `to` (three points in the box). The clip is grown by half a
+    // pixel so that neighbouring triangles meet without seams.
+    function texturedTriangle(g, texture, from, to, cellX, cellY, cellW, cellH) {
+        var u0 = from[0];
+        var v0 = from[1];
+        var du1 = from[2] - u0;
+        var dv1 = from[3] - v0;
+        var du2 = from[4] - u0;
+        var dv2 = from[5] - v0;
+        var det = du1 * dv2 - du2 * dv1;
+        if (det === 0) return;
+        var x0 = to[0][0];
+        var y0 = to[0][1];
+        var dx1 = to[1][0] - x0;
+        var dy1 = to[1][1] - y0;
+        var dx2 = to[2][0] - x0;
+        var dy2 = to[2][1] - y0;
+        var a = (dx1 * dv2 - dx2 * dv1) / det;
+        var b = (dy1 * dv2 - dy2 * dv1) / det;
+        var c = (dx2 * du1 - dx1 * du2) / det;
+        var d = (dy2 * du1 - dy1 * du2) / det;
+        var e = x0 - a * u0 - c * v0;
+        var f = y0 - b * u0 - d * v0;
+        var cx = (to[0][0] + to[1][0] + to[2][0]) / 3;
+        var cy = (to[0][1] + to[1][1] + to[2][1]) / 3;
+        g.save();
+        g.beginPath();
+        for (var k = 0; k < 3; k++) {
+            var px = to[k][0];
+            var py = to[k][1];
+            var len = Math.sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) || 1;
+            px += ((px - cx) / len) * 0.6;
+            py += ((py - cy) / len) * 0.6;
+            if (k === 0) g.moveTo(px, py);
+            else g.lineTo(px, py);
+        }
+        g.closePath();
+        g.clip();
+        g.transform(a, b, c, d, e, f);
+        // Only the cell's part of the texture (with a pixel around it) is drawn.
+        var sx = Math.max(0, Math.floor(cellX - 1));
+        var sy = Math.max(0, Math.floor(cellY - 1));
+        var sw = Math.min(texture.width - sx, Math.ceil(cellW + 2));
+        var sh = Math.min(texture.height - sy, Math.ceil(cellH + 2));
+        g.drawImage(texture.source, sx, sy, sw, sh, sx, sy, sw, sh);
+        g.restore();
+    }
+
+    // Image Ripple: waves run down over the image. Each band of the box shows the image's band
+    // a little above or below it, as a wave bends it, and is lit or shaded by the wave's slope.
+    var RIPPLE_BAND = 2; // the height of one band, in CSS pixels
+    var RIPPLE_FRAME_MS = 80; // one of the applet's frames lasts this long
+
+    register({
+        kind: 'image-ripple',
+        classes: ['wavelet'],
+        params: ['image', 'period', 'frames'],
+        parse: function (params, box, warn) {
+            var period = numberParam(params, warn, 'period', 20, 1, 50, 'a ripple size');
+            var frames = numberParam(params, warn, 'frames', 15, 1, 1000, 'a number of frames');
+            return {
+                image: (params.get('image') || '').trim(),
+                period: period,
+                frames: Math.round(frames),
+                wavelength: 2 * period + 10, // from crest to crest, in pixels
+                amplitude: Math.max(1, period / 4), // how far a band is bent, in pixels
+                cycleMs: Math.round(frames) * RIPPLE_FRAME_MS, // one wave passes in this time
+            };
+        },
+        start: function (p) {
+            if (p.settings.image === '') p.warn('image', 'the ripple has no image');
+            return { image: effectImage(p, p.settings.image), phase: 0 };
+        },
+        update: function (p, state, t) {
+            state.phase = (t % p.settings.cycleMs) / p.settings.cycleMs;
+            return true;
+        },
+        draw: function (g, p, state) {
+            var W = p.width;
+            var H = p.height;
+            var s = p.settings;
+            g.clearRect(0, 0, W, H);
+            if (!ready(state.image)) {
+                p.drawImage(g, state.image, 0, 0, W, H);
+                return;
+            }
+            var image = state.image;
+            var ky = image.height / H;
+            var turn = Math.PI * 2;
+            for (var y = 0; y < H; y += RIPPLE_BAND) {
+                var band = Math.min(RIPPLE_BAND, H - y);
+                var angle = turn * (y / s.wavelength - state.phase);
+                var from = Math.min(H - band, Math.max(0, y + s.amplitude * Math.sin(angle)));
+                g.drawImage(image.image, 0, from * ky, image.width, band * ky, 0, y, W, band);
+                var light = Math.cos(angle) * 0.12;
+                if (light > 0.02) {
+                    g.fillStyle = 'rgba(255,255,255,' + light.toFixed(3) + ')';
+                    g.fillRect(0, y, W, band);
+                } else if (light < -0.02) {
+                    g.fillStyle = 'rgba(0,0,0,' + (-light).toFixed(3) + ')';
+                    g.fillRect(0, y, W, band);
+                }
+            }
+        },
+        snapshot: function (p, state) {
+            return {
+                phase: Math.round(state.phase * 1000) / 1000,
+                wavelength: p.settings.wavelength,
+                amplitude: p.settings.amplitude,
+                cycleMs: p.settings.cycleMs,
+                loaded: state.image ? state.image.status : 'missing',
+            };
+        },
+    });
+
+    // Lake Reflection: the image at the top of the box and its mirror image below it, each line
+    // of the mirror moved a little by waves that grow towards the near shore. A click follows
+    // the link.
+    var LAKE_CYCLE_MS = 2000;
+
+    register({
+        kind: 'lake',
+        classes: ['mirrorpond'],
+        params: ['image', 'href', 'target'],
+        parse: function (params, box, warn) {
+            // The applet's box is twice the image's height less 6 pixels.
+            var imageHeight = Math.min(box.height, Math.max(1, Math.round((box.height + 6) / 2)));
+            return {
+                image: (params.get('image') || '').trim(),
+                link: linkParams(params, warn, 'href'),
+                target: (params.get('target') || '').trim(),
+                imageHeight: imageHeight,
+            };
+        },
+        start: function (p) {
+            if (p.settings.image === '') p.warn('image', 'the lake has no image');
+            if (p.settings.link !== null) p.setCursor('pointer');
+            return { image: effectImage(p, p.settings.image), phase: 0 };
+        },
+        update: function (p, state, t) {
+            state.phase = (t % LAKE_CYCLE_MS) / LAKE_CYCLE_MS;
+            return true;
+        },
+        draw: function (g, p, state) {
+            var W = p.width;
+            var H = p.height;
+            var h = p.settings.imageHeight;
+            g.clearRect(0, 0, W, H);
+            if (!ready(state.image)) {
+                p.drawImage(g, state.image, 0, 0, W, h);
+                return;
+            }
+            var image = state.image;
+            g.drawImage(image.image, 0, 0, W, h);
+            var depth = H - h;
+            if (depth <= 0) return;
+            g.fillStyle = 'rgb(20,40,60)';
+            g.fillRect(0, h, W, depth);
+            var ky = image.height / h;
+            var turn = Math.PI * 2;
+            for (var j = 0; j < depth; j++) {
+                var far = j / depth; // 0 at the shore under the image, 1 at the bottom
+                var angle = turn * (j / (6 + 10 * far) - state.phase);
+                var source = Math.min(h - 1, Math.max(0, h - 1 - j + Math.sin(angle) * (0.5 + 2.5 * far)));
+                var shift = Math.sin(angle * 0.7 + far * 3) * (0.5 + 2 * far);
+                g.drawImage(image.image, 0, source * ky, image.width, ky, shift, h + j, W, 1);
+            }
+            var water = g.createLinearGradient(0, h, 0, H);
+            water.addColorStop(0, 'rgba(10,40,80,0.15)');
+            water.addColorStop(1, 'rgba(10,40,80,0.45)');
+            g.fillStyle = water;
+            g.fillRect(0, h, W, depth);
+        },
+        on: {
+            click: function (p) {
+                if (p.settings.link !== null) p.follow(p.settings.link, p.settings.target);
+            },
+        },
+        snapshot: function (p, state) {
+            return {
+                phase: Math.round(state.phase * 1000) / 1000,
+                imageHeight: p.settings.imageHeight,
+                link: p.settings.link === null ? null : safeLink(p.settings.link),
+                target: p.settings.target,
+                loaded: state.image ? state.image.status : 'missing',
+            };
+        },
+    });
+
+    // =======================================================================================
 
     window.QuillonPlayer = Object.freeze({
         version: VERSION,

@@ -232,3 +232,61 @@ export function solidPng(width, height, colour) {
     chunk('IEND', Buffer.alloc(0)),
   ]);
 }
+
+// A small PNG whose pixels a function gives: colourAt(x, y) -> [r, g, b].
+export function patternPng(width, height, colourAt) {
+  const rows = [];
+  for (let y = 0; y < height; y++) {
+    const row = [0];
+    for (let x = 0; x < width; x++) row.push(...colourAt(x, y));
+    rows.push(row);
+  }
+  const solid = solidPng(width, height, [0, 0, 0]);
+  // The same chunks as solidPng, with these pixels in the data chunk.
+  const headerEnd = 8 + 25;
+  const data = zlib.deflateSync(Buffer.from(rows.flat()));
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc = (bytes) => {
+    let c = 0xffffffff;
+    for (const b of bytes) c = crcTable[(c ^ b) & 255] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const length = Buffer.alloc(4);
+  length.writeUInt32BE(data.length);
+  const body = Buffer.concat([Buffer.from('IDAT', 'ascii'), data]);
+  const sum = Buffer.alloc(4);
+  sum.writeUInt32BE(crc(body));
+  const end = solid.subarray(solid.length - 12);
+  return Buffer.concat([solid.subarray(0, headerEnd), length, body, sum, end]);
+}
+
+// The colour [r, g, b, a] of one pixel of a player's canvas, at a point of its box in CSS
+// pixels (served pages only: same origin).
+export function pixelAt(page, x, y, index = 0) {
+  return page.evaluate(
+    ({ x, y, index }) => {
+      const player = document.querySelectorAll('quillon-player')[index];
+      const canvas = player.shadowRoot.querySelector('canvas');
+      const ratio = canvas.width / player.getBoundingClientRect().width;
+      return Array.from(canvas.getContext('2d').getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data);
+    },
+    { x, y, index }
+  );
+}
+
+// Runs the page's clock, a step at a time, until a player's state passes the test (images load
+// in real time, outside the page's clock); gives that state.
+export async function runUntil(page, passes, { index = 0, step = 20, limit = 200 } = {}) {
+  for (let i = 0; i < limit; i++) {
+    const state = (await playerStates(page))[index];
+    if (passes(state)) return state;
+    await page.clock.runFor(step);
+    if (i > 20) await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+  throw new Error('the player never reached the state: ' + JSON.stringify((await playerStates(page))[index]));
+}
+
