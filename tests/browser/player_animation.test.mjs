@@ -16,6 +16,8 @@ import {
 } from './support.mjs';
 
 const session = browserSession();
+// The clock stands still from before the page loads: it moves only with runFor.
+const Paused = new Date('2026-03-01T12:00:01Z');
 
 const Red = [220, 0, 0];
 const Green = [0, 180, 0];
@@ -49,7 +51,7 @@ test('frames show for their pauses, wait for a click or the pointer, and go on t
   const { web, file } = putPlayerPage(session.server, 'anim', 'page.html', code, images);
   session.server.putPlain('anim/next.html');
   for (const address of [web, file]) {
-    const { context, page, errors, warnings } = await openWithClock(session.browser, address, { paused: true });
+    const { context, page, errors, warnings } = await openWithClock(session.browser, address, { pausedAt: Paused });
     try {
       let state = await loaded(page);
       assert.equal(state.frames, 3);
@@ -89,10 +91,9 @@ test('frames show for their pauses, wait for a click or the pointer, and go on t
           state.frame === 0,
         `"Random" picks from TRANSITIONLIST (${JSON.stringify(state)})`
       );
-      await page.clock.runFor(800);
-      state = (await playerStates(page))[0];
-      assert.equal(state.frame, 0, 'after the last frame the first comes again');
-      assert.equal(state.cycle, 2);
+      // An overwrite is over at once; the others take a moment.
+      state = await runUntil(page, (s) => s.frame === 0);
+      assert.equal(state.cycle, 2, 'after the last frame the first comes again');
 
       // The first frame's link is followed on a click.
       await page.locator('quillon-player').click();
@@ -108,7 +109,7 @@ test('frames show for their pauses, wait for a click or the pointer, and go on t
 test('CYCLES runs the animation that many times and stops on the last frame', async () => {
   const code = animation({ loops: '2 times', images: ['red.png', { imageFile: 'green.png', pause: '200' }] });
   const { web } = putPlayerPage(session.server, 'cycles', 'page.html', code, images);
-  const { context, page, errors } = await openWithClock(session.browser, web, { paused: true });
+  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Paused });
   try {
     await loaded(page);
     await page.clock.runFor(250);
@@ -162,7 +163,7 @@ test('each transition moves the next frame in as its name and direction say', as
     )
     .join('<BR>\r\n');
   const { web } = putPlayerPage(session.server, 'moves', 'page.html', code, images);
-  const { context, page, errors } = await openWithClock(session.browser, web, { paused: true, viewport: { width: 400, height: 1200 } });
+  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Paused, viewport: { width: 400, height: 1200 } });
   try {
     for (let i = 0; i < cases.length; i++) await loaded(page, i);
     // All started together: 100 ms of pause, then halfway (shutter: a little before its middle)
@@ -202,7 +203,7 @@ test('the animation wizard: one pause, one link with its target, one sound, the 
     'ding.wav': Buffer.alloc(0),
   });
   session.server.putPlain('wizard/next.html');
-  const { context, page, errors } = await openWithClock(session.browser, web, { paused: true });
+  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Paused });
   try {
     // Sounds are heard only once the reader has used the page: a key press first.
     await page.keyboard.press('Shift');
@@ -247,7 +248,7 @@ test('a billboard scrolls each next image in from the edge its code names, after
   }).toString();
   const { web, file } = putPlayerPage(session.server, 'billboard', 'page.html', code, images);
   for (const address of [web, file]) {
-    const { context, page, errors } = await openWithClock(session.browser, address, { paused: true });
+    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Paused });
     try {
       await loaded(page);
       await page.clock.runFor(900);
@@ -292,18 +293,18 @@ test('missing images, bad pauses and unknown transitions: a placeholder and one 
     ],
   });
   const { web } = putPlayerPage(session.server, 'broken', 'page.html', code, images);
-  const { context, page, errors, warnings } = await openWithClock(session.browser, web, { paused: true });
+  const { context, page, errors, warnings } = await openWithClock(session.browser, web, { pausedAt: Paused });
   try {
     await loaded(page);
     await page.clock.runFor(120);
     let state = (await playerStates(page))[0];
-    assert.equal(state.frame, 1, 'a pause below -2 is taken as 100 ms');
-    await runUntil(page, (s) => s.phase !== 'loading');
-    const shot = await playerShot(page);
-    assert.ok(shot.length > 0);
+    assert.equal(state.frame, 1, `a pause below -2 is taken as 100 ms: ${JSON.stringify(state)}`);
+    state = await runUntil(page, (s) => s.phase !== 'loading');
+    assert.equal(state.frame, 1, JSON.stringify(state));
+    assert.ok(near(await pixelAt(page, 8, 30), [238, 238, 238]), 'a missing image is a grey placeholder');
     await page.clock.runFor(120);
     state = (await playerStates(page))[0];
-    assert.equal(state.frame, 2);
+    assert.equal(state.frame, 2, `a pause that is no number is taken as 100 ms: ${JSON.stringify(state)}`);
     assert.ok(near(await pixelAt(page, 30, 20), [0, 0, 128]), 'a "null" frame shows the background colour');
     const ours = warnings.filter((w) => w.startsWith('Quillon player (animation)'));
     assert.equal(ours.filter((w) => /pause/.test(w)).length, 1, ours.join('\n'));
@@ -318,7 +319,7 @@ test('missing images, bad pauses and unknown transitions: a placeholder and one 
 test('under reduced motion the first frame stands still until the pointer is over it', async () => {
   const code = animation({ images: ['red.png', 'green.png'] });
   const { web } = putPlayerPage(session.server, 'calm', 'page.html', code, images);
-  const { context, page } = await openWithClock(session.browser, web, { paused: true, reducedMotion: true });
+  const { context, page } = await openWithClock(session.browser, web, { pausedAt: Paused, reducedMotion: true });
   try {
     await page.clock.runFor(2000);
     assert.equal((await playerStates(page))[0].frame, 0);
