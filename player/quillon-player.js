@@ -2135,8 +2135,9 @@
     });
 
     // Image Cube: the image on every face of a cube that turns about the three axes, seen in
-    // perspective. Each face is cut into a few cells, and each cell into two triangles drawn
-    // with clipped, transformed copies of the image: nothing is read back from the canvas.
+    // perspective. Each face is clipped to its outline and cut into a few cells; each cell is a
+    // transformed copy of its part of the image, stretched over the cell's corners. Nothing is
+    // read back from the canvas.
     var CUBE_FACES = [
         // centre (the face's normal) and the directions of the image's x and y on the face
         { n: [0, 0, 1], u: [1, 0, 0], v: [0, -1, 0] },
@@ -2263,29 +2264,40 @@
                     grid.push(project([normal[0] + u[0] * a + v[0] * b, normal[1] + u[1] * a + v[1] * b, normal[2] + u[2] * a + v[2] * b]));
                 }
             }
+            var c0 = grid[0];
+            var c1 = grid[n];
+            var c2 = grid[(n + 1) * (n + 1) - 1];
+            var c3 = grid[n * (n + 1)];
+            g.save();
+            g.beginPath();
+            g.moveTo(c0[0], c0[1]);
+            g.lineTo(c1[0], c1[1]);
+            g.lineTo(c2[0], c2[1]);
+            g.lineTo(c3[0], c3[1]);
+            g.closePath();
+            g.clip();
             var cw = texture.width / n;
             var ch = texture.height / n;
             for (j = 0; j < n; j++) {
                 for (i = 0; i < n; i++) {
-                    var p00 = grid[j * (n + 1) + i];
-                    var p10 = grid[j * (n + 1) + i + 1];
-                    var p01 = grid[(j + 1) * (n + 1) + i];
-                    var p11 = grid[(j + 1) * (n + 1) + i + 1];
-                    var x0 = i * cw;
-                    var y0 = j * ch;
-                    var x1 = x0 + cw;
-                    var y1 = y0 + ch;
-                    texturedTriangle(g, texture, [x0, y0, x1, y0, x1, y1], [p00, p10, p11], x0, y0, cw, ch);
-                    texturedTriangle(g, texture, [x0, y0, x1, y1, x0, y1], [p00, p11, p01], x0, y0, cw, ch);
+                    texturedCell(
+                        g,
+                        texture,
+                        i * cw,
+                        j * ch,
+                        cw,
+                        ch,
+                        grid[j * (n + 1) + i],
+                        grid[j * (n + 1) + i + 1],
+                        grid[(j + 1) * (n + 1) + i],
+                        grid[(j + 1) * (n + 1) + i + 1]
+                    );
                 }
             }
+            g.restore();
             // Faces turned away from the light are a little darker.
             var shade = (1 - normal[2]) * 0.35;
             if (shade > 0.01) {
-                var c0 = grid[0];
-                var c1 = grid[n];
-                var c2 = grid[(n + 1) * (n + 1) - 1];
-                var c3 = grid[n * (n + 1)];
                 g.beginPath();
                 g.moveTo(c0[0], c0[1]);
                 g.lineTo(c1[0], c1[1]);
@@ -2298,51 +2310,27 @@
         });
     }
 
-    // Draws the part of the texture inside the triangle `from` (x0,y0,x1,y1,x2,y2 in the
-    // texture) onto the triangle `to` (three points in the box). The clip is grown by half a
-    // pixel so that neighbouring triangles meet without seams.
-    function texturedTriangle(g, texture, from, to, cellX, cellY, cellW, cellH) {
-        var u0 = from[0];
-        var v0 = from[1];
-        var du1 = from[2] - u0;
-        var dv1 = from[3] - v0;
-        var du2 = from[4] - u0;
-        var dv2 = from[5] - v0;
-        var det = du1 * dv2 - du2 * dv1;
-        if (det === 0) return;
-        var x0 = to[0][0];
-        var y0 = to[0][1];
-        var dx1 = to[1][0] - x0;
-        var dy1 = to[1][1] - y0;
-        var dx2 = to[2][0] - x0;
-        var dy2 = to[2][1] - y0;
-        var a = (dx1 * dv2 - dx2 * dv1) / det;
-        var b = (dy1 * dv2 - dy2 * dv1) / det;
-        var c = (dx2 * du1 - dx1 * du2) / det;
-        var d = (dy2 * du1 - dy1 * du2) / det;
-        var e = x0 - a * u0 - c * v0;
-        var f = y0 - b * u0 - d * v0;
-        var cx = (to[0][0] + to[1][0] + to[2][0]) / 3;
-        var cy = (to[0][1] + to[1][1] + to[2][1]) / 3;
+    // Draws one cell of the texture (x, y, w, h) over the quadrilateral p00, p10, p01, p11 (its
+    // corners in the box): the affine map that fits the four corners best (it matches the
+    // midpoints of the cell's sides). The cell is drawn a pixel larger all round, so that
+    // neighbouring cells meet without seams; the face's clip keeps the cube's edges clean.
+    function texturedCell(g, texture, x, y, w, h, p00, p10, p01, p11) {
+        // Image x axis: the mean of the top and bottom edges; y axis: of the left and right.
+        var ax = (p10[0] - p00[0] + p11[0] - p01[0]) / 2 / w;
+        var ay = (p10[1] - p00[1] + p11[1] - p01[1]) / 2 / w;
+        var bx = (p01[0] - p00[0] + p11[0] - p10[0]) / 2 / h;
+        var by = (p01[1] - p00[1] + p11[1] - p10[1]) / 2 / h;
+        // The cell's centre goes to the mean of its corners.
+        var mx = (p00[0] + p10[0] + p01[0] + p11[0]) / 4;
+        var my = (p00[1] + p10[1] + p01[1] + p11[1]) / 4;
+        var cx = x + w / 2;
+        var cy = y + h / 2;
         g.save();
-        g.beginPath();
-        for (var k = 0; k < 3; k++) {
-            var px = to[k][0];
-            var py = to[k][1];
-            var len = Math.sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) || 1;
-            px += ((px - cx) / len) * 0.6;
-            py += ((py - cy) / len) * 0.6;
-            if (k === 0) g.moveTo(px, py);
-            else g.lineTo(px, py);
-        }
-        g.closePath();
-        g.clip();
-        g.transform(a, b, c, d, e, f);
-        // Only the cell's part of the texture (with a pixel around it) is drawn.
-        var sx = Math.max(0, Math.floor(cellX - 1));
-        var sy = Math.max(0, Math.floor(cellY - 1));
-        var sw = Math.min(texture.width - sx, Math.ceil(cellW + 2));
-        var sh = Math.min(texture.height - sy, Math.ceil(cellH + 2));
+        g.transform(ax, ay, bx, by, mx - ax * cx - bx * cy, my - ay * cx - by * cy);
+        var sx = Math.max(0, Math.floor(x - 1));
+        var sy = Math.max(0, Math.floor(y - 1));
+        var sw = Math.min(texture.width, Math.ceil(x + w + 1)) - sx;
+        var sh = Math.min(texture.height, Math.ceil(y + h + 1)) - sy;
         g.drawImage(texture.source, sx, sy, sw, sh, sx, sy, sw, sh);
         g.restore();
     }
@@ -2370,10 +2358,14 @@
         },
         start: function (p) {
             if (p.settings.image === '') p.warn('image', 'the ripple has no image');
-            return { image: effectImage(p, p.settings.image), phase: 0 };
+            return { image: effectImage(p, p.settings.image), phase: 0, step: -1, light: null };
         },
+        // The waves move on one of the applet's frames at a time, as the applet drew them.
         update: function (p, state, t) {
-            state.phase = (t % p.settings.cycleMs) / p.settings.cycleMs;
+            var step = Math.floor(t / RIPPLE_FRAME_MS);
+            if (step === state.step) return false;
+            state.step = step;
+            state.phase = (step % p.settings.frames) / p.settings.frames;
             return true;
         },
         draw: function (g, p, state) {
@@ -2393,15 +2385,11 @@
                 var angle = turn * (y / s.wavelength - state.phase);
                 var from = Math.min(H - band, Math.max(0, y + s.amplitude * Math.sin(angle)));
                 g.drawImage(image.image, 0, from * ky, image.width, band * ky, 0, y, W, band);
-                var light = Math.cos(angle) * 0.12;
-                if (light > 0.02) {
-                    g.fillStyle = 'rgba(255,255,255,' + light.toFixed(3) + ')';
-                    g.fillRect(0, y, W, band);
-                } else if (light < -0.02) {
-                    g.fillStyle = 'rgba(0,0,0,' + (-light).toFixed(3) + ')';
-                    g.fillRect(0, y, W, band);
-                }
             }
+            // The light on the waves' slopes: one column of light and shade, a wave longer than
+            // the box, drawn once and laid over the image at the waves' phase.
+            if (!state.light) state.light = rippleLight(H, s.wavelength);
+            g.drawImage(state.light, 0, s.wavelength * (1 - state.phase), 1, H, 0, 0, W, H);
         },
         snapshot: function (p, state) {
             return {
@@ -2414,10 +2402,25 @@
         },
     });
 
+    function rippleLight(height, wavelength) {
+        var canvas = document.createElement('canvas');
+        canvas.width = 1;
+        canvas.height = Math.ceil(height + wavelength) + 1;
+        var g = canvas.getContext('2d');
+        for (var r = 0; r < canvas.height; r++) {
+            var light = Math.cos((Math.PI * 2 * r) / wavelength) * 0.12;
+            g.fillStyle = light >= 0 ? 'rgba(255,255,255,' + light.toFixed(3) + ')' : 'rgba(0,0,0,' + (-light).toFixed(3) + ')';
+            g.fillRect(0, r, 1, 1);
+        }
+        return canvas;
+    }
+
     // Lake Reflection: the image at the top of the box and its mirror image below it, each line
     // of the mirror moved a little by waves that grow towards the near shore. A click follows
     // the link.
-    var LAKE_CYCLE_MS = 2000;
+    var LAKE_CYCLE_MS = 2000; // one wave passes in this time
+    var LAKE_STEP_MS = 80;
+    var LAKE_BAND = 2; // the height of one line of the reflection, in CSS pixels
 
     register({
         kind: 'lake',
@@ -2436,10 +2439,14 @@
         start: function (p) {
             if (p.settings.image === '') p.warn('image', 'the lake has no image');
             if (p.settings.link !== null) p.setCursor('pointer');
-            return { image: effectImage(p, p.settings.image), phase: 0 };
+            return { image: effectImage(p, p.settings.image), phase: 0, step: -1 };
         },
+        // The water moves in steps of LAKE_STEP_MS, enough for a shimmer.
         update: function (p, state, t) {
-            state.phase = (t % LAKE_CYCLE_MS) / LAKE_CYCLE_MS;
+            var step = Math.floor(t / LAKE_STEP_MS);
+            if (step === state.step) return false;
+            state.step = step;
+            state.phase = ((step * LAKE_STEP_MS) % LAKE_CYCLE_MS) / LAKE_CYCLE_MS;
             return true;
         },
         draw: function (g, p, state) {
@@ -2459,12 +2466,13 @@
             g.fillRect(0, h, W, depth);
             var ky = image.height / h;
             var turn = Math.PI * 2;
-            for (var j = 0; j < depth; j++) {
+            for (var j = 0; j < depth; j += LAKE_BAND) {
+                var band = Math.min(LAKE_BAND, depth - j);
                 var far = j / depth; // 0 at the shore under the image, 1 at the bottom
                 var angle = turn * (j / (6 + 10 * far) - state.phase);
-                var source = Math.min(h - 1, Math.max(0, h - 1 - j + Math.sin(angle) * (0.5 + 2.5 * far)));
+                var source = Math.min(h - band, Math.max(0, h - band - j + Math.sin(angle) * (0.5 + 2.5 * far)));
                 var shift = Math.sin(angle * 0.7 + far * 3) * (0.5 + 2 * far);
-                g.drawImage(image.image, 0, source * ky, image.width, ky, shift, h + j, W, 1);
+                g.drawImage(image.image, 0, source * ky, image.width, band * ky, shift, h + j, W, band);
             }
             var water = g.createLinearGradient(0, h, 0, H);
             water.addColorStop(0, 'rgba(10,40,80,0.15)');
