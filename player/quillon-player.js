@@ -838,18 +838,25 @@
             }
             g.font = canvasFont('bold', s.size, s.font);
             g.textBaseline = 'alphabetic';
-            var index = 0;
-            s.lines.forEach(function (line, row) {
-                var x = s.x;
-                var y = s.y + row * s.size * 1.2;
-                for (var i = 0; i < line.length; i++) {
-                    var letter = line[i];
-                    g.fillStyle = 'hsl(' + ((state.phase + index * 24) % 360) + ',100%,45%)';
-                    g.fillText(letter, x, y);
-                    x += g.measureText(letter).width;
-                    if (letter.trim() !== '') index++;
-                }
-            });
+            // Where each letter stands does not change: measured once, on the first frame.
+            if (!state.places) {
+                state.places = [];
+                var index = 0;
+                s.lines.forEach(function (line, row) {
+                    var x = s.x;
+                    var y = s.y + row * s.size * 1.2;
+                    for (var i = 0; i < line.length; i++) {
+                        var letter = line[i];
+                        if (letter.trim() !== '') state.places.push({ letter: letter, x: x, y: y, index: index++ });
+                        x += g.measureText(letter).width;
+                    }
+                });
+            }
+            for (var k = 0; k < state.places.length; k++) {
+                var place = state.places[k];
+                g.fillStyle = 'hsl(' + Math.round((state.phase + place.index * 24) % 360) + ',100%,45%)';
+                g.fillText(place.letter, place.x, place.y);
+            }
         },
         snapshot: function (p, state) {
             return { text: p.settings.lines.join('\n'), hue: Math.round(state.phase) };
@@ -1022,7 +1029,10 @@
             g.font = font;
             var chars = Array.from(s.text);
             p.setLabel(s.text);
-            if (s.link) p.setCursor('pointer');
+            if (s.link) {
+                p.setRole('link');
+                p.setCursor('pointer');
+            }
             return {
                 chars: chars,
                 font: font,

@@ -3,7 +3,7 @@
 // shown one after another, and the pages' own scripts do just what they do without the player.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browserSession, generate, openWithClock, putPlayerPage } from './support.mjs';
+import { browserSession, generate, openWithClock, playerSource, putPlayerPage } from './support.mjs';
 
 const session = browserSession();
 
@@ -194,5 +194,39 @@ test('with the player the fade page still sets every colour of both fades, on lo
     assert.deepEqual(await page.evaluate(() => window.__colours), [...fadeIn, ...fadeSteps([0, 128, 0], [255, 255, 0], 8)]);
   } finally {
     await context.close();
+  }
+});
+
+test('with the script line in the head of the page itself, both pages work as in the preview', async () => {
+  const line = '<script src="quillon-player.js"></script>';
+  const status = generate('status-bar', { message: 'From the head' }).toString().replace('<HEAD>\r\n', `<HEAD>\r\n${line}\r\n`);
+  const fade = generate('fade', { fadeInFrom: '0,0,0', fadeInTo: '255,255,255', fadeInSpeed: 50 }).toString().replace('<head>\r\n', `<head>\r\n${line}\r\n`);
+  assert.notEqual(status.indexOf(line), -1);
+  assert.notEqual(fade.indexOf(line), -1);
+  session.server.put('head/quillon-player.js', playerSource());
+  const pages = { status: session.server.put('head/status.html', status), fade: session.server.put('head/fade.html', fade) };
+  {
+    const { context, page, errors } = await openWithClock(session.browser, pages.status, { pausedAt: Start });
+    try {
+      await page.clock.runFor(150);
+      assert.equal(await stripText(page), ' '.repeat(99) + 'From the head');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  }
+  {
+    const { context, page, errors } = await openWithClock(session.browser, pages.fade, { pausedAt: Start });
+    try {
+      await page.clock.runFor(500);
+      const { fade: state } = await pageStates(page);
+      assert.equal(state.colours.length, 51);
+      assert.equal(state.playing, true);
+      assert.ok(state.step >= 20 && state.step <= 25, `step ${state.step} after 500 ms`);
+      assert.equal(await shownBackground(page), rgbOf(state.colours[state.step]));
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
   }
 });
