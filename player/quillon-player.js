@@ -1558,6 +1558,10 @@
             window.addEventListener('pagehide', function () {
                 fade.leaving = true;
             });
+            // Back again from the browser's page cache: the page is shown once more.
+            window.addEventListener('pageshow', function () {
+                fade.leaving = false;
+            });
             Object.defineProperty(document, 'bgColor', {
                 configurable: true,
                 enumerable: true,
