@@ -2326,7 +2326,7 @@
 
     // Draws one cell of the texture (x, y, w, h) over the quadrilateral p00, p10, p01, p11 (its
     // corners in the box): the affine map that fits the four corners best (it matches the
-    // midpoints of the cell's sides). The cell is drawn a pixel larger all round, so that
+    // midpoints of the cell's sides). The cell is drawn two pixels larger all round, so that
     // neighbouring cells meet without seams; the face's clip keeps the cube's edges clean.
     function texturedCell(g, texture, x, y, w, h, p00, p10, p01, p11) {
         // Image x axis: the mean of the top and bottom edges; y axis: of the left and right.
@@ -2341,10 +2341,10 @@
         var cy = y + h / 2;
         g.save();
         g.transform(ax, ay, bx, by, mx - ax * cx - bx * cy, my - ay * cx - by * cy);
-        var sx = Math.max(0, Math.floor(x - 1));
-        var sy = Math.max(0, Math.floor(y - 1));
-        var sw = Math.min(texture.width, Math.ceil(x + w + 1)) - sx;
-        var sh = Math.min(texture.height, Math.ceil(y + h + 1)) - sy;
+        var sx = Math.max(0, Math.floor(x - 2));
+        var sy = Math.max(0, Math.floor(y - 2));
+        var sw = Math.min(texture.width, Math.ceil(x + w + 2)) - sx;
+        var sh = Math.min(texture.height, Math.ceil(y + h + 2)) - sy;
         g.drawImage(texture.source, sx, sy, sw, sh, sx, sy, sw, sh);
         g.restore();
     }
@@ -2486,7 +2486,8 @@
                 var angle = turn * (j / (6 + 10 * far) - state.phase);
                 var source = Math.min(h - band, Math.max(0, h - band - j + Math.sin(angle) * (0.5 + 2.5 * far)));
                 var shift = Math.sin(angle * 0.7 + far * 3) * (0.5 + 2 * far);
-                g.drawImage(image.image, 0, source * ky, image.width, band * ky, shift, h + j, W, band);
+                // A little wider than the box, so that a line moved sideways leaves no gap.
+                g.drawImage(image.image, 0, source * ky, image.width, band * ky, shift - 4, h + j, W + 8, band);
             }
             var water = g.createLinearGradient(0, h, 0, H);
             water.addColorStop(0, 'rgba(10,40,80,0.15)');

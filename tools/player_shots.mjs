@@ -1,13 +1,13 @@
-// Screenshots of the player's text, clock and button effects and its two page hooks, for docs/:
-// each from a page quillon-gen writes, with the player's script line, opened from disk in
-// headless Chromium with a stopped clock.
+// Screenshots of the player's effects and its two page hooks, for docs/: each from a page
+// quillon-gen writes, with the player's script line, opened from disk in headless Chromium with
+// a stopped clock. The pictures the effects show are made here.
 //
-//   QUILLON_GEN=build/quillon-gen node tools/player_shots.mjs
+//   QUILLON_GEN=build/quillon-gen node tools/player_shots.mjs [player-cube.png ...]
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { generate, launchBrowser, playerPage, playerSource } from '../tests/browser/support.mjs';
+import { generate, launchBrowser, patternPng, playerPage, playerSource } from '../tests/browser/support.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quillon-shots-'));
@@ -22,6 +22,42 @@ const button = (normal, over, click) =>
     clickUrl: 'next.html',
     appletProps: { width: '150', height: '44', fontName: 'Helvetica', fontSize: '16', textColor: '255,255,255', backgroundColor: '0,70,140', highlight: '3' },
   });
+
+// A landscape by day or by night: sky, sun or moon, rolling hills.
+function landscape(width, height, night) {
+  return patternPng(width, height, (x, y) => {
+    const u = x / width;
+    const v = y / height;
+    const hill = 0.62 + 0.08 * Math.sin(u * Math.PI * 3 + 0.6) + 0.04 * Math.sin(u * Math.PI * 7);
+    if (v > hill) {
+      const shade = 1 - (v - hill) * 1.2;
+      return (night ? [20, 60, 40] : [60, 150, 60]).map((c) => Math.round(c * shade));
+    }
+    const dx = u - 0.74;
+    const dy = (v - 0.24) * (height / width);
+    if (dx * dx + dy * dy < 0.09 * 0.09) return night ? [235, 235, 215] : [255, 215, 70];
+    const sky = night ? [[8, 10, 40], [40, 50, 110]] : [[60, 120, 215], [185, 215, 250]];
+    return sky[0].map((c, k) => Math.round(c + (sky[1][k] - c) * (v / hill)));
+  });
+}
+
+// A tile for the cube: a coloured disc with a ring, on quarters of four colours, framed.
+const Tile = patternPng(256, 256, (x, y) => {
+  if (x < 10 || y < 10 || x > 245 || y > 245) return [30, 40, 90];
+  const r = Math.hypot(x - 128, y - 128);
+  if (r > 78 && r < 92) return [255, 255, 255];
+  if (r <= 78) return [235, 90 + Math.round(r), 40];
+  return [[70, 160, 220], [250, 200, 60], [120, 200, 110], [200, 90, 160]][(x < 128 ? 0 : 1) + (y < 128 ? 0 : 2)];
+});
+
+// Frames for the animation: discs of different colours, each on its own ground.
+const frame = (ground, disc) =>
+  patternPng(120, 90, (x, y) => (Math.hypot(x - 60, y - 45) < 30 ? disc : ground));
+const Frames = {
+  'one.png': frame([250, 235, 200], [220, 60, 40]),
+  'two.png': frame([210, 235, 250], [40, 90, 200]),
+  'three.png': frame([220, 245, 210], [60, 160, 60]),
+};
 
 const Shots = [
   {
@@ -76,13 +112,88 @@ const Shots = [
     wait: 900,
     viewport: { width: 520, height: 160 },
   },
+  {
+    file: 'player-animation.png',
+    code:
+      Intro + 'An animation sliding its next frame in from the east, and a billboard scrolling in from the west:</p>' +
+      generate('animation', {
+        width: '120',
+        height: '90',
+        images: [{ imageFile: 'one.png', pause: '500', transition: 'slidein(4)' }, { imageFile: 'two.png', pause: '500', transition: 'expand(r)' }, 'three.png'],
+      }) +
+      '\r\n&nbsp;\r\n' +
+      generate('billboard', {
+        width: '120',
+        height: '90',
+        delaySeconds: '0.5',
+        images: ['three.png', 'one.png', 'two.png'],
+        imageSettings: [{ direction: 'From left to right' }, { direction: 'From top to bottom' }, { direction: 'From right to left' }],
+      }),
+    files: Frames,
+    wait: 800,
+    viewport: { width: 300, height: 140 },
+  },
+  {
+    file: 'player-image-fade.png',
+    code:
+      Intro + 'Image Fade, halfway from day to night:</p>' +
+      generate('image-effects', { effect: 'Image Fade', width: '240', height: '140', firstImage: 'day.png', secondText: 'night.png', numberText: '1' }),
+    files: { 'day.png': landscape(240, 140, false), 'night.png': landscape(240, 140, true) },
+    wait: 2000,
+    viewport: { width: 280, height: 190 },
+  },
+  {
+    file: 'player-cube.png',
+    code:
+      Intro + 'Image Cube:</p>' +
+      generate('image-effects', { effect: 'Image Cube', width: '256', height: '256', firstImage: 'tile.png', secondText: '20,30,60', pickedColor: [20, 30, 60], rotationX: 12, rotationY: 20, rotationZ: 6 }),
+    files: { 'tile.png': Tile },
+    wait: 900,
+    viewport: { width: 290, height: 300 },
+  },
+  {
+    file: 'player-ripple.png',
+    code:
+      Intro + 'Image Ripple:</p>' +
+      generate('image-effects', { effect: 'Image Ripple', width: '256', height: '160', firstImage: 'land.png', effectSlider: 12 }),
+    files: { 'land.png': landscape(256, 160, false) },
+    wait: 700,
+    viewport: { width: 290, height: 205 },
+  },
+  {
+    file: 'player-lake.png',
+    code:
+      Intro + 'Lake Reflection:</p>' +
+      generate('image-effects', { effect: 'Lake Reflection', width: '256', height: '120', firstImage: 'land.png', secondText: 'lake.html' }),
+    files: { 'land.png': landscape(256, 120, false) },
+    wait: 700,
+    viewport: { width: 290, height: 280 },
+  },
 ];
 
+// Pictures load in real time, outside the page's stopped clock: wait until every player has
+// its pictures (or knows they are missing).
+async function picturesLoaded(page) {
+  for (let i = 0; i < 100; i++) {
+    const waiting = await page.evaluate(() =>
+      Array.from(document.querySelectorAll('quillon-player')).some((element) => {
+        const state = element.quillonState || {};
+        return state.phase === 'loading' || [].concat(state.loaded).includes('loading');
+      })
+    );
+    if (!waiting) return;
+    await page.clock.runFor(16);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+const only = process.argv.slice(2);
 const browser = await launchBrowser();
 try {
-  for (const shot of Shots) {
+  for (const shot of Shots.filter((s) => only.length === 0 || only.includes(s.file))) {
     const name = shot.file.replace('.png', '.html');
     fs.writeFileSync(path.join(folder, name), playerPage(shot.code));
+    for (const [file, content] of Object.entries(shot.files || {})) fs.writeFileSync(path.join(folder, file), content);
     const context = await browser.newContext({ viewport: shot.viewport, timezoneId: 'Europe/Paris' });
     const page = await context.newPage();
     page.on('pageerror', (error) => console.error(shot.file, String(error)));
@@ -90,6 +201,7 @@ try {
     await page.clock.pauseAt(new Date('2026-03-01T14:25:37Z'));
     await page.goto('file://' + path.join(folder, name));
     if (shot.act) await shot.act(page);
+    await picturesLoaded(page);
     await page.clock.runFor(shot.wait);
     await page.screenshot({ path: path.join(root, 'docs', shot.file) });
     await context.close();
