@@ -1011,7 +1011,7 @@
                 size: fontSizeParam(params, 'fontsize', 12, warn),
                 bold: style.bold,
                 italic: style.italic,
-                // A letter a frame at the most: SPEED 0 types as fast as the screen shows.
+                // SPEED 0 types a letter every millisecond: the whole text within a few frames.
                 delay: Math.min(Math.max(speed, 1), 60000),
                 cycles: cycles,
                 url: url,
