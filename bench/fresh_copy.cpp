@@ -1,5 +1,6 @@
 // The floor for quillon-gen's end-to-end figures: reads a file with one read, copies its bytes
-// into fresh memory as a generator builds its output, and writes them with one write.
+// into fresh memory as a generator builds its output, and writes them with one write. Linked with
+// quillon-gen's memory policy (large_page_allocation.cpp), so both fill memory the same way.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/codegen/code_writer.h"
 
 namespace quillon {
@@ -20,6 +23,70 @@ TEST(Text, Utf8CheckAndWindows1252Reading) {
 TEST(Text, LineBreaksBecomeCrLf) {
     EXPECT_EQ(crlfLineBreaks("a\nb\rc\r\nd\n\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
     EXPECT_EQ(crlfLineBreaks("\r\r\n"), "\r\n\r\n");
+}
+
+// Every text of up to seven bytes made of a letter, CR and LF, against a byte-at-a-time reading.
+TEST(Text, LineBreakScanAgreesWithAByteAtATimeReading) {
+    const auto expectedCrlf = [](const std::string& text) {
+        std::string out;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+            if (text[at] == '\r' || text[at] == '\n') out += "\r\n";
+            else out += text[at];
+        }
+        return out;
+    };
+    std::vector<std::string> texts{""};
+    for (std::size_t length = 0; length < 7; ++length) {
+        const std::size_t shorter = texts.size();
+        for (std::size_t i = 0; i < shorter; ++i)
+            if (texts[i].size() == length)
+                for (const char c : {'a', '\r', '\n'}) texts.push_back(texts[i] + c);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(quotedName(text));
+        EXPECT_EQ(findLineBreak(text), text.find_first_of("\r\n"));
+        EXPECT_EQ(crlfLineBreaks(text), expectedCrlf(text));
+        std::string inPlace = text;
+        makeCrlfLineBreaks(inPlace);
+        EXPECT_EQ(inPlace, expectedCrlf(text));
+    }
+}
+
+// Long stretches between breaks of one kind while the other kind comes often, both ways round.
+TEST(Text, LineBreakScanAcrossLongStretches) {
+    const std::string stretch(5000, 'x');
+    EXPECT_EQ(crlfLineBreaks("a\rb\rc\r" + stretch + "\n"), "a\r\nb\r\nc\r\n" + stretch + "\r\n");
+    EXPECT_EQ(crlfLineBreaks("a\nb\nc\n" + stretch + "\r"), "a\r\nb\r\nc\r\n" + stretch + "\r\n");
+    EXPECT_EQ(findLineBreak(stretch + "\r" + stretch + "\n"), stretch.size());
+    EXPECT_EQ(findLineBreak(stretch + "\n" + stretch + "\r"), stretch.size());
+    EXPECT_EQ(findLineBreak(stretch), std::string::npos);
+}
+
+// Past 64 KiB the text grows in blocks from its end: a stretch with bare breaks, one with CR LF
+// only, another with bare breaks, and CR LF pairs where the blocks would split them.
+TEST(Text, LongTextGrowsWithCrLfInItsOwnMemory) {
+    std::string text;
+    for (int i = 0; text.size() < 70'000; ++i) text += i % 2 == 0 ? "line\n" : "row\r";
+    while (text.size() < 140'000) text += "pair\r\n";
+    for (int i = 0; text.size() < 210'000; ++i) text += i % 2 == 0 ? "\n\r" : "x\r\n";
+    text.replace(65535, 2, "\r\n");
+    text.replace(131071, 2, "\r\n");
+    const std::string expected = crlfLineBreaks(text);
+    text.reserve(text.size() * 2);
+    const char* storage = text.data();
+    makeCrlfLineBreaks(text);
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(text.data(), storage);
+}
+
+TEST(Text, TextWithCrLfBreaksOnlyIsLeftUncopied) {
+    std::string text = "<APPLET>\r\n" + std::string(100, 'x') + "\r\n";
+    const std::string before = text;
+    const char* storage = text.data();
+    makeCrlfLineBreaks(text);
+    EXPECT_EQ(text, before);
+    EXPECT_EQ(text.data(), storage);
 }
 
 TEST(Text, QuotedNamesStayOnOneLine) {

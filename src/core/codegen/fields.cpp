@@ -31,7 +31,7 @@ namespace field_reading {
 std::optional<std::string> text(SettingsValue&& value, std::string& into) {
     if (value.type != SettingsValue::Type::String) return std::string("must be a string");
     // A one-line box cannot hold a line break, and the code keeps its lines to CR LF.
-    if (value.text.find_first_of("\r\n") != std::string::npos)
+    if (findLineBreak(value.text) != std::string::npos)
         return std::string("must be one line (its box holds no line break)");
     into = std::move(value.text);
     return std::nullopt;
@@ -40,8 +40,8 @@ std::optional<std::string> text(SettingsValue&& value, std::string& into) {
 std::optional<std::string> multiLineText(SettingsValue&& value, std::string& into) {
     if (value.type != SettingsValue::Type::String) return std::string("must be a string");
     // A multi-line box gives every line break back as CR LF.
-    if (value.text.find_first_of("\r\n") == std::string::npos) into = std::move(value.text);
-    else into = crlfLineBreaks(value.text);
+    makeCrlfLineBreaks(value.text);
+    into = std::move(value.text);
     return std::nullopt;
 }
 

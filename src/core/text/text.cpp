@@ -1,6 +1,9 @@
 #include "core/text/text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <vector>
 
 namespace quillon {
 
@@ -165,21 +168,126 @@ std::string textFromFileBytes(std::string_view bytes) {
     return isValidUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
 }
 
-std::string crlfLineBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '\r') {
-            if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
-            out += "\r\n";
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
+namespace {
+
+// The line breaks of a text one after another. Each of CR and LF is looked for with memchr, a
+// block at a time, and the next one of each is remembered, so every byte is looked at once for
+// each of them however the two are mixed.
+class LineBreaks {
+public:
+    static constexpr std::size_t None = std::string_view::npos;
+
+    explicit LineBreaks(std::string_view text) : text_(text), nextLf_(find('\n', 0)), nextCr_(find('\r', 0)) {}
+
+    // The first line break at or after `from`, which never goes back between calls.
+    std::size_t next(std::size_t from) {
+        if (nextLf_ < from) nextLf_ = find('\n', from);
+        if (nextCr_ < from) nextCr_ = find('\r', from);
+        return std::min(nextLf_, nextCr_);
     }
+
+    // Where the text goes on after the line break at `at` (past both bytes of a CR LF).
+    std::size_t after(std::size_t at) const {
+        return text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n' ? at + 2 : at + 1;
+    }
+
+private:
+    std::size_t find(char byte, std::size_t from) const {
+        if (from >= text_.size()) return None;
+        const void* hit = std::memchr(text_.data() + from, byte, text_.size() - from);
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data()) : None;
+    }
+
+    std::string_view text_;
+    std::size_t nextLf_;
+    std::size_t nextCr_;
+};
+
+// How many bytes the text grows by with CR LF line breaks: one for each bare CR or LF.
+std::size_t crlfGrowth(std::string_view text) {
+    LineBreaks breaks(text);
+    std::size_t growth = 0;
+    for (std::size_t at = breaks.next(0); at != LineBreaks::None;) {
+        const std::size_t end = breaks.after(at);
+        if (end == at + 1) ++growth;
+        at = breaks.next(end);
+    }
+    return growth;
+}
+
+// Appends the text with CR LF line breaks.
+void appendWithCrlf(std::string_view text, std::string& out) {
+    LineBreaks breaks(text);
+    std::size_t from = 0;
+    for (std::size_t at = breaks.next(0); at != LineBreaks::None; at = breaks.next(from)) {
+        out.append(text.data() + from, at - from);
+        out.append("\r\n", 2);
+        from = breaks.after(at);
+    }
+    out.append(text.data() + from, text.size() - from);
+}
+
+// The text with CR LF line breaks, written into a text reserved at its exact size.
+std::string withCrlfLineBreaks(std::string_view text, std::size_t growth) {
+    std::string out;
+    out.reserve(text.size() + growth);
+    appendWithCrlf(text, out);
     return out;
+}
+
+// The same inside the text's own memory, which has room for the growth: the text is taken in
+// blocks from its end, each written out with CR LF through a small buffer and moved to its place,
+// which lies at or after where it was, past the blocks before it.
+void growWithCrlfInPlace(std::string& text) {
+    constexpr std::size_t BlockSize = 64 * 1024;
+    struct Block {
+        std::size_t start, end, growth;
+    };
+    std::vector<Block> blocks;
+    std::size_t growth = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(start + BlockSize, text.size());
+        if (end < text.size() && text[end - 1] == '\r' && text[end] == '\n') ++end;  // a pair stays whole
+        blocks.push_back({start, end, crlfGrowth(std::string_view(text).substr(start, end - start))});
+        growth += blocks.back().growth;
+        start = end;
+    }
+    text.resize(text.size() + growth);  // within the capacity: the bytes stay where they are
+    char* const data = text.data();
+    std::string piece;
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        growth -= block->growth;  // now the growth of the blocks before this one
+        const std::string_view source(data + block->start, block->end - block->start);
+        if (block->growth == 0) {
+            std::memmove(data + block->start + growth, source.data(), source.size());
+            continue;
+        }
+        piece.clear();
+        appendWithCrlf(source, piece);
+        std::memcpy(data + block->start + growth, piece.data(), piece.size());
+    }
+}
+
+}  // namespace
+
+std::size_t findLineBreak(std::string_view text) {
+    if (text.empty()) return std::string_view::npos;
+    // LF first: a CR can then only matter before it.
+    const void* lf = std::memchr(text.data(), '\n', text.size());
+    const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
+    const void* cr = std::memchr(text.data(), '\r', limit);
+    if (cr) return static_cast<std::size_t>(static_cast<const char*>(cr) - text.data());
+    return lf ? limit : std::string_view::npos;
+}
+
+std::string crlfLineBreaks(std::string_view text) { return withCrlfLineBreaks(text, crlfGrowth(text)); }
+
+void makeCrlfLineBreaks(std::string& text) {
+    const std::size_t growth = crlfGrowth(text);
+    if (growth == 0) return;
+    // A text read from JSON has the room: each of its line breaks was an escape of two bytes.
+    if (text.capacity() >= text.size() + growth) growWithCrlfInPlace(text);
+    else text = withCrlfLineBreaks(text, growth);
 }
 
 std::string quotedName(std::string_view name) {

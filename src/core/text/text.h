@@ -29,8 +29,12 @@ std::string windows1252ToUtf8(std::string_view bytes);
 // Valid UTF-8 is taken as it stands; anything else is read as Windows-1252.
 std::string textFromFileBytes(std::string_view bytes);
 
+// Where the text's first line break (CR or LF) stands; npos when it has none.
+std::size_t findLineBreak(std::string_view text);
 // Every line break (LF, CR or CR LF) as CR LF, as a multi-line text box gives its text back.
 std::string crlfLineBreaks(std::string_view text);
+// The same in place: a text whose line breaks are all CR LF already is left as it is, uncopied.
+void makeCrlfLineBreaks(std::string& text);
 
 // A name quoted for a one-line message: 'name', with control characters, a backslash and a
 // quote written as escapes (\n, \r, \t, \\, \', \xHH), so the message never spans lines.
