@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include <cstring>
+
 #include "core/text/text.h"
 
 namespace quillon::cli {
@@ -122,6 +124,87 @@ simdjson::error_code rawToken(Value& json, std::string_view& token) {
     return error;
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The four hex digits of a \u escape starting at `at`, or -1.
+long hexEscape(std::string_view text, std::size_t at) {
+    if (at + 4 > text.size()) return -1;
+    long value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+        const int digit = hexDigit(text[i]);
+        if (digit < 0) return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+void appendUtf8(char32_t c, std::string& into) {
+    if (c < 0x80) {
+        into += static_cast<char>(c);
+    } else if (c < 0x800) {
+        into += static_cast<char>(0xC0 | (c >> 6));
+        into += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        into += static_cast<char>(0xE0 | (c >> 12));
+        into += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        into += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        into += static_cast<char>(0xF0 | (c >> 18));
+        into += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        into += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        into += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A string's escapes undone straight into its text. The parser would first unescape into a buffer
+// of its own as large as the settings, so a long text with line breaks would be held once more.
+// False for anything that is left to the parser to judge: an escape JSON does not have, or a \u
+// that is no whole character (a lone surrogate).
+bool unescapeInto(std::string_view inner, std::string& into) {
+    into.clear();
+    into.reserve(inner.size());
+    std::size_t from = 0;
+    for (;;) {
+        const void* slash = std::memchr(inner.data() + from, '\\', inner.size() - from);
+        const std::size_t at =
+            slash ? static_cast<std::size_t>(static_cast<const char*>(slash) - inner.data()) : inner.size();
+        into.append(inner.data() + from, at - from);
+        if (at == inner.size()) return true;
+        if (at + 1 == inner.size()) return false;
+        from = at + 2;
+        switch (inner[at + 1]) {
+        case '"': into += '"'; break;
+        case '\\': into += '\\'; break;
+        case '/': into += '/'; break;
+        case 'b': into += '\b'; break;
+        case 'f': into += '\f'; break;
+        case 'n': into += '\n'; break;
+        case 'r': into += '\r'; break;
+        case 't': into += '\t'; break;
+        case 'u': {
+            long code = hexEscape(inner, from);
+            if (code < 0 || (code >= 0xDC00 && code <= 0xDFFF)) return false;
+            from += 4;
+            if (code >= 0xD800 && code <= 0xDBFF) {
+                if (from + 2 > inner.size() || inner[from] != '\\' || inner[from + 1] != 'u') return false;
+                const long low = hexEscape(inner, from + 2);
+                if (low < 0xDC00 || low > 0xDFFF) return false;
+                from += 6;
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+            }
+            appendUtf8(static_cast<char32_t>(code), into);
+            break;
+        }
+        default: return false;
+        }
+    }
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
@@ -160,18 +243,15 @@ public:
         }
         case od::json_type::string: {
             into.type = SettingsValue::Type::String;
-            // A string without escapes is copied straight from the settings text (whose UTF-8
-            // and control characters the parser has checked); only one with escapes goes through
-            // the parser's own buffer. Long texts thus cross memory once instead of twice.
+            // The text is taken straight from the settings text (whose UTF-8 and control
+            // characters the parser has checked), its escapes undone on the way; only a string
+            // whose escapes the parser must judge goes through the parser's own buffer. Long texts
+            // thus cross memory once instead of twice.
             std::string_view token;
             if (auto error = rawToken(json, token)) return fail(json, error);
-            if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
-                const std::string_view inner = token.substr(1, token.size() - 2);
-                if (inner.find('\\') == std::string_view::npos) {
-                    into.text.assign(inner);
-                    return true;
-                }
-            }
+            if (token.size() >= 2 && token.front() == '"' && token.back() == '"' &&
+                unescapeInto(token.substr(1, token.size() - 2), into.text))
+                return true;
             std::string_view text;
             if (auto error = json.get_string().get(text)) return fail(json, error);
             into.text.assign(text);

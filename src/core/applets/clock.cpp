@@ -9,14 +9,13 @@
 
 namespace quillon {
 
-std::string timeDisplayFormat(const ClockSettings& s) {
+std::string timeDisplayFields(const ClockSettings& s) {
     std::string pattern;
     if (s.showDate) pattern += "%month;/%date;/%year;    ";
     pattern += "%hour;:%minute;";
     if (s.showSeconds) pattern += ":%second;";
     if (s.showAmPm) pattern += "%AMPM;";
     pattern += "  ";
-    pattern += s.trailingText;
     return pattern;
 }
 
@@ -30,7 +29,7 @@ BuildResult buildClockCode(const ClockSettings& s) {
     const std::string height = sizeAttr(SizeAttribute::Height, s.height);
     const std::string width = sizeAttr(SizeAttribute::Width, s.width);
     const std::string documentation = documentationText();
-    const std::string display = timeDisplayFormat(s);
+    const std::string display = timeDisplayFields(s);
     const std::string background = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
     return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
         code.openApplet("Timepiece.class", {height, width});
@@ -39,7 +38,7 @@ BuildResult buildClockCode(const ClockSettings& s) {
         code.param("DOCUMENTATION", documentation, ParamCase::LowerValue);
         if (authorTimezone) code.param("TIMEZONE", s.timezone);
         if (s.clockType != Clock24Hour) code.param("24HOUR", "no");
-        code.param("TIME.DISPLAY", display);
+        code.param("TIME.DISPLAY", {display, s.trailingText});
         code.optionalParam("FONTNAME", s.fontName);
         code.optionalParam("FONTSIZE", s.fontSize);
         if (!s.backgroundColor.empty()) code.param("BGCOLOR", background);

@@ -31,9 +31,9 @@ struct ClockSettings {
     std::string timezone;         // Text4
 };
 
-// The TIME.DISPLAY pattern: optional date, hour and minute, optional seconds and am/pm, two
-// spaces, then the text to follow the clock.
-std::string timeDisplayFormat(const ClockSettings& settings);
+// The TIME.DISPLAY pattern up to the text to follow the clock: optional date, hour and minute,
+// optional seconds and am/pm, two spaces. The value is this, then the text as typed.
+std::string timeDisplayFields(const ClockSettings& settings);
 
 // Whether the timezone box and its caption show: only while the author's timezone is chosen.
 // The box keeps its text while hidden.

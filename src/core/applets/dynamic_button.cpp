@@ -11,32 +11,14 @@ namespace quillon {
 
 namespace {
 
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string value;
-    bool first = true;
-    for (std::string_view part : parts) {
-        if (!first) value += '|';
-        value += part;
-        first = false;
-    }
-    return value;
-}
-
-// A link around the normal image for browsers that show the element's content instead of the
-// applet. The address is the field as typed (no home page default); without a target the link
-// keeps one space before ">", with one two spaces stand before TARGET.
-std::string fallbackLink(const ButtonSettings& s) {
-    std::string link = "<A HREF=\"" + s.clickUrl + "\" ";
-    if (!s.clickTarget.empty()) link += quotedAttribute("TARGET", s.clickTarget);
-    link += "><IMG SRC=\"" + s.normalImage + "\" border=0></A>";
-    return link;
+// The link around the normal image for browsers that show the element's content instead of the
+// applet, with the address as typed (no home page default). Without a target the link keeps one
+// space before ">", with one two spaces stand before TARGET.
+void writeFallbackLink(CodeWriter& code, const ButtonSettings& s, std::string_view target) {
+    code.line({"<A HREF=\"", s.clickUrl, "\" ", target, "><IMG SRC=\"", s.normalImage, "\" border=0></A>"});
 }
 
 }  // namespace
-
-std::string joinedButtonText(const ButtonSettings& s) { return joined({s.normalText, s.overText, s.clickText}); }
-std::string joinedButtonImage(const ButtonSettings& s) { return joined({s.normalImage, s.overImage, s.clickImage}); }
-std::string joinedButtonSound(const ButtonSettings& s) { return joined({s.overSound, s.clickSound}); }
 
 BuildResult buildButtonCode(const ButtonSettings& s) {
     const ButtonPropsResults& props = s.appletProps;
@@ -45,21 +27,19 @@ BuildResult buildButtonCode(const ButtonSettings& s) {
     if (s.normalImage.empty() && s.normalText.empty())
         return BuildResult::failure(std::string(ButtonFaceRequiredMessage));
 
-    const std::string text = joinedButtonText(s);
+    // The TEXT, IMAGE and SOUND values are the fields joined by "|", where the applet splits them.
     const bool images = !s.normalImage.empty() || !s.overImage.empty() || !s.clickImage.empty();
-    const std::string image = images ? joinedButtonImage(s) : std::string();
     const bool sounds = !s.overSound.empty() || !s.clickSound.empty();
-    const std::string sound = sounds ? joinedButtonSound(s) : std::string();
-    const std::string fallback = fallbackLink(s);
+    const std::string target = s.clickTarget.empty() ? std::string() : quotedAttribute("TARGET", s.clickTarget);
     return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
         code.openApplet("Hoverknob.class", {props.PropsHeightAttr, props.PropsWidthAttr});
-        code.param("TEXT", text);
+        code.param("TEXT", {s.normalText, "|", s.overText, "|", s.clickText});
         code.param("URL", s.clickUrl.empty() ? HomePageAddress : std::string_view(s.clickUrl));
         code.optionalParam("TARGET", s.clickTarget);
-        if (images) code.param("IMAGE", image);
-        if (sounds) code.param("SOUND", sound);
+        if (images) code.param("IMAGE", {s.normalImage, "|", s.overImage, "|", s.clickImage});
+        if (sounds) code.param("SOUND", {s.overSound, "|", s.clickSound});
         code.raw(props.PropsParamLines);
-        code.line(fallback);
+        writeFallbackLink(code, s, target);
         code.closeApplet();
     }));
 }

@@ -35,11 +35,6 @@ struct ButtonSettings {
     ButtonPropsResults appletProps;
 };
 
-// The joined values the applet splits at "|".
-std::string joinedButtonText(const ButtonSettings& settings);
-std::string joinedButtonImage(const ButtonSettings& settings);
-std::string joinedButtonSound(const ButtonSettings& settings);
-
 BuildResult buildButtonCode(const ButtonSettings& settings);
 
 // The window's load step on the program state: the dialog's size results are emptied, so Done

@@ -36,6 +36,11 @@ CodeWriter& CodeWriter::openApplet(std::string_view classReference,
 }
 
 CodeWriter& CodeWriter::param(std::string_view name, std::string_view value, ParamCase spelling) {
+    return param(name, {value}, spelling);
+}
+
+CodeWriter& CodeWriter::param(std::string_view name, std::initializer_list<std::string_view> valueParts,
+                              ParamCase spelling) {
     switch (spelling) {
     case ParamCase::Upper: put("<PARAM NAME="); break;
     case ParamCase::Lower: put("<param name="); break;
@@ -43,7 +48,7 @@ CodeWriter& CodeWriter::param(std::string_view name, std::string_view value, Par
     }
     put(name);
     put(spelling == ParamCase::Upper ? " VALUE=\"" : " value=\"");
-    put(value);
+    for (std::string_view part : valueParts) put(part);
     put("\">");
     put(CRLF);
     return *this;
@@ -59,8 +64,10 @@ CodeWriter& CodeWriter::closeApplet() {
     return *this;
 }
 
-CodeWriter& CodeWriter::line(std::string_view text) {
-    put(text);
+CodeWriter& CodeWriter::line(std::string_view text) { return line({text}); }
+
+CodeWriter& CodeWriter::line(std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) put(part);
     put(CRLF);
     return *this;
 }

@@ -39,11 +39,17 @@ public:
     // "<APPLET CODE=" + class reference (unquoted) + the attributes as given + ">" CR LF.
     CodeWriter& openApplet(std::string_view classReference, std::initializer_list<std::string_view> attributes);
     CodeWriter& param(std::string_view name, std::string_view value, ParamCase spelling = ParamCase::Upper);
+    // A parameter line whose value is the parts one after another: a value made of long fields
+    // is written straight into the code, never put together in a text of its own first.
+    CodeWriter& param(std::string_view name, std::initializer_list<std::string_view> valueParts,
+                      ParamCase spelling = ParamCase::Upper);
     // The parameter line only for a non-empty value.
     CodeWriter& optionalParam(std::string_view name, std::string_view value, ParamCase spelling = ParamCase::Upper);
     CodeWriter& closeApplet();
     // One line: the text, then CR LF.
     CodeWriter& line(std::string_view text);
+    // One line made of the parts one after another, then CR LF.
+    CodeWriter& line(std::initializer_list<std::string_view> parts);
     // Template lines, each ended by CR LF.
     CodeWriter& lines(std::initializer_list<std::string_view> templateLines);
     // Text as it stands, no line break added.

@@ -104,7 +104,8 @@ public:
                 return run;
             }
         }
-        if (auto problem = readSettings(definition_.fields, std::move(object), settings)) {
+        // The settings tree goes as soon as its fields are read, before any code is built.
+        if (auto problem = readSettings(definition_.fields, SettingsValue(std::move(object)), settings)) {
             run.usageError = *problem;
             run.inSettings = true;
             return run;
