@@ -2,6 +2,7 @@
 #include "core/codegen/notices.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace quillon {
 namespace {
@@ -77,6 +78,35 @@ TEST(ShortDecimal, DropsTheZeroBeforeThePoint) {
     EXPECT_EQ(shortDecimal(-0.5), "-.5");
     EXPECT_EQ(shortDecimal(-0.0), "0");
     EXPECT_EQ(shortDecimal(0.1), ".1");
+}
+
+// However large or small, a number is written in plain digits: no applet reads an exponent.
+TEST(ShortDecimal, NeverWritesAnExponent) {
+    const std::pair<double, std::string> cases[] = {
+        {1e5, "100000"},
+        {1e6, "1000000"},
+        {-1e6, "-1000000"},
+        {2.5e21, "2500000000000000000000"},
+        {1234567.5, "1234567.5"},
+        {1e-7, ".0000001"},
+        {-2.5e-7, "-.00000025"},
+        {std::numeric_limits<double>::infinity(), "17976931348623157" + std::string(292, '0')},
+        {-std::numeric_limits<double>::infinity(), "-17976931348623157" + std::string(292, '0')},
+        {5e-324, "." + std::string(323, '0') + "5"},
+        {37.5, "37.5"},
+        {-0.5, "-.5"},
+        {0.0, "0"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(shortDecimal(value), text) << value;
+}
+
+TEST(ShortDecimal, RoundsToSignificantDigitsWhenAsked) {
+    EXPECT_EQ(shortDecimal(1.1 * 1000, 15), "1100");
+    EXPECT_EQ(shortDecimal(2.0 / 3, 3), ".667");
+    EXPECT_EQ(shortDecimal(-1234.5678, 2), "-1200");
+    EXPECT_EQ(shortDecimal(1e20, 15), "100000000000000000000");
+    EXPECT_EQ(shortDecimal(0.0005 * 1000, 15), ".5");
+    EXPECT_EQ(shortDecimal(std::numeric_limits<double>::max(), 15), "179769313486232" + std::string(294, '0'));
 }
 
 TEST(Notices, FirstParagraphAndTrailingQuote) {

@@ -58,7 +58,7 @@ TEST(BillboardCode, StoredSettingsColourAndAlignment) {
 }
 
 TEST(BillboardCode, DelayInSecondsBecomesMilliseconds) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<const char*, std::string> cases[] = {
         {"", "1000"},
         {"2", "2000"},
         {"1.5", "1500"},
@@ -69,7 +69,9 @@ TEST(BillboardCode, DelayInSecondsBecomesMilliseconds) {
         {".0005", ".5"},
         {"0", "0"},
         {"  4", "4000"},
-        {"1e400", "1.79769313486232E+308"},
+        {"100000", "100000000"},
+        {"1e20", "100000000000000000000000"},
+        {"1e400", "179769313486232" + std::string(294, '0')},
     };
     for (const auto& [delay, pauses] : cases) {
         BillboardSettings s = twoImages();

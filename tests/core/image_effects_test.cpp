@@ -332,6 +332,17 @@ const GeneratorCase GeneratorCases[] = {
          param("image2", "b.gif") + param("res", "1") + param("pause", "2500") + param("speed", "255") +
          "<IMG SRC=\"a.gif\">\r\n" + Close,
      {}},
+    {"fade pause of a hundred seconds in plain digits",
+     [](auto& s) {
+         s = sized("Image Fade");
+         s.firstImage = "a.gif";
+         s.secondText = "b.gif";
+         s.numberText = "100";
+     },
+     "<APPLET CODE=Crossdim.class WIDTH=\"200\" HEIGHT=\"100\">\r\n" + param("image1", "a.gif") +
+         param("image2", "b.gif") + param("res", "1") + param("pause", "100000") + param("speed", "125") +
+         "<IMG SRC=\"a.gif\">\r\n" + Close,
+     {}},
     {"fade with only the first image and a pause that is no number",
      [](auto& s) {
          s = sized("Image Fade");

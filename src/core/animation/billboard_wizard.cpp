@@ -23,18 +23,7 @@ constexpr std::size_t UrlCaretPosition = 10;
 // digits so that 1.1 seconds reads 1100 and not the binary rounding of it.
 std::string pausesValue(std::string_view delaySeconds) {
     if (delaySeconds.empty()) return "1000";
-    double milliseconds = numericValue(delaySeconds) * 1000;
-    if (!std::isfinite(milliseconds)) milliseconds = std::copysign(std::numeric_limits<double>::max(), milliseconds);
-    milliseconds += 0.0;  // -0 reads 0
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, milliseconds, std::chars_format::general, 15);
-    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
-    if (text.starts_with("0.")) text.erase(0, 1);
-    else if (text.starts_with("-0.")) text.erase(1, 1);
-    for (char& c : text)
-        if (c == 'e') c = 'E';
-    return text;
+    return shortDecimal(numericValue(delaySeconds) * 1000, 15);
 }
 
 // A position the settings do not reach was passed with Next and its boxes untouched.

@@ -116,14 +116,44 @@ std::string colorText(std::uint32_t colour) {
     return colorText(rgb.red, rgb.green, rgb.blue);
 }
 
-std::string shortDecimal(double value) {
-    value += 0.0;  // -0 prints as 0
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
-    if (text.starts_with("0.")) text.erase(0, 1);
-    else if (text.starts_with("-0.")) text.erase(1, 1);
+namespace {
+
+// "1.25e+05" as plain digits, "125000"; "5e-07" as ".0000005".
+std::string plainDigits(std::string_view scientific) {
+    const bool negative = scientific.starts_with('-');
+    if (negative) scientific.remove_prefix(1);
+    const std::size_t e = scientific.find('e');
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0),
+                    scientific.data() + scientific.size(), exponent);
+    std::string digits;
+    for (char c : scientific.substr(0, e))
+        if (c != '.') digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    if (digits == "0") return "0";
+
+    const long point = 1L + exponent;  // digits before the decimal point
+    std::string text = negative ? "-" : "";
+    if (point <= 0) text += "." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    else if (static_cast<std::size_t>(point) >= digits.size())
+        text += digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+    else text += digits.substr(0, point) + "." + digits.substr(point);
     return text;
+}
+
+}  // namespace
+
+std::string shortDecimal(double value, int significantDigits) {
+    if (!std::isfinite(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
+    value += 0.0;  // -0 prints as 0
+    // The shortest digits that read back as the value (or the value rounded to that many significant
+    // digits), then written out in plain digits whatever the size: no applet reads an exponent.
+    char buffer[64];
+    const auto [end, error] =
+        significantDigits > 0
+            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1)
+            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    return error == std::errc() ? plainDigits(std::string_view(buffer, end)) : std::string("0");
 }
 
 }  // namespace quillon

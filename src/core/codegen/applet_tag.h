@@ -43,8 +43,10 @@ std::string colorText(std::uint32_t colour);
 // The font names the text applets accept, in the order every font box offers them.
 inline constexpr std::array<std::string_view, 5> FontList{"Arial", "Courier", "Dialog", "Helvetica", "TimesRoman"};
 
-// A number in its shortest decimal form, with no zero before the "." of a value below 1
-// ("0.5" reads ".5", "-0.5" reads "-.5").
-std::string shortDecimal(double value);
+// A number in its shortest decimal form, always plain digits (100000, never 1e+05), with no zero
+// before the "." of a value below 1 ("0.5" reads ".5", "-0.5" reads "-.5"). With significantDigits
+// the value is first rounded to that many significant digits (1.1 * 1000 reads 1100). Infinity
+// reads as the largest finite value of its sign.
+std::string shortDecimal(double value, int significantDigits = 0);
 
 }  // namespace quillon
