@@ -48,8 +48,24 @@ TEST(ColorValue, KeepsWholeCharactersOfALongText) {
 
 TEST(LoopValue, TakesTheFirstTwoCharactersTrimmed) {
     const std::pair<std::string, std::string> cases[] = {
-        {"0 - Infinite", "0"}, {"1 time", "1"}, {"9 times", "9"}, {"10 times", "10"}, {"100", "10"}, {"7", "7"},
-        {" 5", "5"},           {"  ", ""},      {"ab", "ab"},     {"ñ3x", "ñ3"},
+        {"0 - Infinite", "0"},
+        {"1 time", "1"},
+        {"9 times", "9"},
+        {"10 times", "10"},
+        {"100", "10"},
+        {"7", "7"},
+        {" 5", "5"},
+        {"  ", ""},
+        {"ab", "ab"},
+        {"ñ3x", "ñ3"},
+        // The word the wizard's caption offers means looping without end, in any case.
+        {"Infinite", "0"},
+        {"infinite", "0"},
+        {" INFINITE loops", "0"},
+        {"Infinite.", "0"},
+        {"Infinitely", "In"},
+        {"Infinit", "In"},
+        {"in", "in"},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(loopValue(text), value) << '"' << text << '"';
     for (std::size_t i = 0; i < LoopList.size(); ++i) EXPECT_EQ(loopValue(LoopList[i]), std::to_string(i));

@@ -38,7 +38,8 @@ inline constexpr std::string_view SoundFilter = "All Files (*.*)|*.*|AU Files (*
 std::string colorValue(std::string_view fieldText);
 
 // The value written for a loop field: its first 2 characters (all of a shorter text), with
-// leading and trailing spaces removed. Callers leave the parameter out for an empty field.
+// leading and trailing spaces removed; a text that begins with the word Infinite (any case) means
+// 0, as "0 - Infinite" does. Callers leave the parameter out for an empty field.
 std::string loopValue(std::string_view fieldText);
 
 }  // namespace quillon
