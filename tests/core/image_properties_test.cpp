@@ -164,7 +164,16 @@ TEST(ImagePropertiesForm, OkWritesTheFourEntries) {
     const RoundTripCase cases[] = {
         {{"250", "slidein(3)", "http://a/", "s.au"}, "", {"250", "slidein(3)", "http://a/", "s.au"}},
         {{}, "", {"100", "", "", ""}},
-        {{"100", "null", "null", "null"}, "", {"100", "null(r)", "null", "null"}},
+        // Boxes as loaded: the row's transition entry stays as it was.
+        {{"100", "null", "null", "null"}, "", {"100", "null", "null", "null"}},
+        {{"100", "Random", "", ""}, "", {"100", "Random", "", ""}},
+        {{"100", "slidein(3)", "", ""}, "D3", {"100", "slidein(3)", "", ""}},
+        {{"100", "squish(x)", "", ""}, "", {"100", "squish(x)", "", ""}},
+        // A box changed: the transition is encoded from the boxes.
+        {{"100", "null", "null", "null"}, "D2", {"100", "null(2)", "null", "null"}},
+        {{"100", "Random", "", ""}, "Trandom", {"100", "random(r)", "", ""}},
+        {{"100", "squish(x)", "", ""}, "D6", {"100", "squish(6)", "", ""}},
+        {{"100", "slidein(3)", "", ""}, "Tslidein", {"100", "slidein(r)", "", ""}},
         {{"-1", "", "", ""}, "Trandom", {"-1", "random(r)", "", ""}},
         {{}, "Tshutter", {"100", "shutter", "", ""}},
         {{}, "Tsquish", {"100", "squish(r)", "", ""}},

@@ -38,6 +38,10 @@ ImagePropertiesForm::ImagePropertiesForm(const ImageProperties& row)
 
     // The character before the ")": the bare direction code.
     if (withDirection) direction = lastCharacters(entry.substr(0, entry.size() - 1), 1);
+
+    loadedEntry_ = row.transition;
+    loadedTransition_ = transition;
+    loadedDirection_ = direction;
 }
 
 void ImagePropertiesForm::applySetup(const TransitionSetup& setup) {
@@ -76,7 +80,9 @@ void ImagePropertiesForm::browseForSound(DialogObject& dialog, DialogService& di
 }
 
 ImageProperties ImagePropertiesForm::ok() const {
-    return {pause.empty() ? std::string("100") : pause, encodeTransition(transition, direction), url, sound};
+    const bool transitionAsLoaded = transition == loadedTransition_ && direction == loadedDirection_;
+    return {pause.empty() ? std::string("100") : pause,
+            transitionAsLoaded ? loadedEntry_ : encodeTransition(transition, direction), url, sound};
 }
 
 }  // namespace quillon

@@ -121,11 +121,17 @@ public:
     void setPauseUntilClick(bool ticked);
     // "&Browse...": the sound box gets the picked file's bare lower-case name; a cancel keeps it.
     void browseForSound(DialogObject& dialog, DialogService& dialogs);
-    // OK: the four entries to write back into the row.
+    // OK: the four entries to write back into the row. With the transition and direction boxes
+    // as they were loaded, the row's transition entry is written back as it was ("Random" stays
+    // "Random", not "Random(r)").
     ImageProperties ok() const;
 
 private:
     void applySetup(const TransitionSetup& setup);
+
+    std::string loadedEntry_;
+    std::string loadedTransition_;
+    std::string loadedDirection_;
 };
 
 }  // namespace quillon
