@@ -56,6 +56,7 @@ export const Players = [
   // An animation of 50 frames, a new frame every 100 ms through a transition.
   {
     name: 'animation',
+    pictures: true,
     kind: 'animation',
     settings: {
       width: '128',
@@ -67,6 +68,7 @@ export const Players = [
   },
   {
     name: 'billboard',
+    pictures: true,
     kind: 'billboard',
     settings: {
       width: '240',
@@ -78,14 +80,15 @@ export const Players = [
     files: FrameFiles,
   },
   {
-    name: 'image fade',
+    name: 'image-fade',
+    pictures: true,
     kind: 'image-effects',
     settings: { effect: 'Image Fade', width: '256', height: '256', firstImage: 'photo.png', secondText: 'photo2.png', numberText: '0', effectSlider: 255 },
     files: PhotoFiles,
   },
-  { name: 'cube', kind: 'image-effects', settings: { effect: 'Image Cube', width: '256', height: '256', firstImage: 'photo.png' }, files: PhotoFiles },
-  { name: 'ripple', kind: 'image-effects', settings: { effect: 'Image Ripple', width: '256', height: '256', firstImage: 'photo.png' }, files: PhotoFiles },
-  { name: 'lake', kind: 'image-effects', settings: { effect: 'Lake Reflection', width: '256', height: '256', firstImage: 'photo.png' }, files: PhotoFiles },
+  { name: 'cube', pictures: true, kind: 'image-effects', settings: { effect: 'Image Cube', width: '256', height: '256', firstImage: 'photo.png' }, files: PhotoFiles },
+  { name: 'ripple', pictures: true, kind: 'image-effects', settings: { effect: 'Image Ripple', width: '256', height: '256', firstImage: 'photo.png' }, files: PhotoFiles },
+  { name: 'lake', pictures: true, kind: 'image-effects', settings: { effect: 'Lake Reflection', width: '256', height: '256', firstImage: 'photo.png' }, files: PhotoFiles },
 ];
 
 // What the players are measured against: 20 plain images of 256 x 256 pixels, no player at work.
@@ -177,6 +180,9 @@ async function main() {
   if (chosen.length === 0) throw new Error(`no player named ${only}; there are ${Players.map((p) => p.name).join(', ')}`);
   const runs = chosen.map((entry) => ({ name: entry.name, entries: [entry] }));
   if (chosen.length > 1) runs.push({ name: 'mixed', entries: chosen });
+  // The animations, billboards and image effects together, as they would share a page of pictures.
+  const pictures = chosen.filter((entry) => entry.pictures);
+  if (pictures.length > 1 && pictures.length < chosen.length) runs.push({ name: 'mixed pics', entries: pictures });
   if (!only || only.split(',').includes('plain')) runs.push({ name: Plain.name, entries: [Plain] });
 
   const browser = await chromium.launch({

@@ -2057,6 +2057,33 @@
         return !!(record && record.status === 'ready' && record.width > 0 && record.height > 0);
     }
 
+    // Pictures that come round again (the ripple's and the lake's frames) are kept on canvases
+    // of their own once drawn, up to FRAME_CACHE_PIXELS pixels a player: drawing one back is a
+    // single drawImage instead of one for every band. The canvases are never read.
+    var FRAME_CACHE_PIXELS = 4 * 1024 * 1024;
+
+    function cachedFrame(p, state, key, count, width, height, paint) {
+        var ratio = p.ratio || 1;
+        var w = Math.max(1, Math.round(width * ratio));
+        var h = Math.max(1, Math.round(height * ratio));
+        if (count * w * h > FRAME_CACHE_PIXELS) return null;
+        if (!state.frames || state.framesRatio !== ratio) {
+            state.frames = new Map();
+            state.framesRatio = ratio;
+        }
+        var canvas = state.frames.get(key);
+        if (!canvas) {
+            canvas = document.createElement('canvas');
+            canvas.width = w;
+            canvas.height = h;
+            var gc = canvas.getContext('2d');
+            gc.scale(ratio, ratio);
+            paint(gc);
+            state.frames.set(key, canvas);
+        }
+        return canvas;
+    }
+
     function linkParams(params, warn, name) {
         var text = params.get(name);
         if (text === undefined || text.trim() === '') return null;
@@ -2161,8 +2188,9 @@
         { n: [0, 1, 0], u: [1, 0, 0], v: [0, 0, 1] },
         { n: [0, -1, 0], u: [1, 0, 0], v: [0, 0, -1] },
     ];
-    var CUBE_CELLS = 3; // cells along each side of a face
+    var CUBE_CELLS = 2; // cells along each side of a face
     var DEGREES_PER_SECOND_PER_STEP = 3; // a rotation speed of 10 turns 30 degrees a second
+    var CUBE_FRAME_MS = 1000 / 30;
 
     register({
         kind: 'image-cube',
@@ -2193,10 +2221,14 @@
         },
         start: function (p) {
             if (p.settings.image === '') p.warn('image', 'the cube has no image');
-            return { image: effectImage(p, p.settings.image), angles: [0, 0, 0], painted: false, texture: null };
+            return { image: effectImage(p, p.settings.image), angles: [0, 0, 0], step: -1, painted: false, texture: null };
         },
+        // The cube turns in steps of CUBE_FRAME_MS: smooth to the eye at half the drawing.
         update: function (p, state, t) {
-            var k = ((t / 1000) * DEGREES_PER_SECOND_PER_STEP * Math.PI) / 180;
+            var step = Math.floor(t / CUBE_FRAME_MS);
+            if (step === state.step) return false;
+            state.step = step;
+            var k = ((step * CUBE_FRAME_MS) / 1000) * ((DEGREES_PER_SECOND_PER_STEP * Math.PI) / 180);
             var speeds = p.settings.speeds;
             state.angles = [speeds[0] * k, speeds[1] * k, speeds[2] * k];
             return true;
@@ -2290,6 +2322,9 @@
             g.lineTo(c3[0], c3[1]);
             g.closePath();
             g.clip();
+            // The whole face first, in one piece, so that where the cells' corners do not quite
+            // meet the face shows through rather than the background.
+            texturedCell(g, texture, 0, 0, texture.width, texture.height, c0, c1, c3, c2);
             var cw = texture.width / n;
             var ch = texture.height / n;
             for (j = 0; j < n; j++) {
@@ -2391,19 +2426,12 @@
                 p.drawImage(g, state.image, 0, 0, W, H);
                 return;
             }
-            var image = state.image;
-            var ky = image.height / H;
-            var turn = Math.PI * 2;
-            for (var y = 0; y < H; y += RIPPLE_BAND) {
-                var band = Math.min(RIPPLE_BAND, H - y);
-                var angle = turn * (y / s.wavelength - state.phase);
-                var from = Math.min(H - band, Math.max(0, y + s.amplitude * Math.sin(angle)));
-                g.drawImage(image.image, 0, from * ky, image.width, band * ky, 0, y, W, band);
-            }
-            // The light on the waves' slopes: one column of light and shade, a wave longer than
-            // the box, drawn once and laid over the image at the waves' phase.
-            if (!state.light) state.light = rippleLight(H, s.wavelength);
-            g.drawImage(state.light, 0, s.wavelength * (1 - state.phase), 1, H, 0, 0, W, H);
+            var key = Math.max(0, state.step) % s.frames;
+            var frame = cachedFrame(p, state, key, s.frames, W, H, function (gc) {
+                paintRipple(gc, p, state);
+            });
+            if (frame) g.drawImage(frame, 0, 0, W, H);
+            else paintRipple(g, p, state);
         },
         snapshot: function (p, state) {
             return {
@@ -2415,6 +2443,27 @@
             };
         },
     });
+
+    // One frame of the ripple: each band of the box shows the image's band a little above or
+    // below it, as the wave bends it.
+    function paintRipple(g, p, state) {
+        var W = p.width;
+        var H = p.height;
+        var s = p.settings;
+        var image = state.image;
+        var ky = image.height / H;
+        var turn = Math.PI * 2;
+        for (var y = 0; y < H; y += RIPPLE_BAND) {
+            var band = Math.min(RIPPLE_BAND, H - y);
+            var angle = turn * (y / s.wavelength - state.phase);
+            var from = Math.min(H - band, Math.max(0, Math.round(y + s.amplitude * Math.sin(angle))));
+            g.drawImage(image.image, 0, from * ky, image.width, band * ky, 0, y, W, band);
+        }
+        // The light on the waves' slopes: one column of light and shade, a wave longer than the
+        // box, drawn once and laid over the image at the waves' phase.
+        if (!state.light) state.light = rippleLight(H, s.wavelength);
+        g.drawImage(state.light, 0, s.wavelength * (1 - state.phase), 1, H, 0, 0, W, H);
+    }
 
     function rippleLight(height, wavelength) {
         var canvas = document.createElement('canvas');
@@ -2432,6 +2481,34 @@
     // Lake Reflection: the image at the top of the box and its mirror image below it, each line
     // of the mirror moved a little by waves that grow towards the near shore. A click follows
     // the link.
+    // The reflection under the image: each line of the mirror image moved a little by the
+    // waves, darkened as by water.
+    function paintReflection(g, p, state) {
+        var W = p.width;
+        var H = p.height;
+        var h = p.settings.imageHeight;
+        var depth = H - h;
+        var image = state.image;
+        g.fillStyle = 'rgb(20,40,60)';
+        g.fillRect(0, h, W, depth);
+        var ky = image.height / h;
+        var turn = Math.PI * 2;
+        for (var j = 0; j < depth; j += LAKE_BAND) {
+            var band = Math.min(LAKE_BAND, depth - j);
+            var far = j / depth; // 0 at the shore under the image, 1 at the bottom
+            var angle = turn * (j / (6 + 10 * far) - state.phase);
+            var source = Math.min(h - band, Math.max(0, Math.round(h - band - j + Math.sin(angle) * (0.5 + 2.5 * far))));
+            var shift = Math.round(Math.sin(angle * 0.7 + far * 3) * (0.5 + 2 * far));
+            // A little wider than the box, so that a line moved sideways leaves no gap.
+            g.drawImage(image.image, 0, source * ky, image.width, band * ky, shift - 4, h + j, W + 8, band);
+        }
+        var water = g.createLinearGradient(0, h, 0, H);
+        water.addColorStop(0, 'rgba(10,40,80,0.15)');
+        water.addColorStop(1, 'rgba(10,40,80,0.45)');
+        g.fillStyle = water;
+        g.fillRect(0, h, W, depth);
+    }
+
     var LAKE_CYCLE_MS = 2000; // one wave passes in this time
     var LAKE_STEP_MS = 80;
     var LAKE_BAND = 2; // the height of one line of the reflection, in CSS pixels
@@ -2472,28 +2549,17 @@
                 p.drawImage(g, state.image, 0, 0, W, h);
                 return;
             }
-            var image = state.image;
-            g.drawImage(image.image, 0, 0, W, h);
+            g.drawImage(state.image.image, 0, 0, W, h);
             var depth = H - h;
             if (depth <= 0) return;
-            g.fillStyle = 'rgb(20,40,60)';
-            g.fillRect(0, h, W, depth);
-            var ky = image.height / h;
-            var turn = Math.PI * 2;
-            for (var j = 0; j < depth; j += LAKE_BAND) {
-                var band = Math.min(LAKE_BAND, depth - j);
-                var far = j / depth; // 0 at the shore under the image, 1 at the bottom
-                var angle = turn * (j / (6 + 10 * far) - state.phase);
-                var source = Math.min(h - band, Math.max(0, h - band - j + Math.sin(angle) * (0.5 + 2.5 * far)));
-                var shift = Math.sin(angle * 0.7 + far * 3) * (0.5 + 2 * far);
-                // A little wider than the box, so that a line moved sideways leaves no gap.
-                g.drawImage(image.image, 0, source * ky, image.width, band * ky, shift - 4, h + j, W + 8, band);
-            }
-            var water = g.createLinearGradient(0, h, 0, H);
-            water.addColorStop(0, 'rgba(10,40,80,0.15)');
-            water.addColorStop(1, 'rgba(10,40,80,0.45)');
-            g.fillStyle = water;
-            g.fillRect(0, h, W, depth);
+            var steps = Math.round(LAKE_CYCLE_MS / LAKE_STEP_MS);
+            var key = Math.max(0, state.step) % steps;
+            var water = cachedFrame(p, state, key, steps, W, depth, function (gc) {
+                gc.translate(0, -h);
+                paintReflection(gc, p, state);
+            });
+            if (water) g.drawImage(water, 0, h, W, depth);
+            else paintReflection(g, p, state);
         },
         on: {
             click: function (p) {
