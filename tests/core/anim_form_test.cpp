@@ -218,6 +218,42 @@ TEST_F(AnimFormTest, FileSaveChecksWithoutMovingTheFocusAndSavesWithTheQuillonFi
     EXPECT_TRUE(std::filesystem::exists(file("saved.qla")));
 }
 
+// A "|" or a double quote in an entry is named at Done and at Save, and both still go on.
+TEST_F(AnimFormTest, DoneAndSaveNameTheEntriesTheListsCannotCarry) {
+    fillTwoRows();
+    form.addSelectedFile("c|d.gif");
+    form.table.setEntry(SoundColumn, 0, "say \"hi\".au");
+    const std::string path = file("marks.qla");
+    desktop.messages.answers = {Answer::Yes};
+    desktop.dialogs.fileChoices = {path};
+    EXPECT_TRUE(form.done(shell));
+
+    ASSERT_GE(desktop.messages.shown.size(), 2u);
+    const std::string& told = desktop.messages.shown[0];
+    EXPECT_NE(told.find("row 1, Sound: holds a double quote"), std::string::npos) << told;
+    EXPECT_NE(told.find("row 3, Image: holds \"|\""), std::string::npos) << told;
+    EXPECT_EQ(told.find("row 2"), std::string::npos) << told;
+    // Done named them: the save that follows does not name them again.
+    EXPECT_EQ(desktop.messages.shown[1], SaveAsFileQuestion);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(shell.state().AppletKind, KindAnimation);
+
+    // File Save names them itself, then saves.
+    desktop.messages.shown.clear();
+    desktop.dialogs.fileChoices = {file("again.qla")};
+    form.fileSave(services);
+    ASSERT_EQ(desktop.messages.shown.size(), 1u);
+    EXPECT_NE(desktop.messages.shown[0].find("row 3, Image: holds \"|\""), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(file("again.qla")));
+}
+
+TEST_F(AnimFormTest, CleanEntriesAreSavedWithoutAWord) {
+    fillTwoRows();
+    desktop.dialogs.fileChoices = {file("clean.qla")};
+    form.fileSave(services);
+    EXPECT_TRUE(desktop.messages.shown.empty());
+}
+
 TEST_F(AnimFormTest, NewAnsweredNoEmptiesTableAndTextsButKeepsLoopsAndSwatch) {
     fillTwoRows();
     form.loops = "3 times";

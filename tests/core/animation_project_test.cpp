@@ -144,6 +144,44 @@ std::string imageList(std::size_t count) {
     return list;
 }
 
+// Every text a save cannot give back is named by its place; a clean project gives no message.
+TEST(ProjectKeepWarning, NamesEachPlaceThatWillNotReadBack) {
+    AnimationSettings s;
+    s.width = "300";
+    s.height = "2\"00";
+    s.images = {{"a.gif"},
+                {"b.gif", "", "", "http://x/?a|b"},
+                {"c.gif", "", "", "", std::string(MaxProjectTextBytes + 1, 's')}};
+    const auto warning = projectKeepWarning(s);
+    ASSERT_TRUE(warning);
+    for (const char* place :
+         {"Applet Height: holds a double quote", "row 2, URL: holds \"|\"", "row 3, Sound: longer than 32768 bytes"})
+        EXPECT_NE(warning->find(place), std::string::npos) << place << "\n" << *warning;
+    EXPECT_EQ(warning->find("row 1"), std::string::npos);
+    EXPECT_EQ(warning->find("Applet Width"), std::string::npos);
+
+    // Already told at Done: bars and quotes in rows are left out, the rest stays.
+    const auto afterDone = projectKeepWarning(s, true);
+    ASSERT_TRUE(afterDone);
+    EXPECT_EQ(afterDone->find("row 2"), std::string::npos);
+    EXPECT_NE(afterDone->find("Applet Height"), std::string::npos);
+
+    s.height = "200";
+    s.images[1].url = "http://x/";
+    s.images[2].sound = "s.au";
+    EXPECT_FALSE(projectKeepWarning(s));
+}
+
+TEST(ProjectKeepWarning, ALongListNamesTheFirstTenAndCountsTheRest) {
+    AnimationSettings s;
+    for (int i = 0; i < 13; ++i) s.images.push_back({"a|" + std::to_string(i) + ".gif"});
+    const auto warning = animationEntriesWarning(s.images);
+    ASSERT_TRUE(warning);
+    EXPECT_NE(warning->find("row 10, Image"), std::string::npos);
+    EXPECT_EQ(warning->find("row 11, Image"), std::string::npos);
+    EXPECT_NE(warning->find("and 3 more"), std::string::npos);
+}
+
 TEST(ProjectReadingLimit, ThirtyOneRowsTakenAndTheRestCounted) {
     const std::pair<std::size_t, std::size_t> cases[] = {{1, 0}, {31, 0}, {32, 1}, {100, 69}};
     for (const auto& [rows, leftOut] : cases) {

@@ -87,7 +87,8 @@ void AnimForm::setSettings(const AnimationSettings& settings) {
         table.append(image.imageFile, {image.pause, image.transition, image.url, image.sound});
 }
 
-bool AnimForm::saveAs(Services& services, std::string_view filter) {
+bool AnimForm::saveAs(Services& services, std::string_view filter, bool separatorsTold) {
+    if (const auto warning = projectKeepWarning(settings(), separatorsTold)) services.messages.show(*warning);
     if (filter == AnimationProjectFilter)
         return saveAnimationAs(settings(), services.dialogs, fileDialog, services.messages) == SaveOutcome::Saved;
     // The same save under the other filter text.
@@ -151,9 +152,11 @@ bool AnimForm::done(Shell& shell) {
         return false;
     }
     hiddenText = buildAnimationCode(current, joinAnimationColumns(current.images));
+    const auto warning = animationEntriesWarning(current.images);
+    if (warning) services.messages.show(*warning);
     switch (services.messages.ask(AnimCaption, SaveAsFileQuestion)) {
     case Answer::Yes:
-        if (!saveAs(services, AnimationProjectFilter)) return false;
+        if (!saveAs(services, AnimationProjectFilter, warning.has_value())) return false;
         break;
     case Answer::No: break;
     case Answer::Cancel: return false;

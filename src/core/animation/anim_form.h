@@ -98,7 +98,8 @@ public:
 private:
     // Asks to save before leaving the animation: whether to go on.
     bool offerSave(Services& services, std::string_view question, std::string_view filter);
-    bool saveAs(Services& services, std::string_view filter);
+    // Tells what the project cannot keep (projectKeepWarning), then asks for the file and saves.
+    bool saveAs(Services& services, std::string_view filter, bool separatorsTold = false);
 };
 
 }  // namespace quillon

@@ -75,12 +75,63 @@ std::string buildAnimationCode(const AnimationSettings& s, const AnimationColumn
     });
 }
 
+namespace {
+
+constexpr std::size_t PlacesShown = 10;
+
+// What a text holds that a joined list cannot carry, or nothing.
+std::string_view separatorProblem(std::string_view text) {
+    const bool bar = text.find('|') != std::string_view::npos;
+    const bool quote = text.find('"') != std::string_view::npos;
+    if (bar && quote) return "holds \"|\" and a double quote";
+    if (bar) return "holds \"|\"";
+    if (quote) return "holds a double quote";
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> separatorPlaces(std::span<const AnimationImage> rows) {
+    std::vector<std::string> places;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const AnimationImage& row = rows[i];
+        const std::pair<std::string_view, std::string_view> entries[] = {
+            {"Image", row.imageFile}, {"Pause", row.pause}, {"Transition", row.transition},
+            {"URL", row.url},         {"Sound", row.sound},
+        };
+        for (const auto& [column, text] : entries)
+            if (const std::string_view problem = separatorProblem(text); !problem.empty())
+                places.push_back("row " + std::to_string(i + 1) + ", " + std::string(column) + ": " +
+                                 std::string(problem));
+    }
+    return places;
+}
+
+std::string placesMessage(std::string_view heading, const std::vector<std::string>& places, std::string_view closing) {
+    std::string message(heading);
+    for (std::size_t i = 0; i < places.size() && i < PlacesShown; ++i) message += "\r\n" + places[i];
+    if (places.size() > PlacesShown) message += "\r\nand " + std::to_string(places.size() - PlacesShown) + " more";
+    message += "\r\n\r\n";
+    message += closing;
+    return message;
+}
+
+std::optional<std::string> animationEntriesWarning(std::span<const AnimationImage> rows) {
+    const std::vector<std::string> places = separatorPlaces(rows);
+    if (places.empty()) return std::nullopt;
+    return placesMessage("These entries hold a character that the animation's lists cannot carry:", places,
+                         "\"|\" separates the entries of a list, so the rows after it no longer line up; a double "
+                         "quote ends the value early. The code is written as the entries stand.");
+}
+
 std::string animationNotice() { return classFileNotice(NoticeFor::Animation); }
 
 Generated generateAnimation(const AnimationSettings& settings) {
     if (const auto refusal = validateAnimation(settings))
         return {BuildResult::failure(std::string(refusal->message), std::string(refusal->focus)), {}, {}};
-    return {BuildResult::success(buildAnimationCode(settings)), animationNotice(), {}};
+    Generated generated{BuildResult::success(buildAnimationCode(settings)), animationNotice(), {}};
+    if (auto warning = animationEntriesWarning(settings.images)) generated.messages.push_back(std::move(*warning));
+    return generated;
 }
 
 namespace {

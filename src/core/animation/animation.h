@@ -62,6 +62,19 @@ struct AnimationColumns {
 // saved and reopened project still asks for random transitions.
 AnimationColumns joinAnimationColumns(std::span<const AnimationImage> rows);
 
+// Entries the joined lists cannot carry: a "|" splits its entry in two, so every later entry of
+// that list moves one row on; a double quote ends the parameter value early. The message names
+// each row and column (row 2, Image) and says the code is written as the entries stand; none when
+// every entry is clean. Done shows it and goes on: the author may mean it.
+std::optional<std::string> animationEntriesWarning(std::span<const AnimationImage> rows);
+
+// The places of such entries, "row 2, Image: holds \"|\"", in row order.
+std::vector<std::string> separatorPlaces(std::span<const AnimationImage> rows);
+
+// A list of places as one message: a heading, one line per place (the first ten, then how many
+// more), and a closing line.
+std::string placesMessage(std::string_view heading, const std::vector<std::string>& places, std::string_view closing);
+
 inline constexpr std::string_view NoImagesMessage = "You must enter an image into the Animation Image List.";
 // The width message moves the focus to Text20 at Done (not at File Save).
 inline constexpr std::string_view AnimationWidthFocus = "Text20";

@@ -296,6 +296,38 @@ void prepareProjectDialog(DialogObject& dialog) {
 
 }  // namespace
 
+std::optional<std::string> projectKeepWarning(const AnimationSettings& settings, bool separatorsTold) {
+    std::vector<std::string> places;
+    const auto tooLong = [](std::string_view text) { return text.size() > MaxProjectTextBytes; };
+    const std::pair<std::string_view, std::string_view> fields[] = {
+        {"Applet Width", settings.width}, {"Applet Height", settings.height}, {"Loop the animation", settings.loops}};
+    for (const auto& [name, text] : fields) {
+        if (text.find('"') != std::string_view::npos) places.push_back(std::string(name) + ": holds a double quote");
+        if (tooLong(text))
+            places.push_back(std::string(name) + ": longer than " + std::to_string(MaxProjectTextBytes) + " bytes");
+    }
+    if (!separatorsTold) {
+        std::vector<std::string> rows = separatorPlaces(settings.images);
+        places.insert(places.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    }
+    for (std::size_t i = 0; i < settings.images.size(); ++i) {
+        const AnimationImage& row = settings.images[i];
+        const std::pair<std::string_view, std::string_view> entries[] = {
+            {"Image", row.imageFile}, {"Pause", row.pause}, {"Transition", row.transition},
+            {"URL", row.url},         {"Sound", row.sound},
+        };
+        for (const auto& [column, text] : entries)
+            if (tooLong(text))
+                places.push_back("row " + std::to_string(i + 1) + ", " + std::string(column) + ": longer than " +
+                                 std::to_string(MaxProjectTextBytes) + " bytes");
+    }
+    if (places.empty()) return std::nullopt;
+    return placesMessage("These texts will not open again as they are saved:", places,
+                         "A double quote ends its field and \"|\" separates the entries of a list, so the rows "
+                         "after it come back split or on the wrong row; a longer text is cut when the project is "
+                         "opened. The project is saved as the texts stand.");
+}
+
 SaveOutcome saveAnimationAs(const AnimationSettings& settings, DialogService& dialogs, DialogObject& dialog,
                             MessageBox& messages) {
     prepareProjectDialog(dialog);

@@ -77,6 +77,13 @@ std::string projectRowsLeftOutMessage(std::string_view path, std::size_t rowsLef
 std::string projectOpenUsageError(std::string_view path, std::string_view reason);
 std::string projectSaveUsageError(std::string_view path, std::string_view reason);
 
+// What a saved project cannot give back as it is: a double quote in any text (it ends the quoted
+// field), "|" in an entry (it splits the entry, so later entries move a row), and texts longer
+// than MaxProjectTextBytes (cut on opening). The message names each row and column, or the width,
+// height or loop text; none when all is kept. With separatorsTold, quotes and bars in the rows are
+// left out (Done has just named them).
+std::optional<std::string> projectKeepWarning(const AnimationSettings& settings, bool separatorsTold = false);
+
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // Shows the save dialog (empty file name, the project filter, its second entry preselected) and
