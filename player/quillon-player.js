@@ -1827,9 +1827,12 @@
         if (state.phase === 'wait' && p.settings.rows[state.index].pause === 'pointer') moveOn(p, state, p.t);
     }
 
+    // The frame shown with a link is a link: for the pointer and for screen readers.
     function linkCursor(p, state) {
         var row = p.settings.rows[state.index];
-        p.setCursor(row && row.url !== null ? 'pointer' : '');
+        var linked = !!(row && row.url !== null);
+        p.setCursor(linked ? 'pointer' : '');
+        p.setRole(linked ? 'link' : 'img');
     }
 
     // The frame now shown starts its pause: right away for a time, or a wait for a click or the
@@ -2126,6 +2129,7 @@
         start: function (p) {
             var s = p.settings;
             if (s.image1 === '' || s.image2 === '') p.warn('image', 'the fade needs both image1 and image2');
+            p.setLabel('Image fade: ' + s.image1 + ', ' + s.image2);
             return { first: effectImage(p, s.image1), second: effectImage(p, s.image2), mix: 0, step: 'pause1' };
         },
         update: function (p, state, t) {
@@ -2221,6 +2225,7 @@
         },
         start: function (p) {
             if (p.settings.image === '') p.warn('image', 'the cube has no image');
+            p.setLabel('Image cube: ' + p.settings.image);
             return { image: effectImage(p, p.settings.image), angles: [0, 0, 0], step: -1, painted: false, texture: null };
         },
         // The cube turns in steps of CUBE_FRAME_MS: smooth to the eye at half the drawing.
@@ -2407,6 +2412,7 @@
         },
         start: function (p) {
             if (p.settings.image === '') p.warn('image', 'the ripple has no image');
+            p.setLabel('Image ripple: ' + p.settings.image);
             return { image: effectImage(p, p.settings.image), phase: 0, step: -1, light: null };
         },
         // The waves move on one of the applet's frames at a time, as the applet drew them.
@@ -2529,7 +2535,11 @@
         },
         start: function (p) {
             if (p.settings.image === '') p.warn('image', 'the lake has no image');
-            if (p.settings.link !== null) p.setCursor('pointer');
+            p.setLabel('Lake reflection: ' + p.settings.image);
+            if (p.settings.link !== null) {
+                p.setCursor('pointer');
+                p.setRole('link');
+            }
             return { image: effectImage(p, p.settings.image), phase: 0, step: -1 };
         },
         // The water moves in steps of LAKE_STEP_MS, enough for a shimmer.

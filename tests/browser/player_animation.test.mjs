@@ -57,6 +57,7 @@ test('frames show for their pauses, wait for a click or the pointer, and go on t
       assert.equal(state.frames, 3);
       assert.equal(state.frame, 0);
       assert.equal(state.image, 'red.png');
+      assert.equal(await page.locator('quillon-player').getAttribute('role'), 'link', 'a frame with a link is a link');
       const red = await playerShot(page);
       await page.clock.runFor(200);
       assert.equal((await playerStates(page))[0].frame, 0, 'the first frame stays for its 300 ms');
@@ -64,6 +65,8 @@ test('frames show for their pauses, wait for a click or the pointer, and go on t
       state = (await playerStates(page))[0];
       assert.equal(state.frame, 1, 'then the second frame shows ("null": no transition)');
       assert.equal(state.waiting, 'click');
+      assert.equal(state.link, null);
+      assert.equal(await page.locator('quillon-player').getAttribute('role'), 'img', 'a refused link makes no link');
       assert.notDeepEqual(await playerShot(page), red, 'the picture changed');
 
       await page.clock.runFor(5000);

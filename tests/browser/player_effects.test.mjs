@@ -186,6 +186,8 @@ test('Lake Reflection: the image above its shimmering reflection, and its link o
       const state = (await playerStates(page))[0];
       assert.equal(state.imageHeight, 40);
       assert.equal(state.link, new URL('shore.html', address).href);
+      assert.equal(await page.locator('quillon-player').getAttribute('role'), 'link');
+      assert.equal(await page.locator('quillon-player').getAttribute('aria-label'), 'Lake reflection: hill.png');
       await runTo(page, 100);
       const top = (shot) => shot; // whole shots are compared; the reflection is what moves
       const first = top(await playerShot(page));
