@@ -2192,7 +2192,7 @@
         { n: [0, 1, 0], u: [1, 0, 0], v: [0, 0, 1] },
         { n: [0, -1, 0], u: [1, 0, 0], v: [0, 0, -1] },
     ];
-    var CUBE_CELLS = 2; // cells along each side of a face
+    var CUBE_CELLS = 3; // cells along each side of a face
     var DEGREES_PER_SECOND_PER_STEP = 3; // a rotation speed of 10 turns 30 degrees a second
     var CUBE_FRAME_MS = 1000 / 30;
 
@@ -2327,9 +2327,6 @@
             g.lineTo(c3[0], c3[1]);
             g.closePath();
             g.clip();
-            // The whole face first, in one piece, so that where the cells' corners do not quite
-            // meet the face shows through rather than the background.
-            texturedCell(g, texture, 0, 0, texture.width, texture.height, c0, c1, c3, c2);
             var cw = texture.width / n;
             var ch = texture.height / n;
             for (j = 0; j < n; j++) {
