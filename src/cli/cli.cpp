@@ -10,6 +10,7 @@
 
 #include "cli/settings_json.h"
 #include "core/shell/editor_registry.h"
+#include "core/shell/player.h"
 #include "core/text/text.h"
 
 namespace quillon::cli {
@@ -23,12 +24,15 @@ constexpr const char* Usage =
     "usage: quillon-gen KIND [SETTINGS] [--quiet]\n"
     "       quillon-gen animation [SETTINGS] [--open FILE] [--save FILE] [--quiet]\n"
     "       quillon-gen --list\n"
+    "       quillon-gen --player\n"
     "       quillon-gen --help | --version\n"
     "\n"
     "Writes the code that the KIND's editor generates for the settings in the JSON file SETTINGS\n"
     "('-' reads standard input; without it every field keeps the value the editor opens with).\n"
     "The code goes to standard output, the editor's notice to standard error (unless --quiet).\n"
     "--open FILE starts from a project file, --save FILE writes one (kinds with project files).\n"
+    "--player writes the Quillon player, quillon-player.js, which shows the effects in today's\n"
+    "browsers: save it beside the page and add <script src=\"quillon-player.js\"></script> to it.\n"
     "Exit status: 0 code written, 1 settings refused (the editor's message on standard error),\n"
     "2 usage error. 'quillon-gen --list' shows the kinds and their fields.\n";
 
@@ -135,6 +139,7 @@ int runQuillonGen(const std::vector<std::string>& arguments, std::istream& in, s
         if (argument == "--help" || argument == "-h") return writeAll(out, err, Usage, "help");
         if (argument == "--version") return writeAll(out, err, "quillon-gen 3.2\n", "version");
         if (argument == "--list") return writeAll(out, err, kindList(), "list");
+        if (argument == "--player") return writeAll(out, err, playerScript(), "player");
         if (argument == "--quiet" || argument == "-q") {
             quiet = true;
         } else if (argument == "--open" || argument == "--save") {

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/shell/player.h"
 #include "core/shell/program_settings.h"
 #include "fakes/fake_desktop.h"
 #include "fakes/temp_files.h"
@@ -58,6 +59,10 @@ protected:
     Shell shell{desktop.services(), directory.path().string()};
     LinkControl link{desktop.link};
     const std::string page = (directory.path() / "qltemp.htm").string();
+    const std::string player = (directory.path() / "quillon-player.js").string();
+
+    // These runs look at the plain page; the player's own runs switch it back on.
+    PreviewInBrowserTest() { ProgramSettings(desktop.settings).setPreviewPlayer(false); }
 
     void useBrowser(const std::string& path) { ProgramSettings(desktop.settings).setBrowser(path); }
     // The log after the page was written.
@@ -165,6 +170,44 @@ TEST_F(PreviewInBrowserTest, PageThatCannotBeWrittenIsReportedAndNoBrowserStarts
     EXPECT_THAT(desktop.messages.shown.back(), ::testing::HasSubstr(page));
     EXPECT_TRUE(desktop.launcher.launches.empty());
     EXPECT_THAT(filesIn(directory.path()), ElementsAre("qltemp.htm"));
+}
+
+TEST(TempPreviewPage, WithThePlayerItsScriptLineComesBeforeTheCode) {
+    EXPECT_EQ(tempPreviewPageText("<APPLET CODE=x>\r\n</APPLET>\r\n", true),
+              "<HTML> <BODY> \r\n<script src=\"quillon-player.js\"></script>\r\n<APPLET CODE=x>\r\n</APPLET>\r\n\r\n"
+              "</BODY></HTML>\r\n");
+    EXPECT_EQ(previewPlayerPath("/opt/my quillon"), "/opt/my quillon/quillon-player.js");
+}
+
+TEST_F(PreviewInBrowserTest, PlayerIsOnUnlessSwitchedOffAndGoesBesideThePage) {
+    useBrowser("/usr/bin/chromium");
+    desktop.settings.values.erase("Apps/PreviewPlayer");  // as on a first run
+
+    previewInBrowser(shell, link, "<APPLET CODE=Huewhirl.class>\r\n");
+
+    EXPECT_EQ(readFile(page), tempPreviewPageText("<APPLET CODE=Huewhirl.class>\r\n", true));
+    EXPECT_EQ(readFile(player), std::string(playerScript()));
+    EXPECT_THAT(playerScript(), ::testing::HasSubstr("window.QuillonPlayer"));
+    EXPECT_THAT(afterWriting(), ElementsAre("launch: /usr/bin/chromium [" + page + "]"));
+
+    // Switched off: the plain page, and an old copy of the player beside it is left as it was.
+    ProgramSettings(desktop.settings).setPreviewPlayer(false);
+    std::ofstream(player, std::ios::trunc) << "old";
+    previewInBrowser(shell, link, "code");
+    EXPECT_EQ(readFile(page), "<HTML> <BODY> \r\ncode\r\n</BODY></HTML>\r\n");
+    EXPECT_EQ(readFile(player), "old");
+}
+
+TEST_F(PreviewInBrowserTest, PlayerThatCannotBeWrittenIsReportedAndNothingElseHappens) {
+    useBrowser("/usr/bin/chromium");
+    ProgramSettings(desktop.settings).setPreviewPlayer(true);
+    fs::create_directory(player);  // quillon-player.js cannot be replaced
+
+    previewInBrowser(shell, link, "code");
+
+    EXPECT_THAT(afterWriting(), ElementsAre("message: " + playerNotWrittenMessage(player, "Is a directory")));
+    EXPECT_TRUE(desktop.launcher.launches.empty());
+    EXPECT_THAT(filesIn(directory.path()), ElementsAre("quillon-player.js"));  // no page without its player
 }
 
 // The Netscape route: the conversations and launches for each state of the browser.

@@ -30,6 +30,22 @@ TEST_F(PreferencesTest, NothingStoredShowsTheDefaultWhichStillCountsAsUnset) {
     EXPECT_FALSE(ProgramSettings::isSet(settings.htmlEditor()));
 }
 
+TEST_F(PreferencesTest, PlayerCheckBoxIsOnUntilSwitchedOffAndOkStoresIt) {
+    PreferencesForm first(shell);
+    EXPECT_TRUE(first.previewPlayer);
+    first.store();
+    EXPECT_TRUE(settings.previewPlayer());
+
+    first.previewPlayer = false;
+    first.store();
+    EXPECT_EQ(desktop.settings.values.at("Apps/PreviewPlayer"), "0");
+    EXPECT_FALSE(PreferencesForm(shell).previewPlayer);
+
+    PreferencesForm cancelled(shell);  // changed, then the window closed without OK
+    cancelled.previewPlayer = true;
+    EXPECT_FALSE(settings.previewPlayer());
+}
+
 TEST_F(PreferencesTest, StoredPathsAreShownAndTypedPathsStoredAsTyped) {
     settings.setBrowser("/usr/bin/firefox");
     settings.setHtmlEditor("/usr/bin/kate");

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QSettings>
 
 #include "core/shell/program_settings.h"
@@ -33,6 +34,33 @@ TEST(OptionsWindow, BrowseFillsTheFieldsAndOkStoresTheFilledOnes) {
     EXPECT_EQ(program.desktop.dialogs.seen.at(1).title, "Browse For HTML Editor...");
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::Options), EditorState::NotLoaded);
+}
+
+TEST(OptionsWindow, PlayerCheckBoxShowsTheSettingAndOkStoresItsChange) {
+    GuiProgram program;
+    ProgramSettings settings(program.desktop.settings);
+    WindowSteps steps;
+    steps.on("Options", [&](QWidget* options) {
+        auto* box = options->findChild<QCheckBox*>("Check1");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "&Show effects with the Quillon player in the preview");
+        EXPECT_TRUE(box->isChecked());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        EXPECT_FALSE(box->isChecked());
+        click(options->findChild<QWidget*>("Command1"));
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::Options); });
+    ASSERT_TRUE(steps.done());
+    EXPECT_FALSE(settings.previewPlayer());
+
+    WindowSteps again;
+    again.on("Options", [&](QWidget* options) {
+        EXPECT_FALSE(options->findChild<QCheckBox*>("Check1")->isChecked());
+        click(options->findChild<QWidget*>("Command3"));
+    });
+    again.run([&] { program.app.shell().openWindow(WindowId::Options); });
+    ASSERT_TRUE(again.done());
 }
 
 TEST(OptionsWindow, CancelStoresNothing) {

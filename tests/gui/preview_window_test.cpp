@@ -6,6 +6,7 @@
 #include <QTextBlock>
 
 #include "core/shell/browser_preview.h"
+#include "core/shell/player.h"
 #include "core/shell/program_settings.h"
 #include "gui/shell/preview_window.h"
 #include "support/gui_test.h"
@@ -117,13 +118,32 @@ TEST(PreviewWindow, PreviewShowsTheEditedTextAndTheEditorStarts) {
         preview->findChild<QAction*>("mnuFileHtmlEditor")->trigger();
         EXPECT_TRUE(preview->isVisible());
     });
+    // The player is on by default: it goes beside the page, and the page loads it.
     QFile written(page);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll().toStdString(), tempPreviewPageText("<APPLET>\r\n<P>"));
+    EXPECT_EQ(written.readAll().toStdString(), tempPreviewPageText("<APPLET>\r\n<P>", true));
+    QFile player(QDir(program.programDirectory.path()).filePath("quillon-player.js"));
+    ASSERT_TRUE(player.open(QIODevice::ReadOnly));
+    EXPECT_EQ(player.readAll().toStdString(), std::string(playerScript()));
     ASSERT_EQ(program.desktop.launcher.launches.size(), 2u);
     EXPECT_EQ(program.desktop.launcher.launches[0].program, "/usr/bin/chromium");
     EXPECT_EQ(program.desktop.launcher.launches[0].arguments, std::vector<std::string>{page.toStdString()});
     EXPECT_EQ(program.desktop.launcher.launches[1].program, "/usr/bin/bluefish");
+}
+
+TEST(PreviewWindow, FileMenuSavesACopyOfThePlayer) {
+    GuiProgram program;
+    const QString target = QDir(program.programDirectory.path()).filePath("site/quillon-player.js");
+    QDir(program.programDirectory.path()).mkdir("site");
+    program.desktop.dialogs.fileChoices = {target.toStdString()};
+    withPreview(program, "<APPLET>\r\n", [&](gui::PreviewWindow* preview) {
+        preview->findChild<QAction*>("mnuFileSavePlayer")->trigger();
+        EXPECT_TRUE(preview->isVisible());
+    });
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), std::string(playerScript()));
+    EXPECT_EQ(program.desktop.messages.shown.back(), playerSavedMessage(target.toStdString()));
 }
 
 // With the desktop's own launcher and message boxes: a program that cannot start is reported with

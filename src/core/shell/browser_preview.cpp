@@ -5,6 +5,7 @@
 
 #include "core/codegen/applet_tag.h"
 #include "core/codegen/browse.h"
+#include "core/shell/player.h"
 #include "core/shell/safe_file.h"
 #include "core/shell/program_settings.h"
 #include "core/text/text.h"
@@ -99,9 +100,13 @@ void prepareProgramDialog(DialogObject& dialog, std::string_view title) {
     dialog.title = title;
 }
 
-std::string tempPreviewPageText(std::string_view code) {
+std::string tempPreviewPageText(std::string_view code, bool withPlayer) {
     std::string page = "<HTML> <BODY> ";
     page += CRLF;
+    if (withPlayer) {
+        page += PlayerScriptLine;
+        page += CRLF;
+    }
     page += code;
     page += CRLF;
     page += "</BODY></HTML>";
@@ -109,12 +114,36 @@ std::string tempPreviewPageText(std::string_view code) {
     return page;
 }
 
-std::string tempPreviewPagePath(std::string_view programDirectory) {
+namespace {
+
+std::string inProgramDirectory(std::string_view programDirectory, std::string_view name) {
     constexpr char separator = std::filesystem::path::preferred_separator;
     std::string path(programDirectory);
     if (path.empty() || path.back() != separator) path += separator;
-    path += TempPreviewPageName;
+    path += name;
     return path;
+}
+
+}  // namespace
+
+std::string tempPreviewPagePath(std::string_view programDirectory) {
+    return inProgramDirectory(programDirectory, TempPreviewPageName);
+}
+
+std::string previewPlayerPath(std::string_view programDirectory) {
+    return inProgramDirectory(programDirectory, PlayerScriptName);
+}
+
+std::string playerNotWrittenMessage(std::string_view playerPath, std::string_view reason) {
+    std::string message = "The Quillon player could not be written beside the preview page:";
+    message += CRLF;
+    message += playerPath;
+    message += CRLF;
+    message += reason;
+    message += ".";
+    message += CRLF;
+    message += "The browser was not started.";
+    return message;
 }
 
 std::string pageNotWrittenMessage(std::string_view pagePath, std::string_view reason) {
@@ -183,14 +212,25 @@ void previewInBrowser(Shell& shell, LinkControl& link, std::string_view code) {
 
     // A page that cannot be written would leave the browser showing an earlier preview as if it
     // were this one, so the author is told and the browser stays closed.
+    // With the player, the script goes beside the page first, so that the page never loads
+    // without it.
     const std::string pagePath = tempPreviewPagePath(shell.programDirectory());
+    const bool withPlayer = ProgramSettings(desktop.settings).previewPlayer();
     std::optional<std::string> failure;
     {
         HourglassScope hourglass(desktop.pointer);
-        if (const auto error = saveFile(pagePath, tempPreviewPageText(code))) failure = error->reason;
+        if (withPlayer) {
+            const std::string playerPath = previewPlayerPath(shell.programDirectory());
+            if (const auto error = saveFile(playerPath, playerScript()))
+                failure = playerNotWrittenMessage(playerPath, error->reason);
+        }
+        if (!failure) {
+            if (const auto error = saveFile(pagePath, tempPreviewPageText(code, withPlayer)))
+                failure = pageNotWrittenMessage(pagePath, error->reason);
+        }
     }
     if (failure) {
-        desktop.messages.show(pageNotWrittenMessage(pagePath, *failure));
+        desktop.messages.show(*failure);
         return;
     }
 

@@ -30,11 +30,19 @@ inline constexpr std::string_view NoHtmlEditorMessage =
 
 inline constexpr std::string_view TempPreviewPageName = "qltemp.htm";
 
-// The page a preview shows: the code box's text between an opening and a closing line.
-std::string tempPreviewPageText(std::string_view code);
+// The page a preview shows: the code box's text between an opening and a closing line. With the
+// player, its script line stands on a line of its own before the code, so that it runs before the
+// script of a whole page.
+std::string tempPreviewPageText(std::string_view code, bool withPlayer = false);
+
+// The player's path beside the preview page.
+std::string previewPlayerPath(std::string_view programDirectory);
 
 // The preview page's path: the program directory, the platform's separator and "qltemp.htm".
 std::string tempPreviewPagePath(std::string_view programDirectory);
+
+// The message shown when the player cannot be written beside the preview page.
+std::string playerNotWrittenMessage(std::string_view playerPath, std::string_view reason);
 
 // The message shown when the preview page cannot be written.
 std::string pageNotWrittenMessage(std::string_view pagePath, std::string_view reason);

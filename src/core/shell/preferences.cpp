@@ -9,6 +9,7 @@ PreferencesForm::PreferencesForm(Shell& shell) : shell_(shell) {
     const ProgramSettings settings(shell.services().settings);
     browser = settings.browser();
     htmlEditor = settings.htmlEditor();
+    previewPlayer = settings.previewPlayer();
 }
 
 std::string PreferencesForm::browseFor(std::string_view title) {
@@ -26,6 +27,7 @@ void PreferencesForm::store() const {
     ProgramSettings settings(shell_.services().settings);
     if (!browser.empty()) settings.setBrowser(browser);
     if (!htmlEditor.empty()) settings.setHtmlEditor(htmlEditor);
+    if (previewPlayer != settings.previewPlayer()) settings.setPreviewPlayer(previewPlayer);
 }
 
 }  // namespace quillon

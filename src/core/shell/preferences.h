@@ -1,4 +1,5 @@
-// The preferences window's logic: shows and changes the browser and HTML editor paths.
+// The preferences window's logic: shows and changes the browser and HTML editor paths and whether
+// the preview uses the Quillon player.
 #pragma once
 
 #include <string>
@@ -18,12 +19,13 @@ public:
 
     std::string browser;     // Text4
     std::string htmlEditor;  // Text1
+    bool previewPlayer;      // Check1: the preview shows the effects with the Quillon player
 
     // The Browse buttons: the field becomes the chosen path, or empty when the author cancelled.
     void browseForBrowser();
     void browseForHtmlEditor();
 
-    // OK: stores each field that is not empty, as typed.
+    // OK: stores each path that is not empty, as typed, and the player check box.
     void store() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "gui/shell/options_window.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,15 +19,18 @@ OptionsWindow::OptionsWindow(Shell& shell, QWidget* parent)
     htmlEditor_ = named(new QLineEdit(qs(form_.htmlEditor), this), "Text1");
     auto* browseBrowser = named(new QPushButton("&Browse...", this), "Command2");
     auto* browseEditor = named(new QPushButton("&Browse...", this), "Command4");
+    player_ = named(new QCheckBox("&Show effects with the Quillon player in the preview", this), "Check1");
+    player_->setChecked(form_.previewPlayer);
     auto* ok = named(new QPushButton("&OK", this), "Command1");
     auto* cancel = named(new QPushButton("&Cancel", this), "Command3");
     ok->setDefault(true);
     // Tab goes row by row: each field, then its Browse button.
-    setTabChain({browser_, browseBrowser, htmlEditor_, browseEditor, ok, cancel});
+    setTabChain({browser_, browseBrowser, htmlEditor_, browseEditor, player_, ok, cancel});
     for (QPushButton* button : {browseBrowser, browseEditor, cancel}) button->setAutoDefault(false);
 
     connect(browser_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.browser = utf8(text); });
     connect(htmlEditor_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.htmlEditor = utf8(text); });
+    connect(player_, &QCheckBox::toggled, this, [this](bool on) { form_.previewPlayer = on; });
     connect(browseBrowser, &QPushButton::clicked, this, [this] {
         form_.browseForBrowser();
         browser_->setText(qs(form_.browser));
@@ -49,6 +53,7 @@ OptionsWindow::OptionsWindow(Shell& shell, QWidget* parent)
     fields->addWidget(editorLabel, 1, 0);
     fields->addWidget(htmlEditor_, 1, 1);
     fields->addWidget(browseEditor, 1, 2);
+    fields->addWidget(player_, 2, 1, 1, 2);
     fields->setColumnMinimumWidth(1, 300);
 
     auto* buttons = new QHBoxLayout;

@@ -1,9 +1,11 @@
-// The preferences window: the paths of the browser and of the HTML editor.
+// The preferences window: the paths of the browser and of the HTML editor, and whether the preview
+// uses the Quillon player.
 #pragma once
 
 #include "core/shell/preferences.h"
 #include "gui/shell/shell_dialog.h"
 
+class QCheckBox;
 class QLineEdit;
 
 namespace quillon::gui {
@@ -19,6 +21,7 @@ private:
     PreferencesForm form_;
     QLineEdit* browser_;     // Text4
     QLineEdit* htmlEditor_;  // Text1
+    QCheckBox* player_;      // Check1
 };
 
 }  // namespace quillon::gui

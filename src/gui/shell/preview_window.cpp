@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/shell/player.h"
 #include "gui/shell/pictures.h"
 #include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
@@ -140,6 +141,8 @@ void PreviewWindow::makeMenus(QVBoxLayout* layout) {
 
     QMenu* file = menus->addMenu("&File");
     entry(file, "mnuFileHtmlEditor", "&Open HTML Editor...", [this] { openHtmlEditor(shell_); });
+    entry(file, "mnuFileSavePlayer", "Save &Quillon Player...",
+          [this] { savePlayerCopy(shell_.services().dialogs, playerDialog_, shell_.services().messages); });
     file->addSeparator();
     entry(file, "mnuFileReturn", "&Return to Main Menu", [this] { shell_.returnToMainMenu(); });
 

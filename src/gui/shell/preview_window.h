@@ -40,7 +40,8 @@ private:
     void selectAll();
 
     QPlainTextEdit* text_;
-    LinkControl link_;  // the hidden link control Text2
+    LinkControl link_;           // the hidden link control Text2
+    DialogObject playerDialog_;  // where the last copy of the player was saved
 };
 
 }  // namespace quillon::gui
