@@ -104,6 +104,30 @@ TEST(PreviewWindow, ClipboardActionsWorkOnTheCodeAsTheCoreSeesIt) {
     EXPECT_EQ(program.app.shell().state().GeneratedCode, "\xF0\x9F\x98\x80\xE2\x82\xAC\r\nline two\r\n");
 }
 
+// Pasted text may break its lines with CR, LF or CR LF: the box shows each as a line break and
+// gives every one back as CR LF; a selection across lines is copied with CR LF.
+TEST(PreviewWindow, PastedLineBreaksComeBackAsCrLf) {
+    GuiProgram program;
+    FakeClipboard& clipboard = program.desktop.clipboard;
+    withPreview(program, "<A>\r\n<B>\r\n", [&](gui::PreviewWindow* preview) {
+        auto* box = preview->findChild<QPlainTextEdit*>("Text1");
+        box->moveCursor(QTextCursor::End);
+        clipboard.content = "one\rtwo\nthree\r\n";
+        preview->findChild<QAction*>("mnuEditPaste")->trigger();
+        EXPECT_EQ(preview->codeText(), "<A>\r\n<B>\r\none\r\ntwo\r\nthree\r\n");
+        EXPECT_EQ(box->textCursor().position(), 22);
+        EXPECT_EQ(box->document()->blockCount(), 6);
+
+        select(box, 2, 7);  // ">", the line break, "<B>", the line break and "o"
+        preview->findChild<QAction*>("mnuEditCopy")->trigger();
+        EXPECT_EQ(clipboard.content, ">\r\n<B>\r\no");
+
+        preview->findChild<QAction*>("mnuEditSelectAll")->trigger();
+        preview->findChild<QAction*>("mnuEditCopy")->trigger();
+        EXPECT_EQ(clipboard.content, preview->codeText());
+    });
+}
+
 TEST(PreviewWindow, PreviewShowsTheEditedTextAndTheEditorStarts) {
     GuiProgram program;
     ProgramSettings settings(program.desktop.settings);

@@ -4,44 +4,38 @@
 
 namespace quillon {
 
-namespace {
-
-// Keeps the selection inside the text.
-void clampSelection(TextBox& box) {
-    box.selStart = std::min(box.selStart, box.text.size());
-    box.selLength = std::min(box.selLength, box.text.size() - box.selStart);
-}
-
-void replaceSelection(TextBox& box, const std::string& replacement) {
-    clampSelection(box);
-    box.text.replace(box.selStart, box.selLength, replacement);
-    box.selStart += replacement.size();
-    box.selLength = 0;
-}
-
-}  // namespace
-
 std::string TextBox::selectedText() const {
-    TextBox clamped = *this;
-    clampSelection(clamped);
-    return clamped.text.substr(clamped.selStart, clamped.selLength);
+    const std::size_t start = std::min(selStart, text.size());
+    return text.substr(start, std::min(selLength, text.size() - start));
 }
 
-void copySelection(const TextBox& box, Clipboard& clipboard) {
+void TextBox::replaceSelection(std::string_view replacement) {
+    selStart = std::min(selStart, text.size());
+    selLength = std::min(selLength, text.size() - selStart);
+    text.replace(selStart, selLength, replacement);
+    selStart += replacement.size();
+    selLength = 0;
+}
+
+void TextBox::selectAll() {
+    selStart = 0;
+    selLength = text.size();
+}
+
+void copySelection(const EditableText& box, Clipboard& clipboard) {
     clipboard.clear();
     clipboard.setText(box.selectedText());
 }
 
-void cutSelection(TextBox& box, Clipboard& clipboard) {
+void cutSelection(EditableText& box, Clipboard& clipboard) {
     copySelection(box, clipboard);
-    replaceSelection(box, {});
+    box.replaceSelection({});
 }
 
-void pasteClipboard(TextBox& box, const Clipboard& clipboard) { replaceSelection(box, clipboard.text().value_or("")); }
-
-void selectAll(TextBox& box) {
-    box.selStart = 0;
-    box.selLength = box.text.size();
+void pasteClipboard(EditableText& box, const Clipboard& clipboard) {
+    box.replaceSelection(clipboard.text().value_or(""));
 }
+
+void selectAll(EditableText& box) { box.selectAll(); }
 
 }  // namespace quillon

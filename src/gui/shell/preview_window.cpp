@@ -21,32 +21,34 @@ namespace quillon::gui {
 
 namespace {
 
-// The box's position of a byte position of the core's CR LF text.
-int boxPosition(const std::string& text, std::size_t offset) {
-    return static_cast<int>(toBoxText(text.substr(0, std::min(offset, text.size()))).size());
-}
+// The code box as the core's clipboard and selection actions see it, read and changed through
+// its cursor: only the selection is ever converted, never the whole text.
+class CodeBoxText : public EditableText {
+public:
+    explicit CodeBoxText(QPlainTextEdit* box) : box_(box) {}
 
-// The core's byte length of a piece of the box's text.
-std::size_t coreLength(const QString& shown) { return fromBoxText(shown).size(); }
+    std::string selectedText() const override {
+        QString selected = box_->textCursor().selectedText();
+        selected.replace(QChar::ParagraphSeparator, u'\n');
+        return fromBoxText(selected);
+    }
 
-// Replaces only the part of the box that changed, so that the view keeps its place and the
-// author's undo history stays.
-void replaceChangedPart(QPlainTextEdit* box, const QString& now) {
-    const QString before = boxText(box);
-    qsizetype prefix = 0;
-    const qsizetype shorter = std::min(before.size(), now.size());
-    while (prefix < shorter && before[prefix] == now[prefix]) ++prefix;
-    if (prefix > 0 && before[prefix - 1].isHighSurrogate()) --prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix]) ++suffix;
-    if (suffix > 0 && before[before.size() - suffix].isLowSurrogate()) --suffix;
-    if (prefix == before.size() && prefix == now.size()) return;
+    void replaceSelection(std::string_view replacement) override {
+        QTextCursor cursor = box_->textCursor();
+        if (replacement.empty()) cursor.removeSelectedText();
+        else cursor.insertText(toBoxText(replacement));
+        box_->setTextCursor(cursor);
+    }
 
-    QTextCursor cursor(box->document());
-    cursor.setPosition(static_cast<int>(prefix));
-    cursor.setPosition(static_cast<int>(before.size() - suffix), QTextCursor::KeepAnchor);
-    cursor.insertText(now.mid(prefix, now.size() - suffix - prefix));
-}
+    void selectAll() override {
+        QTextCursor cursor = box_->textCursor();
+        cursor.select(QTextCursor::Document);
+        box_->setTextCursor(cursor);
+    }
+
+private:
+    QPlainTextEdit* box_;
+};
 
 QToolButton* pictureButton(const QIcon& icon, const char* name, const QString& tip, QWidget* parent) {
     auto* button = named(new QToolButton(parent), name);
@@ -165,47 +167,26 @@ void PreviewWindow::makeMenus(QVBoxLayout* layout) {
 
 std::string PreviewWindow::codeText() const { return fieldText(text_); }
 
-TextBox PreviewWindow::codeBox() const {
-    const QString shown = boxText(text_);
-    const QTextCursor cursor = text_->textCursor();
-    const int start = cursor.selectionStart();
-    const int end = cursor.selectionEnd();
-    TextBox box;
-    box.text = fromBoxText(shown);
-    box.selStart = coreLength(shown.left(start));
-    box.selLength = coreLength(shown.mid(start, end - start));
-    return box;
-}
-
-void PreviewWindow::showCodeBox(const TextBox& box) {
-    replaceChangedPart(text_, toBoxText(box.text));
-    QTextCursor cursor = text_->textCursor();
-    cursor.setPosition(boxPosition(box.text, box.selStart));
-    cursor.setPosition(boxPosition(box.text, box.selStart + box.selLength), QTextCursor::KeepAnchor);
-    text_->setTextCursor(cursor);
+void PreviewWindow::onCodeBox(const std::function<void(EditableText&)>& action) {
+    CodeBoxText box(text_);
+    action(box);
     text_->setFocus();
 }
 
-void PreviewWindow::onCodeBox(const std::function<void(TextBox&)>& action) {
-    TextBox box = codeBox();
-    action(box);
-    showCodeBox(box);
-}
-
 void PreviewWindow::copy() {
-    onCodeBox([this](TextBox& box) { copySelection(box, shell_.services().clipboard); });
+    onCodeBox([this](EditableText& box) { copySelection(box, shell_.services().clipboard); });
 }
 
 void PreviewWindow::cut() {
-    onCodeBox([this](TextBox& box) { cutSelection(box, shell_.services().clipboard); });
+    onCodeBox([this](EditableText& box) { cutSelection(box, shell_.services().clipboard); });
 }
 
 void PreviewWindow::paste() {
-    onCodeBox([this](TextBox& box) { pasteClipboard(box, shell_.services().clipboard); });
+    onCodeBox([this](EditableText& box) { pasteClipboard(box, shell_.services().clipboard); });
 }
 
 void PreviewWindow::selectAll() {
-    onCodeBox([](TextBox& box) { quillon::selectAll(box); });
+    onCodeBox([](EditableText& box) { quillon::selectAll(box); });
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {

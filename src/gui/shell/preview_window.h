@@ -28,11 +28,8 @@ private:
     QWidget* makeToolStrip();
     void makeMenus(QVBoxLayout* layout);
 
-    // The code box as the core sees it (CR LF text, byte positions), and back.
-    TextBox codeBox() const;
-    void showCodeBox(const TextBox& box);
     // Runs a clipboard or selection action of the core on the code box; the box then has the focus.
-    void onCodeBox(const std::function<void(TextBox&)>& action);
+    void onCodeBox(const std::function<void(EditableText&)>& action);
 
     void copy();
     void cut();

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include <cstring>
+
 #include "gui/shell/qt_services.h"
 
 namespace quillon::gui {
@@ -73,16 +75,34 @@ QToolButton* makeHelpButton(QWidget* window, const QString& objectName) {
     return button;
 }
 
-QString toBoxText(const std::string& text) {
+QString toBoxText(std::string_view text) {
+    // One pass over the text: every CR that stands before an LF is left out.
     QString box = qs(text);
-    box.replace("\r\n", "\n");
+    QChar* const data = box.data();
+    const qsizetype size = box.size();
+    qsizetype kept = 0;
+    for (qsizetype at = 0; at < size; ++at)
+        if (data[at] != u'\r' || at + 1 == size || data[at + 1] != u'\n') data[kept++] = data[at];
+    box.truncate(kept);
     return box;
 }
 
-std::string fromBoxText(const QString& text) {
-    QString lines = text;
-    lines.replace("\n", "\r\n");
-    return utf8(lines);
+std::string fromBoxText(QStringView text) {
+    // The UTF-8 bytes, then one pass that writes each line with CR LF after it into a text of
+    // exactly the final size.
+    const QByteArray bytes = text.toUtf8();
+    std::string lines;
+    lines.reserve(static_cast<std::size_t>(bytes.size() + text.count(u'\n')));
+    const char* from = bytes.constData();
+    const char* const end = from + bytes.size();
+    while (const auto* lineFeed =
+               static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)))) {
+        lines.append(from, static_cast<std::size_t>(lineFeed - from));
+        lines.append("\r\n", 2);
+        from = lineFeed + 1;
+    }
+    lines.append(from, static_cast<std::size_t>(end - from));
+    return lines;
 }
 
 QString boxText(const QPlainTextEdit* box) {

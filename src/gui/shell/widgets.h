@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/shell/shell.h"
 
@@ -44,8 +45,9 @@ void setFieldText(QPlainTextEdit* box, const std::string& text);
 std::string fieldText(const QLineEdit* field);
 std::string fieldText(const QComboBox* field);
 
-QString toBoxText(const std::string& text);
-std::string fromBoxText(const QString& text);
+// A CR LF text as a box holds it (lines joined by "\n"), and back; each in one pass over the text.
+QString toBoxText(std::string_view text);
+std::string fromBoxText(QStringView text);
 
 // A line edit, combo box, label or button named with its control name.
 template <class Widget>
