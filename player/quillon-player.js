@@ -1660,9 +1660,9 @@
     // is drawn anew every time the transition runs.
     function resolveDirection(name, code) {
         if (code === '' || code === 'r') {
-            if (name === 'overwrite' || name === 'shutter') {
-                if (code === '') return null;
-            }
+            // overwrite and shutter need no direction; every other name without one takes a
+            // random side, as "(r)" asks.
+            if (code === '' && (name === 'overwrite' || name === 'shutter')) return null;
             if (name === 'scroll') code = randomItem(['2', '4', '6', '8']);
             else if (name === 'squish') code = randomItem(['2', '6']);
             else if (name === 'expand' || name === 'shrink') {
@@ -1712,8 +1712,8 @@
             });
             if (list.length === 0) list.push({ name: 'overwrite', code: '' });
 
+            // "auto", the only value Quillon writes: a frame's sound plays when the frame comes.
             var activation = params.get('soundactivations');
-            var soundsOn = true;
             if (activation !== undefined && activation.trim().toLowerCase() !== 'auto') {
                 warn('soundactivations', 'the SOUNDACTIVATIONS "' + activation + '" is not known; sounds play when their frame shows');
             }
@@ -1761,7 +1761,7 @@
                     transition: transition,
                     url: link === null ? null : String(url).trim(),
                     target: isNone(target) ? '' : String(target).trim(),
-                    sound: soundsOn && !isNone(sound) ? String(sound).trim() : null,
+                    sound: isNone(sound) ? null : String(sound).trim(),
                     background: colour,
                 };
             });
