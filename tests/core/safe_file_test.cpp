@@ -3,9 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "fakes/temp_files.h"
 
@@ -15,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using testing::filesIn;
+using ::testing::HasSubstr;
 using testing::readFile;
 using testing::TempDirectory;
 using testing::writeFile;
@@ -83,6 +90,168 @@ TEST(SaveFile, AFolderThatCannotBeWrittenIsReported) {
     EXPECT_EQ(error->reason, "Permission denied");
     EXPECT_EQ(readFile(target), "old");
 }
+
+TEST(SaveFile, ALinkKeepsItsPlaceAndTheFileItLeadsToIsReplacedBesideItself) {
+    TempDirectory directory;
+    fs::create_directory(directory / "real");
+    const fs::path real = directory / "real" / "show.qla";
+    writeFile(real, "old");
+    fs::create_symlink("real/show.qla", directory / "link.qla");  // relative to the link's folder
+    fs::create_symlink(directory / "link.qla", directory / "chain.qla");
+
+    for (const char* name : {"link.qla", "chain.qla"}) {
+        SCOPED_TRACE(name);
+        const std::string content = std::string("new through ") + name;
+        ASSERT_EQ(saveFile(directory / name, content), std::nullopt);
+        EXPECT_TRUE(fs::is_symlink(directory / name));
+        EXPECT_EQ(readFile(real), content);
+        EXPECT_THAT(filesIn(directory / "real"), ElementsAre("show.qla"));
+    }
+    EXPECT_EQ(fs::read_symlink(directory / "link.qla"), "real/show.qla");
+
+    // A link to a file not made yet makes that file.
+    fs::create_symlink("real/later.qla", directory / "later.qla");
+    ASSERT_EQ(saveFile(directory / "later.qla", "first"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(directory / "later.qla"));
+    EXPECT_EQ(readFile(directory / "real" / "later.qla"), "first");
+
+    fs::create_symlink("loop.qla", directory / "loop.qla");
+    const auto error = saveFile(directory / "loop.qla", "x");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->reason, "Too many levels of symbolic links");
+}
+
+TEST(SaveFile, ANameThatIsNotARegularFileIsRefusedAndLeftAsItIs) {
+    TempDirectory directory;
+    const fs::path fifo = directory / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink("/dev/null", directory / "null.qla");
+
+    auto error = saveFile(fifo, "x");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, SaveError::Kind::NotRegular);
+    EXPECT_EQ(error->describe(), fifo.string() + ": Not a regular file (a FIFO)");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    error = saveFile(directory / "null.qla", "x");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, SaveError::Kind::NotRegular);
+    EXPECT_EQ(error->reason, "Not a regular file (the link leads to /dev/null, a character device)");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_THAT(filesIn(directory.path()), ElementsAre("null.qla", "pipe"));
+}
+
+TEST(SaveFile, AReadOnlyFileIsReplacedOnlyWhenTheUserAgreedAndStaysReadOnly) {
+    TempDirectory directory;
+    const fs::path target = directory / "kept.qla";
+    writeFile(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    auto error = saveFile(target, "new");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, SaveError::Kind::ReadOnly);
+    EXPECT_EQ(error->reason, ReadOnlyReason);
+    EXPECT_EQ(readFile(target), "old");
+
+    ASSERT_EQ(saveFile(target, "new", {.replaceReadOnly = true}), std::nullopt);
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+class SaveFileEitherWay : public ::testing::TestWithParam<bool> {
+protected:
+    SaveOptions options() const { return {.unnamedTemporary = GetParam()}; }
+};
+
+TEST_P(SaveFileEitherWay, NamesUpToTheLimitSaveAndANewFileGetsTheUsualPermissions) {
+    TempDirectory directory;
+    const ::mode_t mask = ::umask(027);
+    for (const std::size_t length : {235u, 250u, 255u}) {
+        SCOPED_TRACE(length);
+        std::string name(length - 4, 'n');
+        name += ".qla";
+        ASSERT_EQ(saveFile(directory / name, "first", options()), std::nullopt);   // new
+        ASSERT_EQ(saveFile(directory / name, "second", options()), std::nullopt);  // replaced
+        EXPECT_EQ(readFile(directory / name), "second");
+        EXPECT_EQ(fs::status(directory / name).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        fs::remove(directory / name);
+    }
+    // A name cut inside a letter would not be valid UTF-8; the cut falls before the letter.
+    std::string accented;
+    while (accented.size() < 250) accented += "\xC3\xA9";
+    accented += ".qla";
+    ASSERT_EQ(saveFile(directory / accented, "1", options()), std::nullopt);
+    ASSERT_EQ(saveFile(directory / accented, "2", options()), std::nullopt);
+    ::umask(mask);
+    EXPECT_THAT(filesIn(directory.path()), ElementsAre(accented));
+}
+
+TEST_P(SaveFileEitherWay, KeepsTheOwnerAndTheGroupWhereTheProcessMay) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TempDirectory directory;
+    const fs::path target = directory / "theirs.qla";
+    writeFile(target, "old");
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 06640), 0);
+    ASSERT_EQ(saveFile(target, "new", options()), std::nullopt);
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(status.st_mode & 07777, 06640u);
+}
+
+// A child saves a large file over and over until it is stopped by `signal`, sent once `ready`
+// says so; what is left in the folder is then the target alone.
+std::vector<std::string> leftAfterStoppingASave(const TempDirectory& directory, int signal, bool unnamed,
+                                                const std::function<bool()>& ready) {
+    const fs::path target = directory / "private.qla";
+    writeFile(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const std::string bytes(16 << 20, 'x');
+        for (;;) saveFile(target, bytes, {.unnamedTemporary = unnamed});
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ready() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    return filesIn(directory.path());
+}
+
+TEST(SaveFile, ANamedTemporaryFileIsPrivateFromItsStartAndRemovedWhenTheSaveIsStopped) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        TempDirectory directory;
+        std::optional<fs::perms> seen;
+        const auto midWrite = [&] {
+            for (const auto& entry : fs::directory_iterator(directory.path())) {
+                if (!entry.path().string().ends_with(".tmp")) continue;
+                std::error_code error;
+                const auto status = fs::status(entry.path(), error);
+                if (!error) seen = status.permissions();
+                return !error;
+            }
+            return false;
+        };
+        EXPECT_THAT(leftAfterStoppingASave(directory, signal, false, midWrite), ElementsAre("private.qla"));
+        ASSERT_TRUE(seen) << "no temporary file was seen";
+        EXPECT_EQ(*seen, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+TEST(SaveFile, AnUnnamedTemporaryFileLeavesNothingWhenTheSaveIsKilled) {
+    TempDirectory directory;
+    const auto start = std::chrono::steady_clock::now();
+    const auto aWhile = [&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300); };
+    EXPECT_THAT(leftAfterStoppingASave(directory, SIGKILL, true, aWhile), ElementsAre("private.qla"));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnnamedOrNamed, SaveFileEitherWay, ::testing::Bool());
 
 }  // namespace
 }  // namespace quillon

@@ -11,15 +11,39 @@ namespace quillon {
 
 // Why a save failed: the file and the reason ("Permission denied", "No space left on device").
 struct SaveError {
+    enum class Kind {
+        System,      // the system refused a step; `reason` is its word for it
+        ReadOnly,    // the file exists and its permissions forbid writing it (SaveOptions)
+        NotRegular,  // the name is a device, a FIFO, a socket or a folder: nothing was touched
+    };
     std::string file;
     std::string reason;
+    Kind kind = Kind::System;
     // "The file could not be saved: <file>: <reason>" style one-liner for messages.
     std::string describe() const { return file + ": " + reason; }
 };
 
-// Writes the bytes to a new temporary file beside the target (created exclusively, with an
-// unpredictable name), flushes it to the disk, gives it the target's permissions and renames it
-// over the target. On failure the temporary file is removed and the target is untouched.
-std::optional<SaveError> saveFile(const std::filesystem::path& target, std::string_view bytes);
+struct SaveOptions {
+    // A file whose permissions forbid writing it is refused (Kind::ReadOnly) unless the user
+    // agreed to replace it; it keeps its permissions either way.
+    bool replaceReadOnly = false;
+    // Writes into an unnamed file that is linked in when whole (where the system offers it), so a
+    // save killed at any point leaves nothing behind. Off: a named temporary file, removed on
+    // SIGTERM and SIGINT.
+    bool unnamedTemporary = true;
+};
+
+// Saves the bytes under the target's name. A symbolic link is followed (through any chain of
+// links) and the file it leads to is replaced beside itself; the link stays. A name that is not a
+// regular file is refused untouched. The bytes go to a new temporary file in the same folder,
+// created with the target's permissions (0600 for a new file until its bytes are in) and, where
+// the process may, its owner and group, before the first byte is written; the file is flushed to
+// the disk, renamed over the target, and the folder flushed. On failure the target is untouched
+// and no temporary file is left.
+std::optional<SaveError> saveFile(const std::filesystem::path& target, std::string_view bytes,
+                                  const SaveOptions& options = {});
+
+// The message part of a read-only refusal, for callers that word their own question.
+inline constexpr std::string_view ReadOnlyReason = "The file is read-only";
 
 }  // namespace quillon
