@@ -1,10 +1,14 @@
 #include "core/animation/project_file.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "fakes/fake_desktop.h"
 #include "fakes/temp_files.h"
@@ -14,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using ::testing::ElementsAre;
 using testing::readFile;
 using testing::writeFile;
 
@@ -61,11 +66,18 @@ struct ReadCase {
     std::size_t leftOut = 0;
 };
 
+// The project that bytes read as; an empty one (and a failed expectation) when they read as none.
+AnimationProject projectOf(std::string_view bytes) {
+    ProjectReadResult read = animationProjectFromBytes(bytes);
+    EXPECT_TRUE(read.project) << read.failure;
+    return read.project ? std::move(*read.project) : AnimationProject{};
+}
+
 class ProjectReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ProjectReading, FieldsAndRows) {
     const ReadCase& c = GetParam();
-    const AnimationProject project = animationProjectFromBytes(c.bytes);
+    const AnimationProject project = projectOf(c.bytes);
     EXPECT_EQ(project.width, c.width);
     EXPECT_EQ(project.height, c.height);
     EXPECT_EQ(project.loops, c.loops);
@@ -185,7 +197,7 @@ TEST(ProjectKeepWarning, ALongListNamesTheFirstTenAndCountsTheRest) {
 TEST(ProjectReadingLimit, ThirtyOneRowsTakenAndTheRestCounted) {
     const std::pair<std::size_t, std::size_t> cases[] = {{1, 0}, {31, 0}, {32, 1}, {100, 69}};
     for (const auto& [rows, leftOut] : cases) {
-        const AnimationProject project = animationProjectFromBytes("1,2,3," + imageList(rows) + "," + imageList(rows));
+        const AnimationProject project = projectOf("1,2,3," + imageList(rows) + "," + imageList(rows));
         ASSERT_EQ(project.images.size(), std::min<std::size_t>(rows, 31)) << rows;
         EXPECT_EQ(project.rowsLeftOut, leftOut) << rows;
         EXPECT_EQ(project.images.back().imageFile, std::to_string(project.images.size() - 1) + ".gif");
@@ -193,18 +205,88 @@ TEST(ProjectReadingLimit, ThirtyOneRowsTakenAndTheRestCounted) {
     }
 }
 
-TEST(ProjectReadingLimit, AFieldOfAnotherKindIsKeptUpToTheBound) {
-    std::string bytes(3 * MaxProjectTextBytes, 'x');
-    bytes += ",2";
-    const AnimationProject project = animationProjectFromBytes(bytes);
-    EXPECT_EQ(project.width, std::string(MaxProjectTextBytes, 'x'));
-    EXPECT_EQ(project.height, "2");
+TEST(ProjectReadingLimit, TextsAndRecordsUpToTheBoundsReadAndLongerOnesAreNoProject) {
+    const std::string longest(MaxProjectTextBytes, 'x');
+    EXPECT_EQ(projectOf(longest + ",2").width, longest);
+    EXPECT_EQ(projectOf("1,2,3,a|" + longest + "|b").images.at(1).imageFile, longest);
 
-    // Cut inside a character: the broken character goes, the text stays UTF-8.
-    std::string wide(MaxProjectTextBytes - 1, 'y');
-    wide += "\xC3\xA9\xC3\xA9";
-    const AnimationProject cut = animationProjectFromBytes(wide);
-    EXPECT_EQ(cut.width, std::string(MaxProjectTextBytes - 1, 'y'));
+    // The longest record of 31 rows still reads, with the rows past them counted.
+    std::string column;
+    for (std::size_t i = 0; i < MaxProjectImages; ++i) column += (i ? "|" : "") + longest;
+    std::string record = "\xEF\xBB\xBF\"" + longest + "\",\"" + longest + "\",\"" + longest + "\"";
+    for (int i = 0; i < 5; ++i) record += ",\"" + column + "\"";
+    record += "\r\n";
+    EXPECT_EQ(record.size(), MaxProjectRecordBytes);
+    EXPECT_EQ(projectOf(record).images.size(), MaxProjectImages);
+    EXPECT_EQ(projectOf("1,2,3," + imageList(1000) + ",p").rowsLeftOut, 1000u - MaxProjectImages);
+
+    const std::string tooLong(MaxProjectTextBytes + 1, 'x');
+    const std::string noProject[] = {
+        tooLong + ",2",
+        "1,2,3,a|" + tooLong + "|b",
+        "1,2,3,a,p,s,t," + tooLong,                                       // a text the reader would not keep
+        std::string(3 * MaxProjectTextBytes, '\0'),                       // a sparse file's zeros
+        "1,2,3," + std::string(MaxProjectRecordBytes, '|'),               // rows without end
+        std::string(MaxProjectRecordBytes + 1, ' ') + "1,2,3,4,5,6,7,8",  // no field by the record's end
+    };
+    for (const std::string& bytes : noProject) {
+        const ProjectReadResult read = animationProjectFromBytes(bytes);
+        EXPECT_FALSE(read.project) << bytes.substr(0, 20);
+        EXPECT_EQ(read.failure, "not an animation project");
+    }
+}
+
+TEST(ProjectReadingEncoding, Utf16WithItsByteOrderMarkIsReadAsUtf16) {
+    const std::u16string text = u"\"300\",\"200\",\"0 - Infinite\",\"caf\u00e9.gif|\U0001F600.gif\",\"100|-1\"\r\n";
+    std::string little = "\xFF\xFE";
+    std::string big = "\xFE\xFF";
+    for (const char16_t unit : text) {
+        little += static_cast<char>(unit & 0xFF);
+        little += static_cast<char>(unit >> 8);
+        big += static_cast<char>(unit >> 8);
+        big += static_cast<char>(unit & 0xFF);
+    }
+    for (const std::string& bytes : {little, big}) {
+        const AnimationProject project = projectOf(bytes);
+        EXPECT_EQ(project.width, "300");
+        EXPECT_EQ(project.loops, "0 - Infinite");
+        EXPECT_EQ(project.images, (std::vector<AnimationImage>{{.imageFile = "caf\xC3\xA9.gif", .pause = "100"},
+                                                               {.imageFile = "\xF0\x9F\x98\x80.gif", .pause = "-1"}}));
+    }
+    // A lone surrogate and an odd last byte stand for what cannot be read.
+    EXPECT_EQ(projectOf(std::string("\xFF\xFE"
+                                    "a\0\x00\xD8"
+                                    "b\0c",
+                                    9))
+                  .width,
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
+    // UTF-32 is refused.
+    EXPECT_FALSE(animationProjectFromBytes(std::string("\xFF\xFE\0\0\"\0\0\0", 8)).project);
+}
+
+TEST_F(ProjectFileTest, OnlyARegularFileIsRead) {
+    const fs::path fifo = dir_ / "pipe.qla";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);  // opening it to read would wait for a writer
+    fs::create_symlink("/dev/zero", dir_ / "zero.qla");
+    const std::pair<fs::path, std::string> cases[] = {
+        {fifo, "Not a regular file (a FIFO)"},
+        {dir_ / "zero.qla", "Not a regular file (a character device)"},
+        {dir_, "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const ProjectReadResult read = readAnimationProjectFile(path);
+        EXPECT_FALSE(read.project) << path;
+        EXPECT_EQ(read.failure, reason);
+    }
+
+    // A large sparse file stops being read at the first text longer than any project's.
+    const fs::path sparse = dir_ / "sparse.qla";
+    writeFile(sparse, "");
+    fs::resize_file(sparse, std::uintmax_t{2} << 30);
+    const ProjectReadResult read = readAnimationProjectFile(sparse);
+    EXPECT_FALSE(read.project);
+    EXPECT_EQ(read.failure, "not an animation project");
 }
 
 TEST_F(ProjectFileTest, SaveThenOpenGivesTheRowsBack) {
@@ -277,7 +359,8 @@ TEST_F(ProjectFileTest, UnreadableFilesGiveTheReason) {
 }
 
 TEST_F(ProjectFileTest, FailedSaveGivesTheReasonAndKeepsTheOldFile) {
-    EXPECT_EQ(writeAnimationProject(dir_ / "no" / "such" / "dir.qla", twoImages()), "No such file or directory");
+    EXPECT_EQ(writeAnimationProject(dir_ / "no" / "such" / "dir.qla", twoImages())->reason,
+              "No such file or directory");
 
     // The target is a directory: the save fails and what was there stays.
     const fs::path target = dir_ / "taken.qla";
@@ -311,7 +394,7 @@ TEST_F(ProjectDialogTest, SaveAsUsesTheProjectFilterAndWritesTheChosenFile) {
     dialog.fileName = "/earlier/pick.qla";
     const fs::path file = dir_ / "saved.qla";
     desktop.dialogs.fileChoices = {file.string()};
-    EXPECT_EQ(saveAnimationAs(editor, desktop.dialogs, dialog, desktop.messages), SaveOutcome::Saved);
+    EXPECT_EQ(saveAnimationAs(editor, desktop.services(), dialog, "Caption"), SaveOutcome::Saved);
     ASSERT_EQ(desktop.dialogs.seen.size(), 1u);
     EXPECT_EQ(desktop.dialogs.seen[0].filter, "All Files (*.*)|*.*|Quillon Animation (*.qla)|*.qla");
     EXPECT_EQ(desktop.dialogs.seen[0].filterIndex, 2);
@@ -322,12 +405,12 @@ TEST_F(ProjectDialogTest, SaveAsUsesTheProjectFilterAndWritesTheChosenFile) {
 
 TEST_F(ProjectDialogTest, SaveAsCancelledIsSilentAndFailureIsReported) {
     desktop.dialogs.fileChoices = {std::nullopt};
-    EXPECT_EQ(saveAnimationAs(editor, desktop.dialogs, dialog, desktop.messages), SaveOutcome::Cancelled);
+    EXPECT_EQ(saveAnimationAs(editor, desktop.services(), dialog, "Caption"), SaveOutcome::Cancelled);
     EXPECT_TRUE(desktop.messages.shown.empty());
 
     const fs::path bad = dir_ / "missing" / "x.qla";
     desktop.dialogs.fileChoices = {bad.string()};
-    EXPECT_EQ(saveAnimationAs(editor, desktop.dialogs, dialog, desktop.messages), SaveOutcome::Failed);
+    EXPECT_EQ(saveAnimationAs(editor, desktop.services(), dialog, "Caption"), SaveOutcome::Failed);
     ASSERT_EQ(desktop.messages.shown.size(), 1u);
     EXPECT_EQ(desktop.messages.shown[0],
               "The animation could not be saved as \"" + bad.string() + "\": No such file or directory.");
@@ -336,13 +419,13 @@ TEST_F(ProjectDialogTest, SaveAsCancelledIsSilentAndFailureIsReported) {
 TEST_F(ProjectDialogTest, OpenCancelledOrUnreadableLeavesTheEditorAsItWas) {
     const AnimationSettings before = editor;
     desktop.dialogs.fileChoices = {std::nullopt};
-    EXPECT_FALSE(openAnimationProject(editor, desktop.dialogs, dialog, desktop.messages));
+    EXPECT_FALSE(openAnimationProject(editor, desktop.services(), dialog));
     EXPECT_EQ(editor, before);
     EXPECT_TRUE(desktop.messages.shown.empty());
 
     const fs::path missing = dir_ / "gone.qla";
     desktop.dialogs.fileChoices = {missing.string()};
-    EXPECT_FALSE(openAnimationProject(editor, desktop.dialogs, dialog, desktop.messages));
+    EXPECT_FALSE(openAnimationProject(editor, desktop.services(), dialog));
     EXPECT_EQ(editor, before);
     ASSERT_EQ(desktop.messages.shown.size(), 1u);
     EXPECT_EQ(desktop.messages.shown[0],
@@ -355,7 +438,7 @@ TEST_F(ProjectDialogTest, OpenReplacesRowsAndSizesAndKeepsTheColour) {
     const fs::path file = dir_ / "in.qla";
     writeFile(file, "\"50\",\"60\",\"weird loop\",\"x.gif\",\"-2\",\"\",\"\",\"\"\r\n");
     desktop.dialogs.fileChoices = {file.string()};
-    EXPECT_TRUE(openAnimationProject(editor, desktop.dialogs, dialog, desktop.messages));
+    EXPECT_TRUE(openAnimationProject(editor, desktop.services(), dialog));
     EXPECT_EQ(editor.width, "50");
     EXPECT_EQ(editor.height, "60");
     EXPECT_EQ(editor.loops, "weird loop");
@@ -368,11 +451,42 @@ TEST_F(ProjectDialogTest, OpenTellsHowManyRowsWereLeftOut) {
     const fs::path file = dir_ / "big.qla";
     writeFile(file, "1,2,3," + imageList(40));
     desktop.dialogs.fileChoices = {file.string()};
-    EXPECT_TRUE(openAnimationProject(editor, desktop.dialogs, dialog, desktop.messages));
+    EXPECT_TRUE(openAnimationProject(editor, desktop.services(), dialog));
     EXPECT_EQ(editor.images.size(), 31u);
     ASSERT_EQ(desktop.messages.shown.size(), 1u);
     EXPECT_EQ(desktop.messages.shown[0], "The animation file \"" + file.string() +
                                              "\" holds 40 images; only the first 31 were opened and 9 were left out.");
+}
+
+TEST_F(ProjectDialogTest, AReadOnlyFileIsReplacedOnlyWhenTheAuthorSaysYes) {
+    const fs::path file = dir_ / "kept.qla";
+    writeFile(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    const std::string question = "The file \"" + file.string() + "\" is read-only.\r\nDo you want to replace it?";
+    for (const Answer answer : {Answer::No, Answer::Cancel}) {
+        desktop.dialogs.fileChoices = {file.string()};
+        desktop.messages.answers = {answer};
+        EXPECT_EQ(saveAnimationAs(editor, desktop.services(), dialog, "Caption"), SaveOutcome::Cancelled);
+        EXPECT_EQ(readFile(file), "old");
+    }
+    desktop.dialogs.fileChoices = {file.string()};
+    desktop.messages.answers = {Answer::Yes};
+    EXPECT_EQ(saveAnimationAs(editor, desktop.services(), dialog, "Caption"), SaveOutcome::Saved);
+    EXPECT_EQ(readFile(file), animationProjectRecord(editor, joinAnimationColumns(editor.images)));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(desktop.messages.shown, std::vector<std::string>(3, question));
+    EXPECT_EQ(std::count(desktop.log.begin(), desktop.log.end(), "ask: Caption: " + question), 3) << desktop.log.back();
+}
+
+TEST_F(ProjectDialogTest, TheFileIsReadUnderTheBusyPointerAndAProblemShownAfterIt) {
+    desktop.dialogs.fileChoices = {"/dev/zero"};
+    EXPECT_FALSE(openAnimationProject(editor, desktop.services(), dialog));
+    ASSERT_EQ(desktop.messages.shown.size(), 1u);
+    EXPECT_EQ(desktop.messages.shown[0],
+              "The animation file \"/dev/zero\" could not be opened: Not a regular file (a character device).");
+    ASSERT_GE(desktop.log.size(), 3u);
+    EXPECT_THAT(std::vector<std::string>(desktop.log.end() - 3, desktop.log.end() - 1),
+                ElementsAre("pointer: hourglass", "pointer: normal"));
 }
 
 }  // namespace

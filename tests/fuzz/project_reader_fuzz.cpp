@@ -1,7 +1,9 @@
 // The animation project reader on any bytes, and the writer's record read back.
 //
-// Any bytes: at most MaxProjectImages rows and at least one, never more rows than the file's "|"
-// separators allow, every text valid UTF-8 and no longer than its bytes can decode to.
+// Any bytes: a project, or "not an animation project" only for bytes past the reader's bounds or a
+// UTF-32 text; a project has at most MaxProjectImages rows and at least one, never more rows than
+// the file's "|" separators allow, every text valid UTF-8, no longer than its bytes can decode to
+// nor than MaxProjectTextBytes.
 // The same bytes also make a project (texts without '"' or '|'), whose written record must read
 // back as the same width, height, loop text and rows, empty entries as their placeholders.
 #include <algorithm>
@@ -22,7 +24,15 @@ namespace {
 using namespace quillon;
 
 void checkRead(std::string_view bytes) {
-    const AnimationProject project = animationProjectFromBytes(bytes);
+    const ProjectReadResult read = animationProjectFromBytes(bytes);
+    if (!read.project) {
+        require(read.failure == NotAProjectReason, "bytes that are no project say so");
+        require(bytes.size() * 3 / 2 > MaxProjectTextBytes || bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
+                    bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)),
+                "only long bytes or UTF-32 are no project");
+        return;
+    }
+    const AnimationProject& project = *read.project;
     require(!project.images.empty(), "the reader gives at least one row");
     require(project.images.size() <= MaxProjectImages, "the reader gives at most 31 rows");
     const std::size_t separators = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '|'));
@@ -35,6 +45,7 @@ void checkRead(std::string_view bytes) {
     auto checkText = [&](const std::string& text) {
         require(isValidUtf8(text), "every text read is valid UTF-8");
         require(text.size() <= longest, "no text is longer than the file's bytes decode to");
+        require(text.size() <= 3 * MaxProjectTextBytes, "no text is longer than the reader keeps");
     };
     for (const std::string* text : {&project.width, &project.height, &project.loops}) checkText(*text);
     for (const AnimationImage& row : project.images)
@@ -69,7 +80,9 @@ void checkRoundTrip(std::string_view bytes) {
 
     const std::string record = animationProjectRecord(settings, joinAnimationColumns(settings.images));
     require(quillon::fuzz::onlyCrLf(record.substr(record.size() - 2)), "the record ends with CR LF");
-    const AnimationProject project = animationProjectFromBytes(record);
+    const ProjectReadResult read = animationProjectFromBytes(record);
+    require(read.project.has_value(), "a written record is a project");
+    const AnimationProject& project = *read.project;
     require(project.width == settings.width && project.height == settings.height && project.loops == settings.loops,
             "width, height and loop text read back");
     require(project.images.size() == rows && project.rowsLeftOut == 0, "every row reads back");

@@ -89,19 +89,7 @@ void AnimForm::setSettings(const AnimationSettings& settings) {
 
 bool AnimForm::saveAs(Services& services, std::string_view filter, bool separatorsTold) {
     if (const auto warning = projectKeepWarning(settings(), separatorsTold)) services.messages.show(*warning);
-    if (filter == AnimationProjectFilter)
-        return saveAnimationAs(settings(), services.dialogs, fileDialog, services.messages) == SaveOutcome::Saved;
-    // The same save under the other filter text.
-    fileDialog.filter = filter;
-    fileDialog.filterIndex = AnimationProjectFilterIndex;
-    fileDialog.fileName.clear();
-    if (!services.dialogs.showSave(fileDialog)) return false;
-    const std::string path = fileDialog.fileName;
-    if (auto failure = writeAnimationProject(path, settings())) {
-        services.messages.show(projectSaveFailureMessage(path, *failure));
-        return false;
-    }
-    return true;
+    return saveAnimationAs(settings(), services, fileDialog, AnimCaption, filter) == SaveOutcome::Saved;
 }
 
 bool AnimForm::offerSave(Services& services, std::string_view question, std::string_view filter) {
@@ -123,7 +111,7 @@ void AnimForm::fileNew(Services& services) {
 
 void AnimForm::fileOpen(Services& services) {
     AnimationSettings opened = settings();
-    if (!openAnimationProject(opened, services.dialogs, fileDialog, services.messages)) return;
+    if (!openAnimationProject(opened, services, fileDialog)) return;
     setSettings(opened);
 }
 

@@ -195,7 +195,7 @@ std::optional<std::string> openProject(const std::string& path, A& settings, std
 }
 
 std::optional<std::string> saveProject(const std::string& path, const A& settings) {
-    if (const auto failure = writeAnimationProject(path, settings)) return projectSaveUsageError(path, *failure);
+    if (const auto failure = writeAnimationProject(path, settings)) return projectSaveUsageError(path, failure->reason);
     return std::nullopt;
 }
 

@@ -7,6 +7,10 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/shell/safe_file.h"
 #include "core/text/text.h"
 
@@ -14,13 +18,14 @@ namespace quillon {
 
 namespace {
 
-constexpr std::size_t PlainFieldCount = 3;
+constexpr std::size_t PlainFieldCount = PlainProjectFields;
 constexpr std::size_t ColumnCount = 5;
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 // Finds the eight fields of a record in bytes fed piece by piece. Keeps fields 1 to 3 and the
-// first MaxProjectImages entries of fields 4 to 8, each up to MaxProjectTextBytes, and counts the
-// entries of field 4; so what it holds is bounded whatever the file is.
+// first MaxProjectImages entries of fields 4 to 8 and counts the entries of field 4; a text
+// longer than MaxProjectTextBytes, or a record longer than MaxProjectRecordBytes, marks the bytes
+// as no project. So what it holds and what it reads are bounded whatever the file is.
 class FieldReader {
 public:
     FieldReader() {
@@ -28,14 +33,19 @@ public:
     }
 
     bool done() const { return field_ == ProjectFieldCount; }
+    bool notAProject() const { return notAProject_; }
 
-    // False once the eighth field is read: nothing after it is needed.
+    // False once the eighth field is read, or the bytes are no project: nothing more is needed.
     bool feed(std::string_view bytes) {
         for (const char c : bytes) {
-            if (done()) return false;
+            if (done() || notAProject_) return false;
+            if (++bytes_ > MaxProjectRecordBytes) {
+                notAProject_ = true;
+                return false;
+            }
             step(c);
         }
-        return !done();
+        return !done() && !notAProject_;
     }
 
     // The end of the file ends the field under way; missing fields are empty.
@@ -96,6 +106,7 @@ private:
 
     void endField() {
         pendingSpaces_ = 0;  // trailing spaces of an unquoted field
+        length_ = 0;
         state_ = State::Start;
         ++field_;
         if (field_ >= PlainFieldCount && field_ < ProjectFieldCount) {
@@ -110,43 +121,32 @@ private:
     }
 
     void append(char c) {
-        if (field_ < PlainFieldCount) {
-            if (plain_[field_].size() < MaxProjectTextBytes) plain_[field_] += c;
-            return;
-        }
-        std::vector<std::string>& column = columns_[field_ - PlainFieldCount];
-        if (c == '|') {
+        if (field_ >= PlainFieldCount && c == '|') {
             ++entry_;
+            length_ = 0;
             if (field_ == PlainFieldCount) ++imageEntries_;
-            if (entry_ < MaxProjectImages) column.emplace_back();
+            if (entry_ < MaxProjectImages) columns_[field_ - PlainFieldCount].emplace_back();
             return;
         }
-        if (entry_ < MaxProjectImages && column.back().size() < MaxProjectTextBytes) column.back() += c;
+        if (++length_ > MaxProjectTextBytes) {
+            notAProject_ = true;
+            return;
+        }
+        if (field_ < PlainFieldCount) plain_[field_] += c;
+        else if (entry_ < MaxProjectImages) columns_[field_ - PlainFieldCount].back() += c;
     }
 
     State state_ = State::Start;
     std::size_t field_ = 0;
     std::size_t pendingSpaces_ = 0;
     std::size_t entry_ = 0;
+    std::size_t length_ = 0;  // of the text under way
+    std::size_t bytes_ = 0;
+    bool notAProject_ = false;
     std::array<std::string, PlainFieldCount> plain_;
     std::array<std::vector<std::string>, ColumnCount> columns_;
     std::size_t imageEntries_ = 0;
 };
-
-// A text cut at the length bound may end inside a character; that part is dropped.
-void dropCutCharacter(std::string& text) {
-    if (text.size() < MaxProjectTextBytes) return;
-    std::size_t back = 0;
-    while (back < 4 && back < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[text.size() - 1 - back]);
-        if ((byte & 0xC0u) != 0x80u) {
-            const std::size_t length = byte < 0x80u ? 1 : byte >= 0xF0u ? 4 : byte >= 0xE0u ? 3 : byte >= 0xC0u ? 2 : 1;
-            if (length > back + 1) text.resize(text.size() - 1 - back);
-            return;
-        }
-        ++back;
-    }
-}
 
 AnimationProject projectFrom(FieldReader& reader) {
     reader.finish();
@@ -157,7 +157,6 @@ AnimationProject projectFrom(FieldReader& reader) {
     for (std::string& text : plain) texts.push_back(&text);
     for (auto& column : columns)
         for (std::string& entry : column) texts.push_back(&entry);
-    for (std::string* text : texts) dropCutCharacter(*text);
     // Files made on Windows hold their code page's bytes: one text that is not UTF-8 marks the file.
     const bool utf8 =
         std::all_of(texts.begin(), texts.end(), [](const std::string* text) { return isValidUtf8(*text); });
@@ -186,12 +185,136 @@ AnimationProject projectFrom(FieldReader& reader) {
     return project;
 }
 
-std::string_view withoutBom(std::string_view bytes) {
-    if (bytes.starts_with(Utf8Bom)) bytes.remove_prefix(Utf8Bom.size());
-    return bytes;
+// How the file's text is encoded, from its first bytes (a whole file, or a first piece of at
+// least four bytes).
+enum class Encoding { Bytes, Utf16LittleEndian, Utf16BigEndian, Utf32 };
+
+Encoding encodingOf(std::string_view& start) {
+    if (start.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
+        start.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        return Encoding::Utf32;
+    if (start.starts_with(Utf8Bom)) start.remove_prefix(Utf8Bom.size());
+    else if (start.starts_with("\xFF\xFE")) return start.remove_prefix(2), Encoding::Utf16LittleEndian;
+    else if (start.starts_with("\xFE\xFF")) return start.remove_prefix(2), Encoding::Utf16BigEndian;
+    return Encoding::Bytes;
 }
 
-std::string reasonOf(int error) { return std::generic_category().message(error); }
+// UTF-16 to UTF-8, piece by piece: a unit or a surrogate pair cut between pieces waits for the
+// rest; a lone surrogate becomes U+FFFD.
+class Utf16Decoder {
+public:
+    explicit Utf16Decoder(bool bigEndian) : bigEndian_(bigEndian) {}
+
+    std::string_view decode(std::string_view bytes) {
+        out_.clear();
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (!haveByte_) {
+                first_ = byte;
+                haveByte_ = true;
+                continue;
+            }
+            haveByte_ = false;
+            const char32_t unit = bigEndian_ ? (first_ << 8 | byte) : (byte << 8 | first_);
+            take(unit);
+        }
+        return out_;
+    }
+
+    // What an odd last byte or a high surrogate at the end leaves.
+    std::string_view finish() {
+        out_.clear();
+        if (high_ || haveByte_) appendUtf8(out_, 0xFFFD);
+        high_ = 0;
+        haveByte_ = false;
+        return out_;
+    }
+
+private:
+    void take(char32_t unit) {
+        if (high_) {
+            const char32_t high = high_;
+            high_ = 0;
+            if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                appendUtf8(out_, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+                return;
+            }
+            appendUtf8(out_, 0xFFFD);
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF) high_ = unit;
+        else if (unit >= 0xDC00 && unit <= 0xDFFF) appendUtf8(out_, 0xFFFD);
+        else appendUtf8(out_, unit);
+    }
+
+    static void appendUtf8(std::string& out, char32_t code) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    bool bigEndian_;
+    bool haveByte_ = false;
+    unsigned first_ = 0;
+    char32_t high_ = 0;
+    std::string out_;
+};
+
+// Feeds a file's pieces to the field reader in the file's encoding.
+class ProjectReading {
+public:
+    // False once nothing more is needed.
+    bool feed(std::string_view piece) {
+        if (first_) {
+            first_ = false;
+            encoding_ = encodingOf(piece);
+            if (encoding_ == Encoding::Utf32) return false;
+            if (encoding_ != Encoding::Bytes) utf16_.emplace(encoding_ == Encoding::Utf16BigEndian);
+        }
+        return reader_.feed(utf16_ ? utf16_->decode(piece) : piece);
+    }
+
+    ProjectReadResult finish() {
+        if (utf16_) reader_.feed(utf16_->finish());
+        if (encoding_ == Encoding::Utf32 || reader_.notAProject())
+            return {std::nullopt, std::string(NotAProjectReason)};
+        return {projectFrom(reader_), {}};
+    }
+
+private:
+    FieldReader reader_;
+    bool first_ = true;
+    Encoding encoding_ = Encoding::Bytes;
+    std::optional<Utf16Decoder> utf16_;
+};
+
+std::string reasonOf(int error) { return std::generic_category().message(error ? error : EIO); }
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() { ::close(fd); }
+};
+
+std::string notRegularReason(mode_t mode) {
+    if (S_ISDIR(mode)) return reasonOf(EISDIR);
+    const char* kind = S_ISCHR(mode)    ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "not a plain file";
+    return std::string("Not a regular file (") + kind + ")";
+}
 
 }  // namespace
 
@@ -214,46 +337,49 @@ std::string animationProjectRecord(const AnimationSettings& settings, const Anim
     return record;
 }
 
-std::optional<std::string> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
-                                                 const AnimationColumns& columns) {
-    if (auto failure = saveFile(path, animationProjectRecord(settings, columns))) return std::move(failure->reason);
-    return std::nullopt;
+std::optional<SaveError> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
+                                               const AnimationColumns& columns, const SaveOptions& options) {
+    return saveFile(path, animationProjectRecord(settings, columns), options);
 }
 
-std::optional<std::string> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings) {
-    return writeAnimationProject(path, settings, joinAnimationColumns(settings.images));
+std::optional<SaveError> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
+                                               const SaveOptions& options) {
+    return writeAnimationProject(path, settings, joinAnimationColumns(settings.images), options);
 }
 
-AnimationProject animationProjectFromBytes(std::string_view bytes) {
-    FieldReader reader;
-    reader.feed(withoutBom(bytes));
-    return projectFrom(reader);
+ProjectReadResult animationProjectFromBytes(std::string_view bytes) {
+    ProjectReading reading;
+    reading.feed(bytes);
+    return reading.finish();
 }
 
 ProjectReadResult readAnimationProjectFile(const std::filesystem::path& path) {
-    ProjectReadResult result;
-    errno = 0;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        result.failure = reasonOf(errno ? errno : EIO);
-        return result;
-    }
-    FieldReader reader;
+    // Only a regular file is opened: a FIFO would wait for a writer, and a device never ends.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return {std::nullopt, reasonOf(errno)};
+    if (!S_ISREG(status.st_mode)) return {std::nullopt, notRegularReason(status.st_mode)};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {std::nullopt, reasonOf(errno)};
+    const Descriptor closing{fd};
+    // The name may have been given to something else since it was looked at.
+    if (::fstat(fd, &status) != 0) return {std::nullopt, reasonOf(errno)};
+    if (!S_ISREG(status.st_mode)) return {std::nullopt, notRegularReason(status.st_mode)};
+
+    ProjectReading reading;
     std::string buffer(64 * 1024, '\0');
-    bool first = true;
     for (;;) {
-        const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get());
-        if (count < buffer.size() && std::ferror(file.get())) {
-            result.failure = reasonOf(errno ? errno : EIO);
-            return result;
+        // A whole piece, so that the first one holds any byte order mark.
+        std::size_t count = 0;
+        while (count < buffer.size()) {
+            const ssize_t got = ::read(fd, buffer.data() + count, buffer.size() - count);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return {std::nullopt, reasonOf(errno)};
+            if (got == 0) break;
+            count += static_cast<std::size_t>(got);
         }
-        std::string_view piece(buffer.data(), count);
-        if (first) piece = withoutBom(piece);
-        first = false;
-        if (!reader.feed(piece) || count < buffer.size()) break;
+        if (!reading.feed(std::string_view(buffer.data(), count)) || count < buffer.size()) break;
     }
-    result.project = projectFrom(reader);
-    return result;
+    return reading.finish();
 }
 
 void applyAnimationProject(const AnimationProject& project, AnimationSettings& settings) {
@@ -269,6 +395,10 @@ std::string projectOpenFailureMessage(std::string_view path, std::string_view re
 
 std::string projectSaveFailureMessage(std::string_view path, std::string_view reason) {
     return "The animation could not be saved as \"" + std::string(path) + "\": " + std::string(reason) + ".";
+}
+
+std::string projectReplaceReadOnlyQuestion(std::string_view path) {
+    return "The file \"" + std::string(path) + "\" is read-only.\r\nDo you want to replace it?";
 }
 
 std::string projectRowsLeftOutMessage(std::string_view path, std::size_t rowsLeftOut) {
@@ -324,33 +454,45 @@ std::optional<std::string> projectKeepWarning(const AnimationSettings& settings,
     if (places.empty()) return std::nullopt;
     return placesMessage("These texts will not open again as they are saved:", places,
                          "A double quote ends its field and \"|\" separates the entries of a list, so the rows "
-                         "after it come back split or on the wrong row; a longer text is cut when the project is "
-                         "opened. The project is saved as the texts stand.");
+                         "after it come back split or on the wrong row; a longer text keeps the file from opening "
+                         "(\"not an animation project\"). The project is saved as the texts stand.");
 }
 
-SaveOutcome saveAnimationAs(const AnimationSettings& settings, DialogService& dialogs, DialogObject& dialog,
-                            MessageBox& messages) {
+SaveOutcome saveAnimationAs(const AnimationSettings& settings, const Services& services, DialogObject& dialog,
+                            std::string_view caption, std::string_view filter) {
     prepareProjectDialog(dialog);
-    if (!dialogs.showSave(dialog)) return SaveOutcome::Cancelled;
-    if (const auto failure = writeAnimationProject(dialog.fileName, settings)) {
-        messages.show(projectSaveFailureMessage(dialog.fileName, *failure));
+    dialog.filter = std::string(filter);
+    if (!services.dialogs.showSave(dialog)) return SaveOutcome::Cancelled;
+    const std::string path = dialog.fileName;
+    const AnimationColumns columns = joinAnimationColumns(settings.images);
+    auto failure = writeAnimationProject(path, settings, columns);
+    if (failure && failure->kind == SaveError::Kind::ReadOnly) {
+        if (services.messages.ask(caption, projectReplaceReadOnlyQuestion(path)) != Answer::Yes)
+            return SaveOutcome::Cancelled;
+        failure = writeAnimationProject(path, settings, columns, {.replaceReadOnly = true});
+    }
+    if (failure) {
+        services.messages.show(projectSaveFailureMessage(path, failure->reason));
         return SaveOutcome::Failed;
     }
     return SaveOutcome::Saved;
 }
 
-bool openAnimationProject(AnimationSettings& settings, DialogService& dialogs, DialogObject& dialog,
-                          MessageBox& messages) {
+bool openAnimationProject(AnimationSettings& settings, const Services& services, DialogObject& dialog) {
     prepareProjectDialog(dialog);
-    if (!dialogs.showOpen(dialog)) return false;
-    const ProjectReadResult read = readAnimationProjectFile(dialog.fileName);
+    if (!services.dialogs.showOpen(dialog)) return false;
+    ProjectReadResult read;
+    {
+        const HourglassScope busy(services.pointer);
+        read = readAnimationProjectFile(dialog.fileName);
+    }
     if (!read.project) {
-        messages.show(projectOpenFailureMessage(dialog.fileName, read.failure));
+        services.messages.show(projectOpenFailureMessage(dialog.fileName, read.failure));
         return false;
     }
     applyAnimationProject(*read.project, settings);
     if (read.project->rowsLeftOut > 0)
-        messages.show(projectRowsLeftOutMessage(dialog.fileName, read.project->rowsLeftOut));
+        services.messages.show(projectRowsLeftOutMessage(dialog.fileName, read.project->rowsLeftOut));
     return true;
 }
 

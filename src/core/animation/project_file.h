@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/animation/animation.h"
+#include "core/shell/safe_file.h"
 #include "core/shell/services.h"
 
 namespace quillon {
@@ -17,6 +18,7 @@ namespace quillon {
 // The reader takes at most this many rows; the writer has no limit.
 inline constexpr std::size_t MaxProjectImages = 31;
 inline constexpr std::size_t ProjectFieldCount = 8;
+inline constexpr std::size_t PlainProjectFields = 3;  // width, height, loop text
 
 // The filter of every project file dialog; the second entry is preselected.
 inline constexpr std::string_view AnimationProjectFilter = "All Files (*.*)|*.*|Quillon Animation (*.qla)|*.qla";
@@ -26,12 +28,13 @@ inline constexpr int AnimationProjectFilterIndex = 2;
 // CR LF. Nothing is escaped or trimmed.
 std::string animationProjectRecord(const AnimationSettings& settings, const AnimationColumns& columns);
 
-// Writes the record through a safe save: on failure the reason ("Permission denied") and any
-// earlier file of that name stays whole.
-std::optional<std::string> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
-                                                 const AnimationColumns& columns);
+// Writes the record through a safe save: on failure why (a read-only file is refused unless the
+// options allow it) and any earlier file of that name stays whole.
+std::optional<SaveError> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
+                                               const AnimationColumns& columns, const SaveOptions& options = {});
 // The same, joining the settings' rows first.
-std::optional<std::string> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings);
+std::optional<SaveError> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
+                                               const SaveOptions& options = {});
 
 // What a project file gives the editor.
 struct AnimationProject {
@@ -49,19 +52,31 @@ struct AnimationProject {
 // end without its outer spaces; a line end also ends a field and reading goes on in the next
 // line; fields missing at the end of the file are empty. Reading stops after the eighth field.
 // Fields 4 to 8 are split at every "|"; field 4 gives the number of rows, shorter columns are
-// padded with empty entries, surplus entries are ignored. Texts are kept up to
-// MaxProjectTextBytes each (a file of another kind can hold anything).
+// padded with empty entries, surplus entries are ignored.
+//
+// A text (a field, or an entry of fields 4 to 8) is at most MaxProjectTextBytes long, and the
+// record at most MaxProjectRecordBytes: what holds a longer text, or has not ended its eighth
+// field by then, is no project, and reading stops there.
 inline constexpr std::size_t MaxProjectTextBytes = 32 * 1024;
+// The longest record of 31 rows: a byte order mark, eight quoted texts of the longest length, the
+// bars between 31 entries in each of the five columns, the commas and the line end.
+inline constexpr std::size_t MaxProjectRecordBytes =
+    3 + (PlainProjectFields + 5 * MaxProjectImages) * MaxProjectTextBytes + ProjectFieldCount * 2 + 5 * 30 + 7 + 2;
 
-// The project held in bytes, decoded (valid UTF-8 as it is, anything else as Windows-1252).
-AnimationProject animationProjectFromBytes(std::string_view bytes);
-
+// What reading gives: the project, or the reason there is none ("No such file or directory",
+// NotAProjectReason).
 struct ProjectReadResult {
     std::optional<AnimationProject> project;
-    std::string failure;  // the reason when the file could not be read ("No such file or directory")
+    std::string failure;
 };
+inline constexpr std::string_view NotAProjectReason = "not an animation project";
 
-// Reads a project file in pieces, stopping once the record is read.
+// The project held in bytes. A UTF-16 text (with its byte order mark) is read as such; otherwise
+// valid UTF-8 is taken as it is and anything else as Windows-1252.
+ProjectReadResult animationProjectFromBytes(std::string_view bytes);
+
+// Reads a project file in pieces, stopping once the record is read or the bytes are plainly not a
+// project. Only a regular file is read (a device, a FIFO or a folder is refused unread).
 ProjectReadResult readAnimationProjectFile(const std::filesystem::path& path);
 
 // Puts what a project gives into the editor's settings: width, height, loop text and the rows
@@ -71,6 +86,8 @@ void applyAnimationProject(const AnimationProject& project, AnimationSettings& s
 // Messages for the author, each naming the file.
 std::string projectOpenFailureMessage(std::string_view path, std::string_view reason);
 std::string projectSaveFailureMessage(std::string_view path, std::string_view reason);
+// Asked (with the asking window's caption) before a read-only file is replaced.
+std::string projectReplaceReadOnlyQuestion(std::string_view path);
 std::string projectRowsLeftOutMessage(std::string_view path, std::size_t rowsLeftOut);
 
 // For quillon-gen: a one-line usage error naming the file.
@@ -86,17 +103,18 @@ std::optional<std::string> projectKeepWarning(const AnimationSettings& settings,
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
-// Shows the save dialog (empty file name, the project filter, its second entry preselected) and
-// writes the project to the chosen path. A cancelled dialog stays silent; a failed write shows a
-// message naming the file and the reason. Callers treat Failed as they treat Cancelled.
-SaveOutcome saveAnimationAs(const AnimationSettings& settings, DialogService& dialogs, DialogObject& dialog,
-                            MessageBox& messages);
+// Shows the save dialog (empty file name, the filter, its second entry preselected) and writes the
+// project to the chosen path. A cancelled dialog stays silent; a read-only file is replaced only
+// when the author answers Yes to the question (titled with `caption`), and any other answer counts
+// as a cancel; a failed write shows a message naming the file and the reason. Callers treat Failed
+// as they treat Cancelled.
+SaveOutcome saveAnimationAs(const AnimationSettings& settings, const Services& services, DialogObject& dialog,
+                            std::string_view caption, std::string_view filter = AnimationProjectFilter);
 
-// File Open without the window: shows the open dialog, reads the chosen file and puts it into
-// the settings. A cancelled dialog changes nothing; a file that cannot be read shows a message
-// and changes nothing; more rows than MaxProjectImages are taken up to the limit and the author is
-// told how many were left out. True when the settings took the project.
-bool openAnimationProject(AnimationSettings& settings, DialogService& dialogs, DialogObject& dialog,
-                          MessageBox& messages);
+// File Open without the window: shows the open dialog, reads the chosen file (with the busy
+// pointer) and puts it into the settings. A cancelled dialog changes nothing; a file that cannot
+// be read shows a message and changes nothing; more rows than MaxProjectImages are taken up to the
+// limit and the author is told how many were left out. True when the settings took the project.
+bool openAnimationProject(AnimationSettings& settings, const Services& services, DialogObject& dialog);
 
 }  // namespace quillon
