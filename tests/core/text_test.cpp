@@ -93,6 +93,18 @@ TEST(Text, QuotedNamesStayOnOneLine) {
     EXPECT_EQ(quotedName("plain"), "'plain'");
     EXPECT_EQ(quotedName(std::string("a\nb\r\t\x01\x7F\\'", 9)), "'a\\nb\\r\\t\\x01\\x7F\\\\\\''");
     EXPECT_EQ(quotedName(std::string("nul\0x", 5)), "'nul\\x00x'");
+    // C1 controls (NEL, CSI) are escaped too; other letters beyond ASCII stay.
+    EXPECT_EQ(quotedName("a\xC2\x85"
+                         "b\xC2\x9B"
+                         "c\xC2\xA0\xC3\xA9"),
+              "'a\\u0085b\\u009Bc\xC2\xA0\xC3\xA9'");
+    // A long name is cut at a letter's start to a readable length.
+    std::string letters;
+    for (int i = 0; i < 1000; ++i) letters += "\xC3\xA9";
+    const std::string cut = quotedName(letters);
+    EXPECT_EQ(cut, "'" + letters.substr(0, 2 * MaxQuotedNameCharacters) + "...'");
+    EXPECT_EQ(quotedName(std::string(MaxQuotedNameCharacters, 'k')),
+              "'" + std::string(MaxQuotedNameCharacters, 'k') + "'");
 }
 
 TEST(Text, CharacterCutsNeverSplitALetter) {

@@ -89,6 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto byte = static_cast<unsigned char>(c);
         require(byte >= 0x20 && byte != 0x7F, "a quoted name holds no control byte");
     }
+    for (std::size_t at = 0; at + 1 < quoted.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(quoted[at]);
+        const auto next = static_cast<unsigned char>(quoted[at + 1]);
+        require(!(lead == 0xC2 && next >= 0x80 && next <= 0x9F), "a quoted name holds no C1 control");
+    }
 
     if (valid) {
         require(isValidUtf8(lowerCase(bytes)), "lowerCase keeps UTF-8 valid");

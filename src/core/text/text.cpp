@@ -293,8 +293,14 @@ void makeCrlfLineBreaks(std::string& text) {
 std::string quotedName(std::string_view name) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string quoted = "'";
-    for (const char c : name) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const char c = name[at];
         const auto value = static_cast<unsigned char>(c);
+        if ((value & 0xC0u) != 0x80u && characters++ == MaxQuotedNameCharacters) {
+            quoted += "...";
+            break;
+        }
         switch (c) {
         case '\n': quoted += "\\n"; break;
         case '\r': quoted += "\\r"; break;
@@ -306,6 +312,13 @@ std::string quotedName(std::string_view name) {
                 quoted += "\\x";
                 quoted += Hex[value >> 4];
                 quoted += Hex[value & 0xF];
+            } else if (value == 0xC2 && at + 1 < name.size() && static_cast<unsigned char>(name[at + 1]) >= 0x80 &&
+                       static_cast<unsigned char>(name[at + 1]) <= 0x9F) {
+                // C1 controls (U+0080 to U+009F) move or clear a terminal line as C0 ones do.
+                const auto code = static_cast<unsigned char>(name[++at]);
+                quoted += "\\u00";
+                quoted += Hex[code >> 4];
+                quoted += Hex[code & 0xF];
             } else {
                 quoted += c;
             }

@@ -37,7 +37,10 @@ std::string crlfLineBreaks(std::string_view text);
 void makeCrlfLineBreaks(std::string& text);
 
 // A name quoted for a one-line message: 'name', with control characters, a backslash and a
-// quote written as escapes (\n, \r, \t, \\, \', \xHH), so the message never spans lines.
+// quote written as escapes (\n, \r, \t, \\, \', \xHH, and \u00HH for the C1 controls U+0080 to
+// U+009F), so the message never spans lines. A name longer than MaxQuotedNameCharacters
+// characters is cut there and ends in "...".
+inline constexpr std::size_t MaxQuotedNameCharacters = 100;
 std::string quotedName(std::string_view name);
 
 // A colour as the packed 24-bit number of the colour dialogs (red in the lowest byte) and as its
