@@ -3,6 +3,8 @@
 #include <simdjson.h>
 
 #include <cstring>
+#include <new>
+#include <unordered_map>
 
 #include "core/text/text.h"
 
@@ -205,6 +207,9 @@ bool unescapeInto(std::string_view inner, std::string& into) {
     }
 }
 
+// Objects up to this many keys find a repeated key by looking through them.
+constexpr std::size_t LinearKeySearch = 16;
+
 class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
@@ -221,11 +226,31 @@ public:
             into.type = SettingsValue::Type::Object;
             od::object object;
             if (auto error = json.get_object().get(object)) return fail(json, error);
+            // Where each key stands, once the object has too many keys to look through.
+            std::unordered_map<std::string, std::size_t> places;
             for (auto field : object) {
                 std::string_view key;
                 if (auto error = field.unescaped_key().get(key)) return fail(json, error);
-                into.members.emplace_back(std::string(key), SettingsValue{});
-                if (!read(field.value(), into.members.back().second, depth + 1)) return false;
+                // A repeated key keeps one place (its first) and its last value, so that repeating
+                // keys never grows the settings.
+                std::size_t place = into.members.size();
+                if (places.empty()) {
+                    for (std::size_t i = 0; i < into.members.size(); ++i)
+                        if (into.members[i].first == key) place = i;
+                } else if (const auto found = places.find(std::string(key)); found != places.end()) {
+                    place = found->second;
+                }
+                if (place == into.members.size()) {
+                    if (place == MaxListEntries)
+                        return fail(json, "more than " + std::to_string(MaxListEntries) + " fields in one object");
+                    into.members.emplace_back(std::string(key), SettingsValue{});
+                    if (!places.empty()) places.emplace(key, place);
+                    else if (into.members.size() == LinearKeySearch)
+                        for (std::size_t i = 0; i < into.members.size(); ++i) places.emplace(into.members[i].first, i);
+                } else {
+                    into.members[place].second = SettingsValue{};
+                }
+                if (!read(field.value(), into.members[place].second, depth + 1)) return false;
             }
             return true;
         }
@@ -236,6 +261,8 @@ public:
             for (auto item : array) {
                 od::value value;
                 if (auto error = item.get(value)) return fail(json, error);
+                if (into.items.size() == MaxListEntries)
+                    return fail(value, "more than " + std::to_string(MaxListEntries) + " entries in one list");
                 into.items.emplace_back();
                 if (!read(value, into.items.back(), depth + 1)) return false;
             }
@@ -319,12 +346,24 @@ std::variant<SettingsValue, std::string> parseSettings(std::string_view text) {
     od::document document;
     const simdjson::padded_string_view padded(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING);
     if (auto error = parser.iterate(padded).get(document)) {
+        if (error == simdjson::MEMALLOC) throw std::bad_alloc();
         if (error == simdjson::UTF8_ERROR) return position(text, firstInvalidUtf8(text)) + ": not valid UTF-8";
         if (error == simdjson::EMPTY) return std::string("no JSON value (the input is empty)");
         return locatedFault(text, error);
     }
     Reader reader(text);
     SettingsValue settings;
+    // Anything but an object is refused by its type alone, whatever follows it.
+    od::json_type type;
+    if (auto error = document.type().get(type)) return locatedFault(text, error);
+    if (type != od::json_type::object) {
+        settings.type = type == od::json_type::array     ? SettingsValue::Type::Array
+                        : type == od::json_type::string  ? SettingsValue::Type::String
+                        : type == od::json_type::number  ? SettingsValue::Type::Number
+                        : type == od::json_type::boolean ? SettingsValue::Type::Boolean
+                                                         : SettingsValue::Type::Null;
+        return settings;
+    }
     if (!reader.read(document, settings, 1)) return reader.problem();
     // Past the settings' closing brace the document has no further structural character.
     if (const char* after = nullptr; !document.current_location().get(after) && after)

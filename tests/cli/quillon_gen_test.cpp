@@ -9,6 +9,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "cli/settings_json.h"
+#include "core/text/text.h"
 #include "fakes/temp_files.h"
 
 #include "core/applets/swirly.h"
@@ -173,7 +175,7 @@ TEST(QuillonGen, ListAndHelp) {
 
 // Whatever bytes the input holds, a usage error is one line that names the problem.
 TEST(QuillonGen, HostileInputGivesOneLineUsageErrors) {
-    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     const std::string deepField = "{\"text\":" + std::string(40, '[') + std::string(40, ']') + "}";
     const std::pair<std::string, std::string> cases[] = {
         {R"({"a\nb":"x"})", "unknown field 'a\\nb'"},
@@ -257,6 +259,88 @@ TEST(QuillonGen, LargeTextPassesThroughWhole) {
     const GenRun run = gen({"swirly", "-", "--quiet"}, R"({"width":"1","height":"2","text":")" + text + "\"}");
     ASSERT_EQ(run.status, 0);
     EXPECT_NE(run.out.find(text), std::string::npos);
+}
+
+TEST(QuillonGen, TheSettingsMustBeAnObjectWhateverFollows) {
+    for (const std::string input : {"5", "\"x\"", "null", "true", "[1, 2]", "5 6", "nul"}) {
+        const GenRun run = gen({"swirly", "-"}, input);
+        EXPECT_EQ(run.status, 2) << input;
+        EXPECT_EQ(run.err, "quillon-gen: the settings in standard input must be a JSON object\n") << input;
+    }
+}
+
+TEST(QuillonGen, AUtf8ByteOrderMarkIsAccepted) {
+    const GenRun run =
+        gen({"swirly", "-", "--quiet"}, "\xEF\xBB\xBF{\"text\":\"Hi\",\"width\":\"1\",\"height\":\"2\"}");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, gen({"swirly", "-", "--quiet"}, R"({"text":"Hi","width":"1","height":"2"})").out);
+}
+
+TEST(QuillonGen, ASettingsFileThatCannotBeOpenedGivesTheReason) {
+    testing::TempDirectory directory;
+    std::filesystem::create_symlink("loop.json", directory / "loop.json");
+    const std::pair<std::string, std::string> cases[] = {
+        {(directory / "gone.json").string(), "cannot be opened: No such file or directory"},
+        {(directory / "loop.json").string(), "cannot be opened: Too many levels of symbolic links"},
+        {"/dev/zero", "is not JSON text: a NUL byte at line 1, column 1"},
+    };
+    for (const auto& [file, reason] : cases) {
+        const GenRun run = gen({"swirly", file});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "quillon-gen: settings file " + quotedName(file) + " " + reason + "\n");
+    }
+    const GenRun nul = gen({"swirly", "-"}, std::string("{\"text\":\n \"a\0", 13));
+    EXPECT_EQ(nul.err, "quillon-gen: standard input is not JSON text: a NUL byte at line 2, column 4\n");
+}
+
+TEST(QuillonGen, EchoedNamesAreCutAndEscaped) {
+    const std::string key(50'000, 'k');
+    GenRun run = gen({"swirly", "-"}, "{\"" + key + "\":1}");
+    EXPECT_EQ(run.err,
+              "quillon-gen: standard input: unknown field '" + std::string(MaxQuotedNameCharacters, 'k') + "...'\n");
+    run = gen({"swirly", "-"},
+              "{\"a\xC2\x9B"
+              "2J\":1}");
+    EXPECT_EQ(run.err, "quillon-gen: standard input: unknown field 'a\\u009B2J'\n");
+}
+
+TEST(QuillonGen, SaveToStandardOutputIsAUsageError) {
+    const GenRun run = gen({"animation", "-", "--save", "-"}, R"({"width":"1","height":"1","images":["a.gif"]})");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "quillon-gen: --save needs a file name: standard output holds the code ('./-' names a file '-')\n");
+    EXPECT_NE(gen({"--help"}).out.find("'--save -' is a usage error"), std::string::npos);
+}
+
+TEST(QuillonGen, ListsLongerThanAnyAuthorsAreRefusedWhileRead) {
+    std::string rows = "{\"images\":[";
+    for (std::size_t i = 0; i <= MaxListEntries; ++i) rows += "[],";
+    rows.back() = ']';
+    rows += '}';
+    GenRun run = gen({"animation", "-"}, rows);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("more than 1000000 entries in one list"), std::string::npos) << run.err;
+    EXPECT_NE(gen({"--list"}).out.find("at most 1000000 entries"), std::string::npos);
+}
+
+TEST(QuillonGen, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    for (int round = 0; round < 3; ++round) text += "\"k3\":\"again " + std::to_string(round) + "\",";
+    text += "\"k0\":true}";
+    text.append(settingsPadding(), ' ');
+    const auto parsed = parseSettings(std::string_view(text).substr(0, text.size() - settingsPadding()));
+    const auto* settings = std::get_if<SettingsValue>(&parsed);
+    ASSERT_TRUE(settings);
+    ASSERT_EQ(settings->members.size(), 40u);
+    EXPECT_EQ(settings->members[3].first, "k3");
+    EXPECT_EQ(settings->members[3].second.text, "again 2");
+    EXPECT_EQ(settings->members[0].second.type, SettingsValue::Type::Boolean);
+
+    const GenRun run = gen({"swirly", "-", "--quiet"}, R"({"text":"a","width":"1","height":"2","text":"b"})");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"b\""), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// quillon-gen as a program of its own: what only a separate process shows (signals, memory limits).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "fakes/temp_files.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program built beside the test programs.
+fs::path program() {
+    for (fs::path folder = fs::read_symlink("/proc/self/exe").parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
+        if (fs::exists(folder / "quillon-gen")) return folder / "quillon-gen";
+        if (folder == folder.root_path()) break;
+    }
+    return {};
+}
+
+struct Outcome {
+    int status = -1;  // the exit status, or 128 + the signal that ended it
+    std::string err;
+};
+
+struct Launch {
+    std::vector<std::string> arguments;
+    fs::path input;           // standard input
+    bool readerGone = false;  // standard output is a pipe whose reader has gone
+    rlim_t addressSpace = 0;  // a memory limit, when not 0
+};
+
+Outcome runProgram(const testing::TempDirectory& directory, const Launch& launch) {
+    const fs::path errors = directory / "stderr.txt";
+    int pipeEnds[2] = {-1, -1};
+    if (launch.readerGone) {
+        EXPECT_EQ(::pipe(pipeEnds), 0);
+        ::close(pipeEnds[0]);
+    }
+    const std::string path = program().string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int in = ::open(launch.input.c_str(), O_RDONLY);
+        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int out = launch.readerGone ? pipeEnds[1] : ::open("/dev/null", O_WRONLY);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        if (launch.addressSpace) {
+            const rlimit limit{launch.addressSpace, launch.addressSpace};
+            ::setrlimit(RLIMIT_AS, &limit);
+        }
+        std::vector<char*> argv{const_cast<char*>(path.c_str())};
+        for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(path.c_str(), argv.data());
+        ::_exit(127);
+    }
+    if (launch.readerGone) ::close(pipeEnds[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), testing::readFile(errors)};
+}
+
+class QuillonGenProgram : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(program().empty()) << "quillon-gen is built beside the tests"; }
+    testing::TempDirectory directory{"quillon-gen-program"};
+};
+
+TEST_F(QuillonGenProgram, AnOutputWhoseReaderWentAwayIsOneLineAndStatusTwo) {
+    const fs::path settings = directory / "swirly.json";
+    testing::writeFile(settings, R"({"text":")" + std::string(1 << 20, 'q') + R"(","width":"1","height":"2"})");
+    const Outcome outcome = runProgram(directory, {{"swirly", "-"}, settings, true});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "quillon-gen: cannot write the code to standard output: Broken pipe\n");
+}
+
+TEST_F(QuillonGenProgram, RunningOutOfMemoryIsOneLineAndStatusTwo) {
+    const fs::path settings = directory / "large.json";
+    testing::writeFile(settings, R"({"text":")" + std::string(64 << 20, 'q') + R"(","width":"1","height":"2"})");
+    const Outcome outcome =
+        runProgram(directory, {{"swirly", settings.string(), "--quiet"}, "/dev/null", false, rlim_t{192} << 20});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "quillon-gen: out of memory\n");
+}
+
+}  // namespace
+}  // namespace quillon
