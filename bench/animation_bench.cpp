@@ -56,7 +56,7 @@ void BM_WriteAnimationProject(benchmark::State& state) {
     const fs::path file = benchFile("write.qla");
     std::size_t bytes = 0;
     for (auto _ : state) {
-        if (const auto failure = writeAnimationProject(file, s)) state.SkipWithError(failure->c_str());
+        if (const auto failure = writeAnimationProject(file, s)) state.SkipWithError(failure->reason.c_str());
         bytes += static_cast<std::size_t>(fs::file_size(file));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
@@ -89,11 +89,13 @@ void readOtherKind(benchmark::State& state, bool separators) {
     const long before = peakKilobytes();
     for (auto _ : state) {
         ProjectReadResult read = readAnimationProjectFile(file);
-        if (!read.project) state.SkipWithError(read.failure.c_str());
+        // The lines give a project of their first eight items; the blob is no project once its
+        // first field passes the longest text a project holds.
+        if (read.project.has_value() != separators) state.SkipWithError("unexpected outcome");
         benchmark::DoNotOptimize(read);
     }
-    // Only the blob is read to its end; the lines stop after the first few hundred bytes.
-    if (!separators) state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (megabytes << 20)));
+    // Neither is read to its end: the lines stop after the first few hundred bytes, the blob
+    // after 32 KiB.
     state.counters["file_MB"] = static_cast<double>(megabytes);
     state.counters["peak_growth_kB"] = static_cast<double>(peakKilobytes() - before);
 }
