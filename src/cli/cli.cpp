@@ -43,7 +43,7 @@ constexpr const char* Usage =
     "A save replaces the file a symbolic link leads to and keeps the link; it refuses a name that\n"
     "is not a regular file (a device, a FIFO, a folder) and a read-only file.\n"
     "Limits: settings of at most 1 GiB; at most 1000000 entries in a list (rows, images) and\n"
-    "fields in an object; a project file is read only when it is a regular file.\n"
+    "fields in an object, 8000000 in all; a project file is read only when it is a regular file.\n"
     "--player writes the Quillon player, quillon-player.js, which shows the effects in today's\n"
     "browsers: save it beside the page and add <script src=\"quillon-player.js\"></script> to it.\n"
     "Exit status: 0 code written, 1 settings refused (the editor's message on standard error),\n"
@@ -75,8 +75,8 @@ std::string kindList() {
         if (kind->hasProjectFiles())
             list += "    --open FILE (start from a project file)\n    --save FILE (write the project file)\n";
     }
-    list += "Every list (rows, images) holds at most " + std::to_string(MaxListEntries) +
-            " entries; the settings are at most 1 GiB.\n";
+    list += "Every list (rows, images) holds at most " + std::to_string(MaxListEntries) + " entries, all lists and " +
+            "objects together at most " + std::to_string(MaxSettingsEntries) + "; the settings are at most 1 GiB.\n";
     return list;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <vector>
 
 #include "core/text/text.h"
 
@@ -207,6 +208,51 @@ bool unescapeInto(std::string_view inner, std::string& into) {
     }
 }
 
+// Where the settings pass a bound of entries (the opening of an array or object, or a comma
+// between entries, outside strings): MaxSettingsEntries in all, or MaxListEntries in one list.
+// Counted before parsing, so that an input made of little but entries ("[],[],[],...") is refused
+// before the parser indexes each of its bytes and a tree of them is built.
+struct EntryLimit {
+    std::size_t at = std::string_view::npos;
+    std::string reason;
+};
+
+EntryLimit pastEntryLimit(std::string_view text) {
+    std::size_t entries = 0;
+    // For each array or object open at this point: whether it is an array, and its commas so far.
+    std::vector<std::pair<bool, std::size_t>> open;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        switch (c) {
+        case '"':
+            // To the closing quote: one not preceded by an odd run of backslashes.
+            for (;;) {
+                const void* quote = std::memchr(text.data() + at + 1, '"', text.size() - at - 1);
+                if (!quote) return {};
+                at = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
+                std::size_t backslashes = 0;
+                while (text[at - 1 - backslashes] == '\\') ++backslashes;
+                if (backslashes % 2 == 0) break;
+            }
+            continue;
+        case '[':
+        case '{': open.emplace_back(c == '[', 0); break;
+        case ']':
+        case '}':
+            if (!open.empty()) open.pop_back();
+            continue;
+        case ',':
+            if (!open.empty() && open.back().first && ++open.back().second == MaxListEntries)
+                return {at, "more than " + std::to_string(MaxListEntries) + " entries in one list"};
+            break;
+        default: continue;
+        }
+        if (++entries > MaxSettingsEntries)
+            return {at, "more than " + std::to_string(MaxSettingsEntries) + " entries in the settings"};
+    }
+    return {};
+}
+
 // Objects up to this many keys find a repeated key by looking through them.
 constexpr std::size_t LinearKeySearch = 16;
 
@@ -252,6 +298,9 @@ public:
                 }
                 if (!read(field.value(), into.members[place].second, depth + 1)) return false;
             }
+            // Growing one field at a time leaves room for up to twice as many: a row of five
+            // fields would keep room for eight, in each of a million rows.
+            if (into.members.size() <= LinearKeySearch) into.members.shrink_to_fit();
             return true;
         }
         case od::json_type::array: {
@@ -342,6 +391,8 @@ private:
 std::size_t settingsPadding() { return simdjson::SIMDJSON_PADDING; }
 
 std::variant<SettingsValue, std::string> parseSettings(std::string_view text) {
+    if (const EntryLimit past = pastEntryLimit(text); past.at != std::string_view::npos)
+        return position(text, past.at) + ": " + past.reason;
     od::parser parser;
     od::document document;
     const simdjson::padded_string_view padded(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING);

@@ -15,6 +15,9 @@ inline constexpr int MaxSettingsDepth = 32;
 // More entries in one list, or fields in one object, than any author gives (an animation of a
 // hundred thousand rows is well within): longer ones are refused while they are read.
 inline constexpr std::size_t MaxListEntries = 1'000'000;
+// Entries in all the settings' lists and objects together: a million animation rows of five
+// fields each are within, and so is what the settings tree holds.
+inline constexpr std::size_t MaxSettingsEntries = 8'000'000;
 
 // Bytes of readable memory the parser may touch past the end of the text: a buffer handed to
 // parseSettings must have at least this much capacity beyond the text.

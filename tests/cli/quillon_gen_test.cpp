@@ -322,6 +322,29 @@ TEST(QuillonGen, ListsLongerThanAnyAuthorsAreRefusedWhileRead) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("more than 1000000 entries in one list"), std::string::npos) << run.err;
     EXPECT_NE(gen({"--list"}).out.find("at most 1000000 entries"), std::string::npos);
+
+    // Commas and escaped quotes in strings are no entries: a list of exactly the limit is read.
+    std::string full = "{\"k\":[";
+    for (std::size_t i = 0; i < MaxListEntries; ++i) full += "\"a,\\\",[b\",";
+    full.back() = ']';
+    full += '}';
+    full.append(settingsPadding(), ' ');
+    const auto parsed = parseSettings(std::string_view(full).substr(0, full.size() - settingsPadding()));
+    ASSERT_TRUE(std::holds_alternative<SettingsValue>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_EQ(std::get<SettingsValue>(parsed).members.at(0).second.items.size(), MaxListEntries);
+
+    // Lists within lists are counted together, before the parser reads them.
+    std::string nested = "{\"images\":[";
+    for (int list = 0; list < 9; ++list) {
+        nested += '[';
+        for (std::size_t i = 0; i + 1 < MaxListEntries; ++i) nested += "0,";
+        nested += "0],";
+    }
+    nested.back() = ']';
+    nested += '}';
+    run = gen({"animation", "-"}, nested);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(": more than 8000000 entries in the settings\n"), std::string::npos) << run.err;
 }
 
 TEST(QuillonGen, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {

@@ -358,8 +358,9 @@ std::optional<SaveError> saveFile(const fs::path& target, std::string_view bytes
     if (::fchmod(fd, mode) != 0) return failure(errno);
 
     if (!writeAll(fd, bytes)) return failure(errno);
-    if (::fsync(fd) != 0) return failure(errno);
+    // A new file whole gets the permissions any new file gets.
     if (!resolved.exists && ::fchmod(fd, 0666 & ~creationMask()) != 0) return failure(errno);
+    if (::fsync(fd) != 0) return failure(errno);
     if (const int error = temporary.replace(resolved.path, resolved.exists)) return failure(error);
     flushFolder(resolved.path);
     return std::nullopt;
