@@ -1819,6 +1819,9 @@
                 progress: state.progress,
                 link: row && row.url !== null ? safeLink(row.url) : null,
                 finished: state.phase === 'done',
+                loading: state.images.filter(function (image) {
+                    return image && image.status === 'loading';
+                }).length,
             };
         },
     });

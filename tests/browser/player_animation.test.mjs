@@ -35,8 +35,12 @@ function near(pixel, colour) {
   return colour.every((c, k) => Math.abs(pixel[k] - c) < 40);
 }
 
-// Runs the clock until the animation's first frame has its image and its pause has begun.
-const loaded = (page, index = 0) => runUntil(page, (s) => s.phase !== 'loading', { index });
+// Waits (in real time: images load outside the page's clock) until the animation has all its
+// images, then runs the clock until its first pause has begun.
+async function loaded(page, index = 0) {
+  for (let i = 0; i < 500 && (await playerStates(page))[index].loading > 0; i++) await new Promise((resolve) => setTimeout(resolve, 20));
+  return runUntil(page, (s) => s.phase !== 'loading', { index });
+}
 
 test('frames show for their pauses, wait for a click or the pointer, and go on through their transitions', async () => {
   const code = animation({
