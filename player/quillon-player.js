@@ -1864,12 +1864,13 @@
             state.phase = 'done';
             return;
         }
-        var next = last ? 0 : state.index + 1;
-        if (last) state.cycle++;
+        // A single frame has nowhere to go: it stays (and its sound is not played over and over).
         if (rows.length < 2) {
-            showFrame(p, state, next, t);
+            state.phase = 'done';
             return;
         }
+        var next = last ? 0 : state.index + 1;
+        if (last) state.cycle++;
         var chosen = rows[state.index].transition;
         if (chosen && chosen.random) chosen = randomItem(p.settings.transitionList);
         var dir = chosen ? resolveDirection(chosen.name, chosen.code) : null;

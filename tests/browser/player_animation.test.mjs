@@ -336,3 +336,28 @@ test('under reduced motion the first frame stands still until the pointer is ove
     await context.close();
   }
 });
+
+test('an animation of one image shows it and plays its sound once', async () => {
+  const code = generate('animation-wizard', { images: ['red.png'], soundFile: 'ding.wav', width: '60', height: '40' }).toString();
+  const { web } = putPlayerPage(session.server, 'single', 'page.html', code, { ...images, 'ding.wav': Buffer.alloc(0) });
+  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Paused });
+  try {
+    await page.keyboard.press('Shift');
+    await page.evaluate(() => {
+      window.__played = [];
+      HTMLMediaElement.prototype.play = function () {
+        window.__played.push(this.src.replace(/.*\//, ''));
+        return Promise.resolve();
+      };
+    });
+    await loaded(page);
+    await page.clock.runFor(2000);
+    const state = (await playerStates(page))[0];
+    assert.deepEqual([state.frame, state.finished], [0, true]);
+    assert.deepEqual(await page.evaluate(() => window.__played), ['ding.wav']);
+    assert.ok(near(await pixelAt(page, 30, 20), Red));
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
