@@ -2199,6 +2199,9 @@
     var CUBE_CELLS = 3; // cells along each side of a face
     var DEGREES_PER_SECOND_PER_STEP = 3; // a rotation speed of 10 turns 30 degrees a second
     var CUBE_FRAME_MS = 1000 / 30;
+    // The cube starts turned a little, three faces in sight: also the still picture under
+    // reduced motion.
+    var CUBE_START = [(-25 * Math.PI) / 180, (35 * Math.PI) / 180, 0];
 
     register({
         kind: 'image-cube',
@@ -2230,7 +2233,7 @@
         start: function (p) {
             if (p.settings.image === '') p.warn('image', 'the cube has no image');
             p.setLabel('Image cube: ' + p.settings.image);
-            return { image: effectImage(p, p.settings.image), angles: [0, 0, 0], step: -1, painted: false, texture: null };
+            return { image: effectImage(p, p.settings.image), angles: CUBE_START.slice(), step: -1, painted: false, texture: null };
         },
         // The cube turns in steps of CUBE_FRAME_MS: smooth to the eye at half the drawing.
         update: function (p, state, t) {
@@ -2239,7 +2242,7 @@
             state.step = step;
             var k = ((step * CUBE_FRAME_MS) / 1000) * ((DEGREES_PER_SECOND_PER_STEP * Math.PI) / 180);
             var speeds = p.settings.speeds;
-            state.angles = [speeds[0] * k, speeds[1] * k, speeds[2] * k];
+            state.angles = [CUBE_START[0] + speeds[0] * k, CUBE_START[1] + speeds[1] * k, CUBE_START[2] + speeds[2] * k];
             return true;
         },
         draw: function (g, p, state) {

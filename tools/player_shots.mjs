@@ -148,7 +148,7 @@ const Shots = [
       Intro + 'Image Cube:</p>' +
       generate('image-effects', { effect: 'Image Cube', width: '256', height: '256', firstImage: 'tile.png', secondText: '20,30,60', pickedColor: [20, 30, 60], rotationX: 12, rotationY: 20, rotationZ: 6 }),
     files: { 'tile.png': Tile },
-    wait: 900,
+    wait: 100,
     viewport: { width: 290, height: 300 },
   },
   {

@@ -118,7 +118,8 @@ test('Image Cube turns the image on a cube over its background colour', async ()
       await runTo(page, 800);
       const after = (await playerStates(page))[0];
       assert.ok(after.angles[1] > before.angles[1], `the cube turns: ${before.angles} then ${after.angles}`);
-      assert.ok(Math.abs(after.angles[1] - 0.8 * 90) < 5, 'a speed of 30 turns 90 degrees a second');
+      const turned = after.angles[1] - before.angles[1];
+      assert.ok(Math.abs(turned - ((after.time - before.time) / 1000) * 90) < 5, `a speed of 30 turns 90 degrees a second (${turned})`);
       assert.notDeepEqual(await playerShot(page), first, 'the picture changed');
       if (address === web) {
         assert.ok(near(await pixelAt(page, 1, 1), [10, 20, 30], 3), 'the background colour in the corner');
