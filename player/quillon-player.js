@@ -2114,6 +2114,7 @@
 
     // Image Fade: the first image fades into the second at its speed, the second stays for the
     // pause, fades back, the first stays for the pause, and so on.
+    var FADE_STEP_MS = 1000 / 30;
     register({
         kind: 'image-fade',
         classes: ['crossdim'],
@@ -2136,10 +2137,11 @@
             p.setLabel('Image fade: ' + s.image1 + ', ' + s.image2);
             return { first: effectImage(p, s.image1), second: effectImage(p, s.image2), mix: 0, step: 'pause1' };
         },
+        // The fade moves in steps of FADE_STEP_MS: smooth to the eye at half the drawing.
         update: function (p, state, t) {
             var s = p.settings;
             var cycle = 2 * (s.pause + s.fade);
-            var at = t % cycle;
+            var at = (Math.floor(t / FADE_STEP_MS) * FADE_STEP_MS) % cycle;
             var mix;
             var step;
             if (at < s.pause) {
