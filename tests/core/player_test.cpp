@@ -60,5 +60,25 @@ TEST_F(SavePlayerTest, FailureIsReportedAndTheOldFileKept) {
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
+TEST_F(SavePlayerTest, AReadOnlyCopyIsReplacedOnlyWhenTheUserSaysYes) {
+    const fs::path target = directory.path() / "quillon-player.js";
+    testing::writeFile(target, "old");
+    fs::permissions(target, fs::perms::owner_read);
+    const std::string question = "The file \"" + target.string() + "\" is read-only.\r\nDo you want to replace it?";
+
+    desktop.dialogs.fileChoices = {target.string()};
+    desktop.messages.answers = {Answer::No};
+    EXPECT_FALSE(save());
+    EXPECT_EQ(readFile(target), "old");
+    EXPECT_THAT(desktop.messages.shown, ElementsAre(question));
+
+    desktop.dialogs.fileChoices = {target.string()};
+    desktop.messages.answers = {Answer::Yes};
+    EXPECT_TRUE(save());
+    EXPECT_EQ(readFile(target), std::string(playerScript()));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read);
+    EXPECT_EQ(desktop.log.at(desktop.log.size() - 2), "ask: " + std::string(SavePlayerTitle) + ": " + question);
+}
+
 }  // namespace
 }  // namespace quillon

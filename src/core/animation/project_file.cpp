@@ -396,10 +396,6 @@ std::string projectSaveFailureMessage(std::string_view path, std::string_view re
     return "The animation could not be saved as \"" + std::string(path) + "\": " + std::string(reason) + ".";
 }
 
-std::string projectReplaceReadOnlyQuestion(std::string_view path) {
-    return "The file \"" + std::string(path) + "\" is read-only.\r\nDo you want to replace it?";
-}
-
 std::string projectRowsLeftOutMessage(std::string_view path, std::size_t rowsLeftOut) {
     const std::size_t total = rowsLeftOut + MaxProjectImages;
     return "The animation file \"" + std::string(path) + "\" holds " + std::to_string(total) +
@@ -463,13 +459,9 @@ SaveOutcome saveAnimationAs(const AnimationSettings& settings, const Services& s
     dialog.filter = std::string(filter);
     if (!services.dialogs.showSave(dialog)) return SaveOutcome::Cancelled;
     const std::string path = dialog.fileName;
-    const AnimationColumns columns = joinAnimationColumns(settings.images);
-    auto failure = writeAnimationProject(path, settings, columns);
-    if (failure && failure->kind == SaveError::Kind::ReadOnly) {
-        if (services.messages.ask(caption, projectReplaceReadOnlyQuestion(path)) != Answer::Yes)
-            return SaveOutcome::Cancelled;
-        failure = writeAnimationProject(path, settings, columns, {.replaceReadOnly = true});
-    }
+    const auto failure = saveFileAsking(path, animationProjectRecord(settings, joinAnimationColumns(settings.images)),
+                                        services.messages, caption);
+    if (failure && failure->kind == SaveError::Kind::ReadOnly) return SaveOutcome::Cancelled;
     if (failure) {
         services.messages.show(projectSaveFailureMessage(path, failure->reason));
         return SaveOutcome::Failed;

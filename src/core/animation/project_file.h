@@ -86,8 +86,6 @@ void applyAnimationProject(const AnimationProject& project, AnimationSettings& s
 // Messages for the author, each naming the file.
 std::string projectOpenFailureMessage(std::string_view path, std::string_view reason);
 std::string projectSaveFailureMessage(std::string_view path, std::string_view reason);
-// Asked (with the asking window's caption) before a read-only file is replaced.
-std::string projectReplaceReadOnlyQuestion(std::string_view path);
 std::string projectRowsLeftOutMessage(std::string_view path, std::size_t rowsLeftOut);
 
 // For quillon-gen: a one-line usage error naming the file.

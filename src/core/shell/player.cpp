@@ -43,8 +43,10 @@ bool savePlayerCopy(DialogService& dialogs, DialogObject& dialog, MessageBox& me
         (dialog.fileName.empty() ? std::filesystem::path(PlayerScriptName) : last.parent_path() / PlayerScriptName)
             .string();
     if (!dialogs.showSave(dialog)) return false;
-    if (const auto failure = saveFile(dialog.fileName, playerScript())) {
-        messages.show(playerNotSavedMessage(dialog.fileName, failure->reason));
+    if (const auto failure = saveFileAsking(dialog.fileName, playerScript(), messages, SavePlayerTitle)) {
+        // Not replacing a read-only file is the user's own answer, not a failure to tell.
+        if (failure->kind != SaveError::Kind::ReadOnly)
+            messages.show(playerNotSavedMessage(dialog.fileName, failure->reason));
         return false;
     }
     messages.show(playerSavedMessage(dialog.fileName));

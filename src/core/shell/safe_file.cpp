@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/shell/services.h"
+
 namespace quillon {
 
 namespace {
@@ -364,6 +366,18 @@ std::optional<SaveError> saveFile(const fs::path& target, std::string_view bytes
     if (const int error = temporary.replace(resolved.path, resolved.exists)) return failure(error);
     flushFolder(resolved.path);
     return std::nullopt;
+}
+
+std::string replaceReadOnlyQuestion(std::string_view path) {
+    return "The file \"" + std::string(path) + "\" is read-only.\r\nDo you want to replace it?";
+}
+
+std::optional<SaveError> saveFileAsking(const fs::path& target, std::string_view bytes, MessageBox& messages,
+                                        std::string_view title) {
+    auto failure = saveFile(target, bytes);
+    if (!failure || failure->kind != SaveError::Kind::ReadOnly) return failure;
+    if (messages.ask(title, replaceReadOnlyQuestion(target.string())) != Answer::Yes) return failure;
+    return saveFile(target, bytes, {.replaceReadOnly = true});
 }
 
 }  // namespace quillon

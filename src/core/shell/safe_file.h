@@ -9,6 +9,8 @@
 
 namespace quillon {
 
+class MessageBox;
+
 // Why a save failed: the file and the reason ("Permission denied", "No space left on device").
 struct SaveError {
     enum class Kind {
@@ -43,7 +45,15 @@ struct SaveOptions {
 std::optional<SaveError> saveFile(const std::filesystem::path& target, std::string_view bytes,
                                   const SaveOptions& options = {});
 
-// The message part of a read-only refusal, for callers that word their own question.
+// The reason of a read-only refusal.
 inline constexpr std::string_view ReadOnlyReason = "The file is read-only";
+
+// What the user is asked before a read-only file is replaced.
+std::string replaceReadOnlyQuestion(std::string_view path);
+
+// A save the user made in a window: a read-only file is replaced only when the user answers Yes
+// to replaceReadOnlyQuestion (asked with `title`); another answer gives the ReadOnly refusal.
+std::optional<SaveError> saveFileAsking(const std::filesystem::path& target, std::string_view bytes,
+                                        MessageBox& messages, std::string_view title);
 
 }  // namespace quillon
