@@ -169,6 +169,26 @@ const Shots = [
     wait: 700,
     viewport: { width: 290, height: 280 },
   },
+  {
+    // The README's picture: one page with several effects, as a reader sees it.
+    file: 'player-page.png',
+    code: [
+      '<div style="font: 15px sans-serif; width: 620px">',
+      generate('swirly', { width: '620', height: '48', text: 'Welcome to my garden', fontName: 'Helvetica', fontSize: '34', yLocation: '38', backgroundColor: '255,255,255' }),
+      '<table cellpadding="6"><tr><td valign="top">',
+      generate('image-effects', { effect: 'Image Cube', width: '200', height: '200', firstImage: 'tile.png', secondText: '255,255,255', pickedColor: [255, 255, 255], rotationX: 12, rotationY: 20, rotationZ: 6 }),
+      '</td><td valign="top">',
+      generate('typewriter', { width: '380', height: '64', text: 'New this week: the roses are out, and the pond has fish again.', fontName: 'Courier', fontSize: '14', textColor: '40,40,40', backgroundColor: '250,246,228', speed: '40' }),
+      '<br><br>',
+      generate('clock', { width: '380', height: '30', fontName: 'Arial', fontSize: '16', showSeconds: true, showDate: true, clockType: '24', backgroundColor: '230,240,255' }),
+      '<br><br>',
+      button('See the pictures', 'Come in!', 'Here we go'),
+      '</td></tr></table></div>',
+    ].join('\r\n'),
+    files: { 'tile.png': Tile },
+    wait: 1800,
+    viewport: { width: 660, height: 300 },
+  }
 ];
 
 // Pictures load in real time, outside the page's stopped clock: wait until every player has

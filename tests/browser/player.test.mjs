@@ -10,6 +10,7 @@ import {
   playerShot,
   playerStates,
   putPlayerPage,
+  runUntil,
 } from './support.mjs';
 
 const session = browserSession();
@@ -99,31 +100,31 @@ test('applets added later are found, and QuillonPlayer.run takes a part of the p
 test('a player stands still off screen and while motion is reduced, and moves on hover then', async () => {
   const code = '<div style="height: 3000px"></div>' + swirly({});
   const { web } = putPlayerPage(session.server, 'still', 'page.html', code);
+  const pausedAt = new Date('2026-03-01T12:00:05Z');
   {
-    const { context, page } = await openWithClock(session.browser, web);
+    const { context, page } = await openWithClock(session.browser, web, { pausedAt });
     try {
       await page.clock.runFor(1000);
       const [away] = await playerStates(page);
       assert.equal(away.time, 0, 'nothing runs below the fold');
       assert.equal(away.running, false);
       await page.locator('quillon-player').scrollIntoViewIfNeeded();
-      await page.clock.runFor(1000);
-      assert.ok((await playerStates(page))[0].time > 0, 'it runs once scrolled into view');
+      // The visibility observer reports on its own time, so the clock runs until it has.
+      await runUntil(page, (state) => state.time > 0);
     } finally {
       await context.close();
     }
   }
   {
     const { web: near } = putPlayerPage(session.server, 'reduced', 'page.html', swirly({}));
-    const { context, page } = await openWithClock(session.browser, near, { reducedMotion: true });
+    const { context, page } = await openWithClock(session.browser, near, { reducedMotion: true, pausedAt });
     try {
       await page.clock.runFor(1000);
       const [still] = await playerStates(page);
       assert.equal(still.reduced, true);
       assert.equal(still.time, 0, 'a still frame under reduced motion');
       await page.locator('quillon-player').hover();
-      await page.clock.runFor(1000);
-      assert.ok((await playerStates(page))[0].time > 0, 'it moves while the pointer is over it');
+      await runUntil(page, (state) => state.time > 0);
     } finally {
       await context.close();
     }
