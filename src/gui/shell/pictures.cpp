@@ -18,52 +18,39 @@ void ensurePictures() {
     (void)registered;
 }
 
-// A picture from the program's resources (pictures.qrc), drawn at each size so that it stays sharp
-// on every screen, high-density ones included.
-QIcon svgIcon(const QString& name, std::initializer_list<int> sizes) {
+// A picture from the program's resources (pictures.qrc). Qt's SVG icon engine draws it at the size
+// it is shown, when it is first shown, and keeps what it drew: sharp on every screen, and nothing
+// drawn for sizes no one sees.
+QIcon svgIcon(const char* name) {
     ensurePictures();
-    QSvgRenderer renderer(":/pictures/" + name);
-    QIcon icon;
-    if (!renderer.isValid()) return icon;
-    for (const int size : sizes) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(0, 0, size, size));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(QStringLiteral(":/pictures/") + QLatin1String(name));
 }
-
-QIcon editorPicture(const char* name) { return svgIcon(name, {48, 64, 96, 128, 192, 256}); }
-QIcon toolPicture(const char* name) { return svgIcon(name, {16, 24, 32, 48, 64}); }
 
 }  // namespace
 
 QIcon editorIcon(WindowId editor) {
     switch (editor) {
-    case WindowId::Anim: return editorPicture("animation.svg");
-    case WindowId::AnimWizard: return editorPicture("animation_wizard.svg");
-    case WindowId::BBWizard: return editorPicture("billboard_wizard.svg");
-    case WindowId::DynaBut: return editorPicture("dynamic_button.svg");
-    case WindowId::StatusBar: return editorPicture("status_bar.svg");
-    case WindowId::ImageEffects: return editorPicture("image_effects.svg");
-    case WindowId::Swirly: return editorPicture("swirly.svg");
-    case WindowId::Typer: return editorPicture("typewriter.svg");
-    case WindowId::Clock: return editorPicture("clock.svg");
-    case WindowId::Password: return editorPicture("password.svg");
-    case WindowId::Fade: return editorPicture("fade.svg");
+    case WindowId::Anim: return svgIcon("animation.svg");
+    case WindowId::AnimWizard: return svgIcon("animation_wizard.svg");
+    case WindowId::BBWizard: return svgIcon("billboard_wizard.svg");
+    case WindowId::DynaBut: return svgIcon("dynamic_button.svg");
+    case WindowId::StatusBar: return svgIcon("status_bar.svg");
+    case WindowId::ImageEffects: return svgIcon("image_effects.svg");
+    case WindowId::Swirly: return svgIcon("swirly.svg");
+    case WindowId::Typer: return svgIcon("typewriter.svg");
+    case WindowId::Clock: return svgIcon("clock.svg");
+    case WindowId::Password: return svgIcon("password.svg");
+    case WindowId::Fade: return svgIcon("fade.svg");
     default: return {};
     }
 }
 
-QIcon cutIcon() { return toolPicture("cut.svg"); }
-QIcon deleteIcon() { return toolPicture("delete.svg"); }
-QIcon copyIcon() { return toolPicture("copy.svg"); }
-QIcon pasteIcon() { return toolPicture("paste.svg"); }
+QIcon cutIcon() { return svgIcon("cut.svg"); }
+QIcon deleteIcon() { return svgIcon("delete.svg"); }
+QIcon copyIcon() { return svgIcon("copy.svg"); }
+QIcon pasteIcon() { return svgIcon("paste.svg"); }
 
-QIcon applicationIcon() { return svgIcon("quill.svg", {16, 24, 32, 48, 64, 128, 256}); }
+QIcon applicationIcon() { return svgIcon("quill.svg"); }
 
 QPixmap logoPicture(const QSize& size) {
     QPixmap pixmap(size);
