@@ -132,6 +132,7 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
         listLayout->addLayout(column, i == 0 ? 3 : 2);
         listWidgets_.push_back(box);
     }
+    shown_.resize(listWidgets_.size());
     for (QListWidget* box : listWidgets_) {
         // The selection, not the current row: Tab into a list with nothing selected makes its
         // first row current without selecting it, and must not choose where the next image goes.
@@ -210,7 +211,11 @@ void ImagePickerGroup::showFolder() {
     }
     directories_->setCurrentRow(current);
     files_->clear();
-    for (const std::string& name : folder_.files()) files_->addItem(qs(name));
+    // One insertion for the whole folder, not one per file.
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(folder_.files().size()));
+    for (const std::string& name : folder_.files()) names.append(qs(name));
+    files_->addItems(names);
     files_->setCurrentRow(-1);
     files_->clearSelection();
 }
@@ -253,15 +258,8 @@ void ImagePickerGroup::refresh() {
     syncing_ = true;
     const int scroll = listWidgets_.front()->verticalScrollBar()->value();
     for (std::size_t i = 0; i < listWidgets_.size(); ++i) {
+        showEntries(i, i == 0 ? list_.images() : list_.column(i - 1));
         QListWidget* box = listWidgets_[i];
-        const std::vector<std::string>& entries = i == 0 ? list_.images() : list_.column(i - 1);
-        bool same = box->count() == static_cast<int>(entries.size());
-        for (int row = 0; same && row < box->count(); ++row)
-            same = box->item(row)->text() == qs(entries[static_cast<std::size_t>(row)]);
-        if (!same) {
-            box->clear();
-            for (const std::string& entry : entries) box->addItem(qs(entry));
-        }
         const auto selected = list_.selected();
         box->setCurrentRow(selected ? static_cast<int>(*selected) : -1);
         if (!selected) box->clearSelection();
@@ -270,6 +268,31 @@ void ImagePickerGroup::refresh() {
     if (const auto selected = list_.selected())
         listWidgets_.front()->scrollToItem(listWidgets_.front()->item(static_cast<int>(*selected)));
     syncing_ = false;
+}
+
+void ImagePickerGroup::showEntries(std::size_t index, const std::vector<std::string>& entries) {
+    // Only the rows between the unchanged start and the unchanged end are replaced: an add, paste,
+    // cut or delete touches one row however long the list is.
+    QListWidget* box = listWidgets_[index];
+    std::vector<std::string>& shown = shown_[index];
+    const std::size_t shorter = std::min(shown.size(), entries.size());
+    std::size_t start = 0;
+    while (start < shorter && shown[start] == entries[start]) ++start;
+    std::size_t end = 0;
+    while (end < shorter - start && shown[shown.size() - 1 - end] == entries[entries.size() - 1 - end]) ++end;
+    const std::size_t removed = shown.size() - start - end;
+    const std::size_t added = entries.size() - start - end;
+    const std::size_t changed = std::min(removed, added);
+    for (std::size_t row = start; row < start + changed; ++row)
+        box->item(static_cast<int>(row))->setText(qs(entries[row]));
+    for (std::size_t n = changed; n < removed; ++n) delete box->takeItem(static_cast<int>(start + changed));
+    for (std::size_t row = start + changed; row < start + added; ++row)
+        box->insertItem(static_cast<int>(row), qs(entries[row]));
+    shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(start),
+                shown.begin() + static_cast<std::ptrdiff_t>(start + removed));
+    shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(start),
+                 entries.begin() + static_cast<std::ptrdiff_t>(start),
+                 entries.begin() + static_cast<std::ptrdiff_t>(start + added));
 }
 
 }  // namespace quillon::gui

@@ -66,6 +66,8 @@ private:
     void openDirectory(int index);
     void afterEdit();
     void listSelected(int row);
+    // Brings list `index` (0 the image list, then the columns) in line with the entries.
+    void showEntries(std::size_t index, const std::vector<std::string>& entries);
 
     ImageList& list_;
     Services& services_;
@@ -76,7 +78,8 @@ private:
     QComboBox* drive_;
     QListWidget* directories_;
     QListWidget* files_;
-    std::vector<QListWidget*> listWidgets_;  // List1 first, then the columns
+    std::vector<QListWidget*> listWidgets_;        // List1 first, then the columns
+    std::vector<std::vector<std::string>> shown_;  // what each of them shows, row by row
     bool syncing_ = false;
 };
 
