@@ -874,6 +874,17 @@
         return measurer;
     }
 
+    // A parameter that counts something (milliseconds, runs, pixels): a number of at least 0, or
+    // `fallback` with one warning saying what it should be (`what`) and what is done instead.
+    function countParam(params, name, fallback, warn, what, instead) {
+        var text = params.get(name);
+        if (text === undefined || text.trim() === '') return fallback;
+        var value = leadingNumber(text, NaN);
+        if (value >= 0) return value;
+        warn(name, 'the ' + name.toUpperCase() + ' "' + text + '" is not ' + what + '; ' + instead);
+        return fallback;
+    }
+
     // A font size parameter: a number above 0, or `fallback` with one warning.
     function fontSizeParam(params, name, fallback, warn) {
         var text = params.get(name);
@@ -983,26 +994,9 @@
                     else if (key === 'plain' || key === '') return;
                     else warn('fontstyle', 'the FONTSTYLE "' + params.get('fontstyle') + '" names no style but bold and italic; the rest is ignored');
                 });
-            var speed = 100;
-            var speedText = params.get('speed');
-            if (speedText !== undefined && speedText !== '') {
-                speed = leadingNumber(speedText, NaN);
-                if (!(speed >= 0)) {
-                    warn('speed', 'the SPEED "' + speedText + '" is not a number of milliseconds; 100 is used');
-                    speed = 100;
-                }
-            }
+            var speed = countParam(params, 'speed', 100, warn, 'a number of milliseconds', '100 is used');
             // Without CYCLE the text is typed once; CYCLE 0 types it without end.
-            var cycles = 1;
-            var cycleText = params.get('cycle');
-            if (cycleText !== undefined && cycleText !== '') {
-                cycles = leadingNumber(cycleText, NaN);
-                if (!(cycles >= 0)) {
-                    warn('cycle', 'the CYCLE "' + cycleText + '" is not a number of times; the text is typed once');
-                    cycles = 1;
-                }
-                cycles = Math.floor(cycles);
-            }
+            var cycles = Math.floor(countParam(params, 'cycle', 1, warn, 'a number of times', 'the text is typed once'));
             var url = params.get('url') || '';
             if (url !== '' && safeLink(url) === null) warn('url', 'the URL "' + url + '" is not followed: only http, https, mailto and relative addresses are');
             return {
@@ -1269,15 +1263,7 @@
             var url = params.get('url') || '';
             var link = url === '' ? null : safeLink(url);
             if (url !== '' && link === null) warn('url', 'the URL "' + url + '" is not followed: only http, https, mailto and relative addresses are');
-            var highlight = 2;
-            var edge = params.get('highlight');
-            if (edge !== undefined && edge !== '') {
-                highlight = leadingNumber(edge, NaN);
-                if (!(highlight >= 0)) {
-                    warn('highlight', 'the HIGHLIGHT "' + edge + '" is not a width in pixels; 2 is used');
-                    highlight = 2;
-                }
-            }
+            var highlight = countParam(params, 'highlight', 2, warn, 'a width in pixels', '2 is used');
             return {
                 states: states,
                 overSound: sounds[0].trim(),
@@ -1718,15 +1704,8 @@
                 warn('soundactivations', 'the SOUNDACTIVATIONS "' + activation + '" is not known; sounds play when their frame shows');
             }
 
-            var cycles = 0;
-            if (params.get('cycles') !== undefined && params.get('cycles').trim() !== '') {
-                cycles = leadingNumber(params.get('cycles'), NaN);
-                if (!(cycles >= 0)) {
-                    warn('cycles', 'the CYCLES "' + params.get('cycles') + '" is not a number of runs; the animation runs for ever');
-                    cycles = 0;
-                }
-                cycles = Math.floor(cycles);
-            }
+            var cycles = Math.floor(
+                countParam(params, 'cycles', 0, warn, 'a number of runs', 'the animation runs for ever'));
 
             var rows = frames.map(function (image, index) {
                 var pauseText = pieceFor(pauses, index);

@@ -134,39 +134,39 @@ std::string previewPlayerPath(std::string_view programDirectory) {
     return inProgramDirectory(programDirectory, PlayerScriptName);
 }
 
-std::string playerNotWrittenMessage(std::string_view playerPath, std::string_view reason) {
-    std::string message = "The Quillon player could not be written beside the preview page:";
-    message += CRLF;
-    message += playerPath;
-    message += CRLF;
-    message += reason;
-    message += ".";
-    message += CRLF;
-    message += "The browser was not started.";
-    return message;
-}
-
-std::string pageNotWrittenMessage(std::string_view pagePath, std::string_view reason) {
-    std::string message = "The preview page could not be written:";
-    message += CRLF;
-    message += pagePath;
-    message += CRLF;
-    message += reason;
-    message += ".";
-    message += CRLF;
-    message += "The browser was not started.";
-    return message;
-}
-
-std::string launchFailedMessage(OutsideProgram program, std::string_view path, std::string_view reason) {
-    std::string message = program == OutsideProgram::Browser ? "The browser could not be started:"
-                                                             : "The HTML editor could not be started:";
+std::string fileFailureMessage(std::string_view headline, std::string_view path, std::string_view reason) {
+    std::string message(headline);
     message += CRLF;
     message += path;
     message += CRLF;
     message += reason;
     message += ".";
     return message;
+}
+
+namespace {
+
+std::string browserNotStarted(std::string message) {
+    message += CRLF;
+    message += "The browser was not started.";
+    return message;
+}
+
+}  // namespace
+
+std::string playerNotWrittenMessage(std::string_view playerPath, std::string_view reason) {
+    return browserNotStarted(
+        fileFailureMessage("The Quillon player could not be written beside the preview page:", playerPath, reason));
+}
+
+std::string pageNotWrittenMessage(std::string_view pagePath, std::string_view reason) {
+    return browserNotStarted(fileFailureMessage("The preview page could not be written:", pagePath, reason));
+}
+
+std::string launchFailedMessage(OutsideProgram program, std::string_view path, std::string_view reason) {
+    return fileFailureMessage(program == OutsideProgram::Browser ? "The browser could not be started:"
+                                                                 : "The HTML editor could not be started:",
+                              path, reason);
 }
 
 LinkControl::~LinkControl() {

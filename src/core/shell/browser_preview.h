@@ -41,6 +41,10 @@ std::string previewPlayerPath(std::string_view programDirectory);
 // The preview page's path: the program directory, the platform's separator and "qltemp.htm".
 std::string tempPreviewPagePath(std::string_view programDirectory);
 
+// A message about a file or program that failed: the headline, the path and the reason, each on a
+// line of its own.
+std::string fileFailureMessage(std::string_view headline, std::string_view path, std::string_view reason);
+
 // The message shown when the player cannot be written beside the preview page.
 std::string playerNotWrittenMessage(std::string_view playerPath, std::string_view reason);
 

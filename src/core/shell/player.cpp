@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/codegen/applet_tag.h"
+#include "core/shell/browser_preview.h"
 #include "core/shell/safe_file.h"
 
 namespace quillon {
@@ -23,13 +24,7 @@ std::string playerSavedMessage(std::string_view savedPath) {
 }
 
 std::string playerNotSavedMessage(std::string_view path, std::string_view reason) {
-    std::string message = "The Quillon player could not be saved:";
-    message += CRLF;
-    message += path;
-    message += CRLF;
-    message += reason;
-    message += ".";
-    return message;
+    return fileFailureMessage("The Quillon player could not be saved:", path, reason);
 }
 
 bool savePlayerCopy(DialogService& dialogs, DialogObject& dialog, MessageBox& messages) {
