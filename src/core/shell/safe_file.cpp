@@ -238,7 +238,9 @@ public:
     int create(const fs::path& target, mode_t mode, bool unnamed) {
         const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 #if defined(O_TMPFILE)
-        if (unnamed) {
+        // An unnamed file is linked in through /proc (or, for a privileged process, by its
+        // descriptor): without /proc an ordinary user could not give it a name.
+        if (unnamed && (::access("/proc/self/fd", X_OK) == 0 || ::geteuid() == 0)) {
             fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
             if (fd_ >= 0) return 0;
             // Folders on file systems without unnamed files say so in one of these ways.
