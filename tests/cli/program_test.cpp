@@ -85,7 +85,17 @@ TEST_F(QuillonGenProgram, AnOutputWhoseReaderWentAwayIsOneLineAndStatusTwo) {
     EXPECT_EQ(outcome.err, "quillon-gen: cannot write the code to standard output: Broken pipe\n");
 }
 
+// A program built with AddressSanitizer reserves far more address space than the limit allows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+constexpr bool Sanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool Sanitized = false;
+#endif
+
 TEST_F(QuillonGenProgram, RunningOutOfMemoryIsOneLineAndStatusTwo) {
+    if (Sanitized) GTEST_SKIP() << "the sanitizers need more address space than the limit";
     const fs::path settings = directory / "large.json";
     testing::writeFile(settings, R"({"text":")" + std::string(64 << 20, 'q') + R"(","width":"1","height":"2"})");
     const Outcome outcome =
