@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
-          qt6-svg-dev clang clang-format libclang-rt-14-dev)
+          qt6-svg-dev clang clang-format)
 browser=no
 for option in "$@"; do
     case "$option" in
@@ -20,21 +20,25 @@ if [ "$browser" = yes ]; then
     command -v chromium >/dev/null || packages+=(chromium)
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+# Installs those of the given packages that are missing.
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing: ${missing[*]}"
-    if [ "$(id -u)" -eq 0 ]; then
-        sudo=()
-    else
-        sudo=(sudo)
-    fi
+    local sudo=(sudo)
+    [ "$(id -u)" -eq 0 ] && sudo=()
     export DEBIAN_FRONTEND=noninteractive
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+}
+
+install_missing "${packages[@]}"
+# The sanitizer and libFuzzer runtime of the clang that is installed (libclang-rt-14-dev for clang 14).
+clang_major=$(clang -dumpversion | cut -d. -f1)
+install_missing "libclang-rt-${clang_major}-dev"
 
 # The browser tests' npm packages, exactly as locked. They drive the system's Chromium and
 # download no browser of their own.

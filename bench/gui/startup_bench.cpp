@@ -13,6 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/animation/anim_wizard.h"
+#include "core/animation/animation.h"
+#include "core/animation/billboard_wizard.h"
+#include "core/applets/clock.h"
+#include "core/applets/dynamic_button.h"
+#include "core/applets/swirly.h"
+#include "core/effects/image_effects.h"
 #include "gui/shell/application.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/pictures.h"
@@ -55,7 +62,7 @@ void showPainted(QWidget* window) {
 enum class Start { Bare, Quillon, Before };
 
 void FirstWindow(benchmark::State& state, Start start) {
-    gui::editorIcon(WindowId::Anim);  // the pictures' resources registered before timing
+    gui::editorIcon(WindowAnim);  // the pictures' resources registered before timing
     for (auto _ : state) {
         if (start == Start::Bare) {
             QMainWindow window;
@@ -86,13 +93,13 @@ void OpenWindow(benchmark::State& state, WindowId window) {
     }
 }
 BENCHMARK_CAPTURE(OpenWindow, About, WindowId::About)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, Anim, WindowId::Anim)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, AnimWizard, WindowId::AnimWizard)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, BBWizard, WindowId::BBWizard)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, Swirly, WindowId::Swirly)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, Clock, WindowId::Clock)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, DynaBut, WindowId::DynaBut)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, ImageEffects, WindowId::ImageEffects)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWindow, Anim, WindowAnim)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWindow, AnimWizard, WindowAnimWizard)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWindow, BBWizard, WindowBBWizard)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWindow, Swirly, WindowSwirly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWindow, Clock, WindowClock)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWindow, DynaBut, WindowDynaBut)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWindow, ImageEffects, WindowImageEffects)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #endif
 
 #include "cli/settings_json.h"
+#include "core/version.h"
 #include "core/shell/editor_registry.h"
 #include "core/shell/player.h"
 #include "core/text/text.h"
@@ -227,7 +228,7 @@ int quillonGen(const std::vector<std::string>& arguments, std::istream& in, std:
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") return writeAll(out, err, Usage, "help");
-        if (argument == "--version") return writeAll(out, err, "quillon-gen 3.2\n", "version");
+        if (argument == "--version") return writeAll(out, err, "quillon-gen " QUILLON_VERSION "\n", "version");
         if (argument == "--list") return writeAll(out, err, kindList(), "list");
         if (argument == "--player") return writeAll(out, err, playerScript(), "player");
         if (argument == "--quiet" || argument == "-q") {

@@ -1,8 +1,15 @@
 #include "core/codegen/applet_tag.h"
-#include "core/codegen/notices.h"
 
 #include <gtest/gtest.h>
 #include <limits>
+
+#include "core/animation/animation.h"
+#include "core/animation/billboard_wizard.h"
+#include "core/applets/clock.h"
+#include "core/applets/swirly.h"
+#include "core/applets/typewriter.h"
+#include "core/codegen/notices.h"
+#include "core/effects/image_effects.h"
 
 namespace quillon {
 namespace {
@@ -110,32 +117,32 @@ TEST(ShortDecimal, RoundsToSignificantDigitsWhenAsked) {
 }
 
 TEST(Notices, FirstParagraphAndTrailingQuote) {
-    EXPECT_EQ(classFileNotice(NoticeFor::Swirly),
+    EXPECT_EQ(swirlyNotice(),
               "You will need to include the Huewhirl.class file with your HTML document in order for this "
               "applet to run.\"");
-    EXPECT_EQ(classFileNotice(NoticeFor::Typewriter),
+    EXPECT_EQ(typewriterNotice(),
               "You will need to include the Keystrike.class and Knobset.class files with your HTML document in "
               "order for this applet to run.\"");
-    EXPECT_EQ(classFileNotice(NoticeFor::Clock),
+    EXPECT_EQ(clockNotice(),
               "You will need to include the Knobset.class, Timepiece.class, and Popwindow.class files with your "
               "HTML document in order for this applet to run.");
 }
 
 TEST(Notices, FurtherParagraphsAreSeparatedByAnEmptyLine) {
-    const std::string animation = classFileNotice(NoticeFor::Animation);
+    const std::string animation = animationNotice();
     EXPECT_EQ(animation,
               "You will need to include the Reelmotion.class file with your Web page in order for this applet "
               "to run.\r\n\r\nAll images, sound files, the HTML file with the animation applet HTML code and the "
               "Reelmotion.class file MUST reside in the same directory!\r\n\r\n" +
                   std::string(WarningA));
-    const std::string cube = classFileNotice(NoticeFor::ImageCube);
+    const std::string cube = imageEffectNotice(ImageEffect::Cube);
     EXPECT_TRUE(
         cube.starts_with("You will need to include the Boxspin.class and Boxspinb.class files with your "
                          "HTML document in order for this applet to run.\r\n\r\nAlso, your image MUST "
                          "be 256 x 256 pixels in size.\r\n\r\n- Internet Explorer 3.02"));
-    EXPECT_TRUE(classFileNotice(NoticeFor::ImageRipple).ends_with(WarningA));
-    EXPECT_TRUE(classFileNotice(NoticeFor::LakeReflection).ends_with("\r\n\r\n" + std::string(WarningB)));
-    EXPECT_TRUE(classFileNotice(NoticeFor::BillboardWizard).find("All images, the HTML file") != std::string::npos);
+    EXPECT_TRUE(imageEffectNotice(ImageEffect::Ripple).ends_with(WarningA));
+    EXPECT_TRUE(imageEffectNotice(ImageEffect::Lake).ends_with("\r\n\r\n" + std::string(WarningB)));
+    EXPECT_TRUE(billboardNotice().find("All images, the HTML file") != std::string::npos);
 }
 
 TEST(Notices, WholeDocumentNoticeHasThreeLines) {

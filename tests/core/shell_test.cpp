@@ -1,8 +1,18 @@
 #include "core/shell/shell.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/animation/animation.h"
+#include "core/applets/swirly.h"
+#include "core/applets/typewriter.h"
+#include "core/scripts/status_bar.h"
+#include "core/shell/main_menu.h"
 #include "fakes/fake_desktop.h"
 
 namespace quillon {
@@ -30,27 +40,27 @@ TEST_F(ShellTest, HandOffRunsItsStepsInOrder) {
         EXPECT_EQ(shell.state().AppletKind, KindNone);
     };
     desktop.windows.whileModal[WindowId::Preview] = [&] { EXPECT_EQ(shell.state().AppletKind, KindSwirly); };
-    desktop.windows.states[WindowId::Swirly] = EditorState::Shown;
+    desktop.windows.states[WindowSwirly] = EditorState::Shown;
 
     shell.handOffToPreview("CODE", KindSwirly, "NOTICE");
 
     EXPECT_THAT(desktop.log, ElementsAre("message: NOTICE", "hide: Swirly", "showModal: Preview"));
-    EXPECT_EQ(desktop.windows.state(WindowId::Swirly), EditorState::Hidden);
+    EXPECT_EQ(desktop.windows.state(WindowSwirly), EditorState::Hidden);
 }
 
 TEST_F(ShellTest, RefusedBuildShowsTheMessageAndMovesTheFocus) {
-    EXPECT_FALSE(shell.finishEditor(WindowId::Swirly, Generated{BuildResult::failure("Nope", "Text10"), "N", {}}));
+    EXPECT_FALSE(shell.finishEditor(WindowSwirly, Generated{BuildResult::failure("Nope", "Text10"), "N", {}}));
     EXPECT_THAT(desktop.log, ElementsAre("message: Nope", "focus: Swirly.Text10"));
     EXPECT_EQ(shell.state().AppletKind, KindNone);
 
     desktop.log.clear();
-    EXPECT_FALSE(shell.finishEditor(WindowId::Swirly, Generated{BuildResult::failure("Type"), "N", {}}));
+    EXPECT_FALSE(shell.finishEditor(WindowSwirly, Generated{BuildResult::failure("Type"), "N", {}}));
     EXPECT_THAT(desktop.log, ElementsAre("message: Type"));
 }
 
 TEST_F(ShellTest, DoneShowsItsMessagesThenTheNoticeWithTheKindOfTheWindowsOwnEditor) {
-    desktop.windows.states[WindowId::Typer] = EditorState::Shown;
-    EXPECT_TRUE(shell.finishEditor(WindowId::Typer, Generated{BuildResult::success("C"), "NOTICE", {"one", "two"}}));
+    desktop.windows.states[WindowTyper] = EditorState::Shown;
+    EXPECT_TRUE(shell.finishEditor(WindowTyper, Generated{BuildResult::success("C"), "NOTICE", {"one", "two"}}));
     EXPECT_THAT(desktop.log,
                 ElementsAre("message: one", "message: two", "message: NOTICE", "hide: Typer", "showModal: Preview"));
     EXPECT_EQ(shell.state().AppletKind, KindTypewriter);
@@ -63,21 +73,21 @@ TEST_F(ShellTest, DoneShowsItsMessagesThenTheNoticeWithTheKindOfTheWindowsOwnEdi
 }
 
 TEST_F(ShellTest, SecondDoneReplacesTheCode) {
-    shell.finishEditor(WindowId::Swirly, Generated{BuildResult::success("first"), "N", {}});
+    shell.finishEditor(WindowSwirly, Generated{BuildResult::success("first"), "N", {}});
     shell.editApplet();
-    shell.finishEditor(WindowId::Swirly, Generated{BuildResult::success("second"), "N", {}});
+    shell.finishEditor(WindowSwirly, Generated{BuildResult::success("second"), "N", {}});
     EXPECT_EQ(shell.state().GeneratedCode, "second");
 }
 
 TEST_F(ShellTest, EditAppletShowsTheProducingEditorWithoutReloading) {
-    desktop.windows.showModal(WindowId::Typer);
+    desktop.windows.showModal(WindowTyper);
     shell.handOffToPreview("CODE", KindTypewriter, "N");
     desktop.log.clear();
 
     shell.editApplet();
 
     EXPECT_THAT(desktop.log, ElementsAre("unload: Preview", "show: Typer"));
-    EXPECT_EQ(desktop.windows.loads[WindowId::Typer], 1);
+    EXPECT_EQ(desktop.windows.loads[WindowTyper], 1);
     EXPECT_EQ(shell.state().GeneratedCode, "CODE");
     EXPECT_EQ(shell.state().AppletKind, KindTypewriter);
 }
@@ -106,16 +116,16 @@ TEST_F(ShellTest, ReturnToMainMenuUnloadsEveryEditorInOrder) {
 }
 
 TEST_F(ShellTest, EditorTableNamesEachKind) {
-    EXPECT_EQ(editorForKind(KindAnimation), WindowId::Anim);
-    EXPECT_EQ(editorForKind(KindSwirly), WindowId::Swirly);
-    EXPECT_EQ(editorForKind(KindTypewriter), WindowId::Typer);
+    EXPECT_EQ(editorForKind(KindAnimation), WindowAnim);
+    EXPECT_EQ(editorForKind(KindSwirly), WindowSwirly);
+    EXPECT_EQ(editorForKind(KindTypewriter), WindowTyper);
     EXPECT_EQ(editorForKind(0), std::nullopt);
     EXPECT_EQ(editorForKind(-1), std::nullopt);
-    EXPECT_EQ(editorCaption(WindowId::StatusBar), "Status Bar Scrolling Text");
+    EXPECT_EQ(editorCaption(WindowStatusBar), "Status Bar Scrolling Text");
 }
 
 TEST_F(ShellTest, HelpOpensTheWindowsTopic) {
-    shell.showHelp(WindowId::Swirly);
+    shell.showHelp(WindowSwirly);
     EXPECT_THAT(desktop.log, ElementsAre("help: swirly-text"));
 }
 
@@ -145,6 +155,74 @@ TEST(PickColor, TheSharedObjectCarriesItsColourBetweenWindows) {
     desktop.dialogs.colorChoices = {255u, std::nullopt};
     EXPECT_EQ(pickColor(shell.commonDialog(), desktop.dialogs).text, "255,0,0");  // in Swirly
     EXPECT_EQ(pickColor(shell.commonDialog(), desktop.dialogs).text, "255,0,0");  // later, cancelled in Fade
+}
+
+// The shell's tables come from the editors' definitions: every kind from 1 on names one editor,
+// and the names, anchors, control names and places each definition gives are its own.
+TEST(EditorDefinitions, EachKindHasItsOwnNamesAndPlaces) {
+    const auto editors = editorKinds();
+    std::set<std::string_view> names, topics, buttons, entries, pictures, cliNames;
+    std::set<int> buttonRanks, menuRanks, unloadRanks;
+    for (std::size_t i = 0; i < editors.size(); ++i) {
+        const EditorKind& editor = *editors[i];
+        SCOPED_TRACE(std::string(editor.windowName));
+        EXPECT_EQ(editor.kind, static_cast<AppletKindValue>(i + 1));
+        EXPECT_EQ(editor.window, editorWindow(editor.kind));
+        EXPECT_EQ(windowName(editor.window), editor.windowName);
+        EXPECT_EQ(windowByName(editor.windowName), editor.window);
+        EXPECT_EQ(editorCaption(editor.window), editor.caption);
+        EXPECT_EQ(helpTopic(editor.window), editor.helpTopic);
+        EXPECT_FALSE(editor.caption.empty());
+        EXPECT_FALSE(editor.button.title.empty());
+        EXPECT_FALSE(editor.button.description.empty());
+        EXPECT_FALSE(editor.menuEntry.caption.empty());
+        EXPECT_TRUE(editor.picture.ends_with(".svg"));
+        EXPECT_TRUE(names.insert(editor.windowName).second);
+        EXPECT_TRUE(topics.insert(editor.helpTopic).second);
+        EXPECT_TRUE(buttons.insert(editor.button.control).second);
+        EXPECT_TRUE(entries.insert(editor.menuEntry.control).second);
+        EXPECT_TRUE(pictures.insert(editor.picture).second);
+        EXPECT_TRUE(cliNames.insert(editor.cliName).second);
+        EXPECT_TRUE(buttonRanks.insert(editor.button.rank).second) << "button rank " << editor.button.rank;
+        EXPECT_TRUE(menuRanks.insert(editor.menuEntry.rank).second) << "menu rank " << editor.menuEntry.rank;
+        EXPECT_TRUE(unloadRanks.insert(editor.unloadRank).second) << "unload rank " << editor.unloadRank;
+    }
+    EXPECT_EQ(editorKindOf(KindNone), nullptr);
+    EXPECT_EQ(editorKindOf(static_cast<AppletKindValue>(editors.size() + 1)), nullptr);
+    EXPECT_EQ(windowName(editorWindow(static_cast<AppletKindValue>(editors.size() + 1))), "");
+    // A program window and an editor never share a name.
+    for (const WindowId window : allWindows()) EXPECT_EQ(windowByName(windowName(window)), window);
+    EXPECT_EQ(allWindows().size(), editors.size() + 7);
+}
+
+// The main window's buttons row by row, left to right, and the Applets menu top to bottom.
+TEST(EditorDefinitions, MainWindowOffersTheEditorsInTheirOrder) {
+    std::vector<std::string> buttons;
+    for (const EditorButton& button : editorButtons())
+        buttons.push_back(std::to_string(button.row) + " " + std::string(button.button) + " " +
+                          std::string(windowName(button.window)) + " " + std::string(button.title));
+    EXPECT_THAT(buttons,
+                ElementsAre("1 SSCommand1 Anim Animator Applet", "1 SSCommand9 AnimWizard Animation Wizard",
+                            "1 SSCommand10 BBWizard Billboard Wizard", "1 SSCommand2 DynaBut Dynamic Button Applet",
+                            "1 SSCommand5 StatusBar Scrolling Text Applet", "1 SSCommand11 ImageEffects Image Effects",
+                            "2 SSCommand4 Swirly Swirly Text Applet", "2 SSCommand3 Typer Typewriter Applet",
+                            "2 SSCommand8 Clock Clock Applet", "2 SSCommand7 Password Password Applet",
+                            "2 SSCommand6 Fade Fading Applet"));
+    EXPECT_EQ(editorButtons()[6].description, "Create text that swirls in different colors.");
+
+    std::vector<std::string> menu;
+    for (const AppletsMenuEntry& entry : appletsMenu())
+        menu.push_back(std::string(entry.name) + " " + std::string(entry.caption) + " " +
+                       std::string(windowName(entry.window)));
+    EXPECT_THAT(
+        menu,
+        ElementsAre(
+            "mnuAppletsAnimations &Animations... Anim", "mnuAppletsAnimationWizard A&nimation Wizard... AnimWizard",
+            "mnuAppletsBillboardWizard &Billboard Wizard... BBWizard", "mnuAppletsClock &Clock... Clock",
+            "mnuAppletsDynamicButton &Dynamic Button... DynaBut", "mnuAppletsFade &Fade-in/Fade-out... Fade",
+            "mnuAppletsImageEffects &Image Effects... ImageEffects", "mnuAppletsPassword &Password... Password",
+            "mnuAppletsTypewriter &Typewriter Text... Typer", "mnuAppletsStatusBar Status &Bar Scroller... StatusBar",
+            "mnuAppletsSwirly &Swirly Text... Swirly"));
 }
 
 }  // namespace

@@ -139,5 +139,17 @@ TEST(CodeWriter, SpellingsOfTheLines) {
               "</APPLET>\r\n<HTML>\r\n</HTML>\r\nend");
 }
 
+// Steps whose two passes differ (a step that changes what it writes) stop a debug build at once.
+TEST(CodeWriterDeathTest, PassesThatDisagreeAreCaught) {
+    int pass = 0;
+    EXPECT_DEBUG_DEATH(
+        {
+            const std::string code =
+                CodeWriter::build([&](CodeWriter& code) { code.line(pass++ == 0 ? "short" : "longer text"); });
+            EXPECT_EQ(code, "longer text\r\n");
+        },
+        "counting pass");
+}
+
 }  // namespace
 }  // namespace quillon

@@ -1,5 +1,7 @@
 #include "fakes/fake_desktop.h"
 
+#include "core/shell/windows.h"
+
 namespace quillon::testing {
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 
 namespace quillon::testing {
 

@@ -155,16 +155,16 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
         click(find(anim, "Command2"));
     });
     steps.click("Preview", "Command3");  // Edit applet
-    steps.run([&] { program.app.shell().openWindow(WindowId::Anim); });
+    steps.run([&] { program.app.shell().openWindow(WindowAnim); });
     ASSERT_TRUE(steps.done());
 
     const auto& state = program.app.shell().state();
     EXPECT_EQ(state.AppletKind, KindAnimation);
     EXPECT_TRUE(std::filesystem::exists(saved));
-    QWidget* anim = program.app.windows().widget(WindowId::Anim);
+    QWidget* anim = program.app.windows().widget(WindowAnim);
     ASSERT_NE(anim, nullptr);
     auto control = [anim](const char* name) { return anim->findChild<QWidget*>(name); };
-    EXPECT_EQ(program.app.windows().state(WindowId::Anim), EditorState::Shown);
+    EXPECT_EQ(program.app.windows().state(WindowAnim), EditorState::Shown);
     EXPECT_EQ(entries(control("List1")), (QStringList{"c.Jpg", "a.gif", "b.GIF"}));
     EXPECT_EQ(entries(control("List4")), (QStringList{"", "slidein(3)", ""}));
 
@@ -180,7 +180,7 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
     again.click("Preview", "Command3");
     again.run([&] { click(control("Command2")); });
     EXPECT_TRUE(again.done());
-    EXPECT_EQ(program.app.windows().state(WindowId::Anim), EditorState::Shown);
+    EXPECT_EQ(program.app.windows().state(WindowAnim), EditorState::Shown);
 
     // File New (No), Open, Save.
     answers = {Answer::No};
@@ -203,12 +203,12 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
     files = {std::nullopt};
     for (int i = 0; i < 2; ++i) {
         anim->findChild<QAction*>("mnuFileExit")->trigger();
-        EXPECT_EQ(program.app.windows().state(WindowId::Anim), EditorState::Shown);
+        EXPECT_EQ(program.app.windows().state(WindowAnim), EditorState::Shown);
     }
     EXPECT_EQ(program.desktop.dialogs.seen.back().filter, AnimationProjectFilter);
     anim->findChild<QAction*>("mnuFileExit")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::Anim), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowAnim), EditorState::NotLoaded);
     EXPECT_EQ(messages.back(), SaveBeforeExitQuestion);
 
     QDir::setCurrent(previous);

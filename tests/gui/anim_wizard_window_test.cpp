@@ -38,7 +38,7 @@ TEST(AnimWizardWindow, TabIntoTheImageListSelectsNothing) {
         EXPECT_EQ(list->item(1)->text(), "a.gif") << "an image goes before the selected one";
         wizard->close();
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::AnimWizard); });
+    steps.run([&] { program.app.shell().openWindow(WindowAnimWizard); });
     EXPECT_TRUE(steps.done());
 }
 
@@ -115,7 +115,7 @@ TEST(AnimWizardWindow, ThreePagesToWorkingCodeAndBackOnPageThree) {
         previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
         click(preview->findChild<QWidget*>("Command3"));  // Edit applet
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::AnimWizard); });
+    steps.run([&] { program.app.shell().openWindow(WindowAnimWizard); });
     ASSERT_TRUE(steps.done());
 
     AnimWizardSettings expected;
@@ -136,8 +136,8 @@ TEST(AnimWizardWindow, ThreePagesToWorkingCodeAndBackOnPageThree) {
     EXPECT_EQ(messages.back(), animWizardNotice());
 
     // Edit applet shows the same wizard on page 3 with everything as it was.
-    EXPECT_EQ(program.app.windows().state(WindowId::AnimWizard), EditorState::Shown);
-    auto* wizard = program.app.windows().widget(WindowId::AnimWizard);
+    EXPECT_EQ(program.app.windows().state(WindowAnimWizard), EditorState::Shown);
+    auto* wizard = program.app.windows().widget(WindowAnimWizard);
     EXPECT_EQ(labelText(wizard, "Label11"), "Set Applet Properties");
     EXPECT_TRUE(wizard->findChild<QWidget*>("Text20")->isVisible());
     EXPECT_EQ(wizard->findChild<QLineEdit*>("Text20")->text(), "100");

@@ -99,7 +99,7 @@ TEST(BBWizardWindow, SteppingThroughTheImagesToWorkingCodeAndBackOnPageThree) {
         previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
         click(preview->findChild<QWidget*>("Command3"));  // Edit applet
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::BBWizard); });
+    steps.run([&] { program.app.shell().openWindow(WindowBBWizard); });
     ASSERT_TRUE(steps.done());
 
     BillboardSettings expected;
@@ -117,8 +117,8 @@ TEST(BBWizardWindow, SteppingThroughTheImagesToWorkingCodeAndBackOnPageThree) {
     EXPECT_EQ(state.AppletKind, KindBillboardWizard);
     EXPECT_EQ(messages.back(), billboardNotice());
 
-    EXPECT_EQ(program.app.windows().state(WindowId::BBWizard), EditorState::Shown);
-    auto* wizard = program.app.windows().widget(WindowId::BBWizard);
+    EXPECT_EQ(program.app.windows().state(WindowBBWizard), EditorState::Shown);
+    auto* wizard = program.app.windows().widget(WindowBBWizard);
     EXPECT_EQ(wizard->findChild<QLabel*>("Label11")->text(), "Set Applet Properties");
     EXPECT_TRUE(wizard->findChild<QWidget*>("Text20")->isVisible());
     EXPECT_EQ(wizard->findChild<QLineEdit*>("Text1")->text(), "1.5");

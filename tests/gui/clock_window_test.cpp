@@ -84,7 +84,7 @@ TEST(ClockWindow, TimezoneFieldTitleSelectDoneAndEditAppletKeepEverything) {
         previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
         click(preview->findChild<QWidget*>("Command3"));  // Edit applet
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::Clock); });
+    steps.run([&] { program.app.shell().openWindow(WindowClock); });
     ASSERT_TRUE(steps.done());
 
     ClockSettings expected;
@@ -105,8 +105,8 @@ TEST(ClockWindow, TimezoneFieldTitleSelectDoneAndEditAppletKeepEverything) {
     EXPECT_EQ(messages.back(), clockNotice());
 
     // Edit applet showed the same window: options, checks, the timezone box and the swatches.
-    EXPECT_EQ(program.app.windows().state(WindowId::Clock), EditorState::Shown);
-    auto control = [&](const char* name) { return program.control<QWidget>(WindowId::Clock, name); };
+    EXPECT_EQ(program.app.windows().state(WindowClock), EditorState::Shown);
+    auto control = [&](const char* name) { return program.control<QWidget>(WindowClock, name); };
     EXPECT_TRUE(static_cast<QRadioButton*>(control("Option1"))->isChecked());
     EXPECT_TRUE(static_cast<QRadioButton*>(control("Option3"))->isChecked());
     EXPECT_TRUE(static_cast<QCheckBox*>(control("Check3"))->isChecked());
@@ -119,7 +119,7 @@ TEST(ClockWindow, TimezoneFieldTitleSelectDoneAndEditAppletKeepEverything) {
     // Loaded afresh after the return to the main menu: nothing chosen, the title and "Select" back.
     program.app.shell().returnToMainMenu();
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::Clock), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowClock), EditorState::NotLoaded);
     steps.on("Clock", [&](QWidget* clock) {
         EXPECT_EQ(clock->findChild<QLabel*>("Label5")->text(), "CLOCK");
         EXPECT_EQ(clock->findChild<QLabel*>("Label4")->text(), "Select");
@@ -128,10 +128,10 @@ TEST(ClockWindow, TimezoneFieldTitleSelectDoneAndEditAppletKeepEverything) {
         EXPECT_EQ(clock->findChild<QLineEdit*>("Text4")->text(), "");
         click(clock->findChild<QWidget*>("Command2"));  // Cancel
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::Clock); });
+    steps.run([&] { program.app.shell().openWindow(WindowClock); });
     ASSERT_TRUE(steps.done());
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::Clock), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowClock), EditorState::NotLoaded);
 }
 
 TEST(ClockWindow, TimezoneRequiredOnlyForTheAuthorsTimezoneAndTheFocusStays) {
@@ -149,7 +149,7 @@ TEST(ClockWindow, TimezoneRequiredOnlyForTheAuthorsTimezoneAndTheFocusStays) {
         EXPECT_EQ(clock->focusWidget(), find("Text3"));
         click(find("Command2"));
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::Clock); });
+    steps.run([&] { program.app.shell().openWindow(WindowClock); });
     ASSERT_TRUE(steps.done());
     EXPECT_EQ(program.app.shell().state().AppletKind, KindNone);
 }

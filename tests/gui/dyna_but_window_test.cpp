@@ -79,7 +79,7 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
         previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
         click(preview->findChild<QWidget*>("Command3"));  // Edit applet
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::DynaBut); });
+    steps.run([&] { program.app.shell().openWindow(WindowDynaBut); });
     ASSERT_TRUE(steps.done());
 
     ButtonSettings expected;
@@ -97,23 +97,23 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
 
     // Edit applet: the same window, its fields and the dialog's results are kept, so Done
     // succeeds again without the dialog.
-    ASSERT_EQ(program.app.windows().state(WindowId::DynaBut), EditorState::Shown);
-    EXPECT_EQ(program.control<QLineEdit>(WindowId::DynaBut, "Text2")->text(), "button.gif");
+    ASSERT_EQ(program.app.windows().state(WindowDynaBut), EditorState::Shown);
+    EXPECT_EQ(program.control<QLineEdit>(WindowDynaBut, "Text2")->text(), "button.gif");
     EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
-    typeInto(program.control<QWidget>(WindowId::DynaBut, "Text5"), "Go");
+    typeInto(program.control<QWidget>(WindowDynaBut, "Text5"), "Go");
     bool dialogOpened = false;
     steps.on("Preview", [&](QWidget* preview) {
         dialogOpened = program.app.windows().state(WindowId::AppletProps) != EditorState::NotLoaded;
         click(preview->findChild<QWidget*>("Command2"));  // Return to main menu
     });
-    steps.run([&] { click(program.control<QWidget>(WindowId::DynaBut, "Command18")); });
+    steps.run([&] { click(program.control<QWidget>(WindowDynaBut, "Command18")); });
     ASSERT_TRUE(steps.done());
     QApplication::processEvents();
     expected.normalText = "Go";
     EXPECT_FALSE(dialogOpened);
     EXPECT_EQ(state.GeneratedCode, buildButtonCode(expected).code);
     EXPECT_NE(state.GeneratedCode, first);
-    EXPECT_EQ(program.app.windows().state(WindowId::DynaBut), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowDynaBut), EditorState::NotLoaded);
 
     // Opened anew: the sizes are emptied again, so Done asks for the dialog.
     steps.on("DynaBut", [&](QWidget* button) {
@@ -124,10 +124,10 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
         EXPECT_EQ(messages.back(), "Be sure to set the applet height and width in the applet properties.");
         click(button->findChild<QWidget*>("Command1"));  // Cancel
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::DynaBut); });
+    steps.run([&] { program.app.shell().openWindow(WindowDynaBut); });
     ASSERT_TRUE(steps.done());
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::DynaBut), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowDynaBut), EditorState::NotLoaded);
 }
 
 }  // namespace

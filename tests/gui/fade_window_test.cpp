@@ -60,7 +60,7 @@ TEST(FadeWindow, SelectLabelsAndSlidersFillThePage) {
         click(window->findChild<QWidget*>("Command1"));
     });
     steps.on("Preview", [](QWidget* preview) { preview->close(); });
-    steps.run([&] { program.app.shell().openWindow(WindowId::Fade); });
+    steps.run([&] { program.app.shell().openWindow(WindowFade); });
     ASSERT_TRUE(steps.done());
 
     FadeSettings expected;
@@ -84,7 +84,7 @@ TEST(FadeWindow, AHalfGivenFadeIsRefusedAndTheWindowStays) {
         EXPECT_TRUE(window->isVisible());
         click(window->findChild<QWidget*>("Command2"));  // Cancel
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::Fade); });
+    steps.run([&] { program.app.shell().openWindow(WindowFade); });
     ASSERT_TRUE(steps.done());
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{"Please provide a color to fade from."});
     EXPECT_EQ(program.app.shell().state().GeneratedCode, "");

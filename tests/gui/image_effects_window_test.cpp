@@ -104,7 +104,7 @@ TEST(ImageEffectsWindow, PicksRelabelThePanelAndDoneHandsTheCubeToThePreview) {
         previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
         click(preview->findChild<QWidget*>("Command3"));  // Edit applet
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::ImageEffects); });
+    steps.run([&] { program.app.shell().openWindow(WindowImageEffects); });
     ASSERT_TRUE(steps.done());
 
     ImageEffectSettings expected;
@@ -125,13 +125,13 @@ TEST(ImageEffectsWindow, PicksRelabelThePanelAndDoneHandsTheCubeToThePreview) {
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{generated.notice});
 
     // Edit applet shows the same window with its panel, fields and swatch.
-    EXPECT_EQ(program.app.windows().state(WindowId::ImageEffects), EditorState::Shown);
-    EXPECT_EQ(program.control<QLineEdit>(WindowId::ImageEffects, "Text1")->text(), "face.gif");
-    EXPECT_EQ(program.control<QSlider>(WindowId::ImageEffects, "Slider2")->value(), 76);
-    EXPECT_EQ(program.control<QLabel>(WindowId::ImageEffects, "Label8")->text(), "");
+    EXPECT_EQ(program.app.windows().state(WindowImageEffects), EditorState::Shown);
+    EXPECT_EQ(program.control<QLineEdit>(WindowImageEffects, "Text1")->text(), "face.gif");
+    EXPECT_EQ(program.control<QSlider>(WindowImageEffects, "Slider2")->value(), 76);
+    EXPECT_EQ(program.control<QLabel>(WindowImageEffects, "Label8")->text(), "");
     program.app.shell().returnToMainMenu();
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::ImageEffects), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowImageEffects), EditorState::NotLoaded);
 }
 
 TEST(ImageEffectsWindow, DoneRefusesWithoutSizesOrAnEffectAndReportsMissingImagesOnTheWay) {
@@ -155,7 +155,7 @@ TEST(ImageEffectsWindow, DoneRefusesWithoutSizesOrAnEffectAndReportsMissingImage
         click(child(window, "Command1"));
     });
     steps.on("Preview", [](QWidget* preview) { preview->close(); });
-    steps.run([&] { program.app.shell().openWindow(WindowId::ImageEffects); });
+    steps.run([&] { program.app.shell().openWindow(WindowImageEffects); });
     ASSERT_TRUE(steps.done());
 
     EXPECT_EQ(program.desktop.messages.shown,

@@ -79,7 +79,7 @@ TEST(MainWindow, ButtonToSwirlyToPreviewAndBackToTheMenu) {
     EXPECT_EQ(program.app.shell().state().GeneratedCode, previewTexts[1]);
     EXPECT_NE(previewTexts[0], previewTexts[1]);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>(2, swirlyNotice()));
-    EXPECT_EQ(program.app.windows().state(WindowId::Swirly), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowSwirly), EditorState::NotLoaded);
     EXPECT_EQ(program.app.windows().state(WindowId::Preview), EditorState::NotLoaded);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -100,7 +100,7 @@ TEST(MainWindow, MenuEntryOpensTheSameEditorAsTheButton) {
         .on("Preview", [](QWidget* preview) { preview->close(); });  // the close box
     steps.run([&] { mainEntry(program, "mnuAppletsSwirly")->trigger(); });
     // The editor stayed hidden with its fields; the button shows it again as it was.
-    EXPECT_EQ(program.app.windows().state(WindowId::Swirly), EditorState::Hidden);
+    EXPECT_EQ(program.app.windows().state(WindowSwirly), EditorState::Hidden);
     WindowSteps again;
     again.on("Swirly", [&](QWidget* swirly) {
         EXPECT_EQ(swirly, opened);
@@ -109,13 +109,13 @@ TEST(MainWindow, MenuEntryOpensTheSameEditorAsTheButton) {
     });
     again.run([&] { click(mainControl(program, "SSCommand4")); });
     ASSERT_TRUE(steps.done() && again.done());
-    EXPECT_EQ(program.app.windows().state(WindowId::Swirly), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowSwirly), EditorState::NotLoaded);
 }
 
 TEST(MainWindow, OffersExactlyTheRegisteredEditors) {
     GuiProgram program;
     int available = 0;
-    for (const EditorButton& button : EditorButtons) {
+    for (const EditorButton& button : editorButtons()) {
         SCOPED_TRACE(std::string(button.button));
         QWidget* widget = mainControl(program, std::string(button.button).c_str());
         ASSERT_NE(widget, nullptr);
@@ -123,7 +123,7 @@ TEST(MainWindow, OffersExactlyTheRegisteredEditors) {
         EXPECT_FALSE(qobject_cast<QToolButton*>(widget)->icon().isNull());
         available += widget->isEnabled();
     }
-    for (const AppletsMenuEntry& entry : AppletsMenu) {
+    for (const AppletsMenuEntry& entry : appletsMenu()) {
         QAction* action = mainEntry(program, std::string(entry.name).c_str());
         ASSERT_NE(action, nullptr) << entry.name;
         EXPECT_EQ(action->isEnabled(), program.app.windows().canOpen(entry.window)) << entry.name;
@@ -152,7 +152,7 @@ TEST(Pictures, EveryPictureLoadsAndDrawsSomething) {
                                                            {"copy", gui::copyIcon()},
                                                            {"paste", gui::pasteIcon()},
                                                            {"delete", gui::deleteIcon()}};
-    for (const EditorButton& button : EditorButtons)
+    for (const EditorButton& button : editorButtons())
         pictures.emplace_back(std::string(button.button), gui::editorIcon(button.window));
     for (const auto& [name, icon] : pictures) {
         SCOPED_TRACE(name);
@@ -207,7 +207,7 @@ TEST(MainWindow, DisabledButtonsClearTheHoverTexts) {
     auto* description = static_cast<QLabel*>(mainControl(program, "Label2"));
     mainControl(program, "SSCommand4")->setEnabled(false);  // disabled whatever editors exist
 
-    for (const EditorButton& button : EditorButtons) {
+    for (const EditorButton& button : editorButtons()) {
         QWidget* widget = mainControl(program, std::string(button.button).c_str());
         if (widget->isEnabled()) continue;
         SCOPED_TRACE(std::string(button.button));
@@ -271,19 +271,21 @@ TEST(MainWindow, ExitEndsTheProgramAtOnce) {
     EXPECT_TRUE(program.desktop.log.empty());
 }
 
-// The help book holds a section for the main window and for each window the program can open.
+// The help book holds a section for the main window and for each window the program can open,
+// each listed in its contents.
 TEST(HelpBook, HasASectionForEveryWindow) {
     GuiProgram program;
     QFile book(gui::helpBookPath());
     ASSERT_TRUE(book.open(QIODevice::ReadOnly)) << gui::helpBookPath().toStdString();
     const QString html = QString::fromUtf8(book.readAll());
     int windows = 0;
-    for (int id = 0; id <= static_cast<int>(WindowId::AppletProps); ++id) {
-        const auto window = static_cast<WindowId>(id);
+    for (const WindowId window : allWindows()) {
         if (window != WindowId::QLMain && !program.app.windows().canOpen(window)) continue;
         const std::string_view anchor = helpTopic(window);
-        EXPECT_TRUE(html.contains(QString("id=\"%1\"").arg(QString::fromUtf8(anchor.data(), anchor.size()))))
-            << windowName(window);
+        const QString name = QString::fromUtf8(anchor.data(), anchor.size());
+        EXPECT_TRUE(html.contains(QString("id=\"%1\"").arg(name))) << windowName(window);
+        // and the contents at the top link to it
+        EXPECT_TRUE(html.contains(QString("href=\"#%1\"").arg(name))) << windowName(window);
         ++windows;
     }
     EXPECT_GE(windows, 5);

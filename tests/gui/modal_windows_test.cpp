@@ -26,14 +26,14 @@ struct EditorDriver {
 
 const std::map<WindowId, EditorDriver>& editorDrivers() {
     static const std::map<WindowId, EditorDriver> drivers{
-        {WindowId::Swirly,
+        {WindowSwirly,
          {[](QWidget* swirly) {
               typeInto(swirly->findChild<QWidget*>("Text7"), "Hello");
               typeInto(swirly->findChild<QWidget*>("Text10"), "200");
               typeInto(swirly->findChild<QWidget*>("Text11"), "60");
           },
           "Command1", "Command2"}},
-        {WindowId::Typer,
+        {WindowTyper,
          {[](QWidget* typer) {
               typeInto(typer->findChild<QWidget*>("Text16"), "Hello");
               typeInto(typer->findChild<QWidget*>("Text13"), "200");
@@ -64,9 +64,8 @@ void PrintTo(const Sequence& sequence, std::ostream* out) { *out << sequence.nam
 class ModalWindows : public ::testing::TestWithParam<Sequence> {};
 
 AppletKindValue kindOf(WindowId editor) {
-    for (const EditorEntry& entry : EditorTable)
-        if (entry.window == editor) return entry.kind;
-    return KindNone;
+    const EditorKind* kind = editorKindFor(editor);
+    return kind ? kind->kind : KindNone;
 }
 
 // Queues the steps that play `move` in `editor`.
@@ -109,26 +108,26 @@ void play(WindowSteps& steps, GuiProgram& program, WindowId editor, Move move) {
 }
 
 const char* editorButton(WindowId editor) {
-    for (const EditorButton& button : EditorButtons)
+    for (const EditorButton& button : editorButtons())
         if (button.window == editor) return button.button.data();
     return "";
 }
 
 TEST_P(ModalWindows, MainWindowTakesInputAfterwards) {
     int editors = 0;
-    for (const EditorEntry& entry : EditorTable) {
+    for (const EditorKind* entry : editorKinds()) {
         GuiProgram program;
-        if (!program.app.windows().canOpen(entry.window)) continue;
+        if (!program.app.windows().canOpen(entry->window)) continue;
         ++editors;
-        SCOPED_TRACE(std::string(windowName(entry.window)));
+        SCOPED_TRACE(std::string(windowName(entry->window)));
         program.app.start(false);
         gui::MainWindow* main = program.app.mainWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-        auto* button = main->findChild<QToolButton*>(editorButton(entry.window));
+        auto* button = main->findChild<QToolButton*>(editorButton(entry->window));
         ASSERT_NE(button, nullptr);
 
         WindowSteps steps;
-        for (Move move : GetParam().moves) play(steps, program, entry.window, move);
+        for (Move move : GetParam().moves) play(steps, program, entry->window, move);
         steps.run([&] { clickThroughWindow(button); });
         ASSERT_TRUE(steps.done());
 
@@ -139,7 +138,7 @@ TEST_P(ModalWindows, MainWindowTakesInputAfterwards) {
         // The main window takes a click: its button opens the editor again, modally.
         bool reopened = false;
         WindowSteps again;
-        again.on(qs(windowName(entry.window)), [&](QWidget* editor) {
+        again.on(qs(windowName(entry->window)), [&](QWidget* editor) {
             reopened = true;
             EXPECT_EQ(QApplication::activeModalWidget(), editor);
             editor->close();
@@ -147,7 +146,7 @@ TEST_P(ModalWindows, MainWindowTakesInputAfterwards) {
         again.run([&] { clickThroughWindow(button); });
         EXPECT_TRUE(reopened);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_EQ(program.app.windows().state(entry.window), EditorState::NotLoaded);
+        EXPECT_EQ(program.app.windows().state(entry->window), EditorState::NotLoaded);
     }
     EXPECT_GE(editors, 2);
 }

@@ -48,7 +48,7 @@ TEST(PasswordWindow, OptionsShowTheirFieldsAndDoneWritesTheAddressBack) {
         click(window->findChild<QWidget*>("Command2"));  // Done
     });
     steps.click("Preview", "Command3");  // Edit applet
-    steps.run([&] { program.app.shell().openWindow(WindowId::Password); });
+    steps.run([&] { program.app.shell().openWindow(WindowPassword); });
     ASSERT_TRUE(steps.done());
 
     PasswordSettings expected{std::string(PagePerPassword), "open sesame", "http://www.example.com/members//"};
@@ -56,8 +56,8 @@ TEST(PasswordWindow, OptionsShowTheirFieldsAndDoneWritesTheAddressBack) {
     EXPECT_EQ(program.app.shell().state().AppletKind, KindPassword);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{wholeDocumentNotice()});
     // Back in the editor: only the last "/" was taken off, in the field too.
-    EXPECT_EQ(program.control<QLineEdit>(WindowId::Password, "Text2")->text(), "http://www.example.com/members/");
-    EXPECT_TRUE(program.control<QRadioButton>(WindowId::Password, "Option2")->isChecked());
+    EXPECT_EQ(program.control<QLineEdit>(WindowPassword, "Text2")->text(), "http://www.example.com/members/");
+    EXPECT_TRUE(program.control<QRadioButton>(WindowPassword, "Option2")->isChecked());
 }
 
 TEST(PasswordWindow, DoneWithNeitherOptionGivesTheOnePasswordPage) {
@@ -66,16 +66,16 @@ TEST(PasswordWindow, DoneWithNeitherOptionGivesTheOnePasswordPage) {
     done.on("Password", [](QWidget* window) { typeInto(window->findChild<QWidget*>("Text2"), "secret.html"); })
         .click("Password", "Command2")  // Done
         .on("Preview", [](QWidget* preview) { preview->close(); });
-    done.run([&] { program.app.shell().openWindow(WindowId::Password); });
+    done.run([&] { program.app.shell().openWindow(WindowPassword); });
     ASSERT_TRUE(done.done());
     EXPECT_EQ(program.app.shell().state().GeneratedCode, buildPasswordPage({"", "", "secret.html"}).document);
 
     WindowSteps cancel;
     cancel.click("Password", "Command1");  // Cancel
-    cancel.run([&] { program.app.shell().openWindow(WindowId::Password); });
+    cancel.run([&] { program.app.shell().openWindow(WindowPassword); });
     ASSERT_TRUE(cancel.done());
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::Password), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowPassword), EditorState::NotLoaded);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(StatusBarWindow, DoneHandsTheWholePageToThePreview) {
         previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
         click(preview->findChild<QWidget*>("Command3"));  // Edit applet
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::StatusBar); });
+    steps.run([&] { program.app.shell().openWindow(WindowStatusBar); });
     ASSERT_TRUE(steps.done());
 
     const std::string expected = buildStatusBarPage({"Welcome to \"my\" page"});
@@ -33,27 +33,27 @@ TEST(StatusBarWindow, DoneHandsTheWholePageToThePreview) {
     EXPECT_EQ(previewText, expected);
     EXPECT_EQ(program.app.shell().state().AppletKind, KindStatusBar);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{wholeDocumentNotice()});
-    EXPECT_EQ(program.control<QLineEdit>(WindowId::StatusBar, "Text1")->text(), "Welcome to \"my\" page");
+    EXPECT_EQ(program.control<QLineEdit>(WindowStatusBar, "Text1")->text(), "Welcome to \"my\" page");
 
     program.app.shell().returnToMainMenu();
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::StatusBar), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowStatusBar), EditorState::NotLoaded);
 }
 
 TEST(StatusBarWindow, EmptyTextIsAllowedAndCancelUnloads) {
     GuiProgram program;
     WindowSteps done;
     done.click("StatusBar", "Command1").on("Preview", [](QWidget* preview) { preview->close(); });
-    done.run([&] { program.app.shell().openWindow(WindowId::StatusBar); });
+    done.run([&] { program.app.shell().openWindow(WindowStatusBar); });
     ASSERT_TRUE(done.done());
     EXPECT_EQ(program.app.shell().state().GeneratedCode, buildStatusBarPage({}));
 
     WindowSteps cancel;
     cancel.click("StatusBar", "Command2");
-    cancel.run([&] { program.app.shell().openWindow(WindowId::StatusBar); });
+    cancel.run([&] { program.app.shell().openWindow(WindowStatusBar); });
     ASSERT_TRUE(cancel.done());
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::StatusBar), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowStatusBar), EditorState::NotLoaded);
 }
 
 }  // namespace

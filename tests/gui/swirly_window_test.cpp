@@ -35,7 +35,7 @@ TEST(SwirlyWindow, DoneHandsTheCodeToThePreviewAndEditAppletKeepsTheFields) {
         previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
         click(preview->findChild<QWidget*>("Command3"));  // Edit applet
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::Swirly); });
+    steps.run([&] { program.app.shell().openWindow(WindowSwirly); });
     ASSERT_TRUE(steps.done());
 
     SwirlySettings expected;
@@ -49,14 +49,14 @@ TEST(SwirlyWindow, DoneHandsTheCodeToThePreviewAndEditAppletKeepsTheFields) {
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{swirlyNotice()});
 
     // Edit applet brought back the same window with its fields and its swatch.
-    EXPECT_EQ(program.app.windows().state(WindowId::Swirly), EditorState::Shown);
-    EXPECT_EQ(program.control<QLineEdit>(WindowId::Swirly, "Text10")->text(), "200");
-    EXPECT_EQ(program.control<QLabel>(WindowId::Swirly, "Label5")->text(), "");
-    EXPECT_EQ(program.control<QComboBox>(WindowId::Swirly, "Combo1")->count(), 5);
+    EXPECT_EQ(program.app.windows().state(WindowSwirly), EditorState::Shown);
+    EXPECT_EQ(program.control<QLineEdit>(WindowSwirly, "Text10")->text(), "200");
+    EXPECT_EQ(program.control<QLabel>(WindowSwirly, "Label5")->text(), "");
+    EXPECT_EQ(program.control<QComboBox>(WindowSwirly, "Combo1")->count(), 5);
 
     program.app.shell().returnToMainMenu();
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::Swirly), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowSwirly), EditorState::NotLoaded);
 }
 
 TEST(SwirlyWindow, MissingHeightShowsTheMessageAndFocusesTheWidth) {
@@ -75,13 +75,13 @@ TEST(SwirlyWindow, MissingHeightShowsTheMessageAndFocusesTheWidth) {
         EXPECT_EQ(swirly->focusWidget(), swirly->findChild<QWidget*>("Text10"));
         click(swirly->findChild<QWidget*>("Command2"));  // Cancel
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::Swirly); });
+    steps.run([&] { program.app.shell().openWindow(WindowSwirly); });
     ASSERT_TRUE(steps.done());
     EXPECT_EQ(program.desktop.messages.shown,
               std::vector<std::string>{"Applet width and height properties are required.  Please enter them."});
     EXPECT_EQ(program.app.shell().state().GeneratedCode, "");
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::Swirly), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowSwirly), EditorState::NotLoaded);
 }
 
 }  // namespace

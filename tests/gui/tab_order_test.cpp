@@ -110,8 +110,7 @@ TEST(TabOrder, FollowsTheVisualOrderInEveryWindow) {
     checkTabOrder(main);
 
     int windows = 1;
-    for (int id = 0; id <= static_cast<int>(WindowId::AppletProps); ++id) {
-        const auto window = static_cast<WindowId>(id);
+    for (const WindowId window : allWindows()) {
         if (window == WindowId::QLMain || !program.app.windows().canOpen(window)) continue;
         ++windows;
         WindowSteps steps;

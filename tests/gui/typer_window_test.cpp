@@ -109,7 +109,7 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
         previewText = static_cast<gui::PreviewWindow*>(preview)->codeText();
         click(preview->findChild<QWidget*>("Command3"));  // Edit applet
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::Typer); });
+    steps.run([&] { program.app.shell().openWindow(WindowTyper); });
     ASSERT_TRUE(steps.done());
 
     TypewriterSettings expected;
@@ -134,8 +134,8 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
               program.desktop.log.end());
 
     // Edit applet showed the same window: fields, check boxes, swatches and help text as left.
-    EXPECT_EQ(program.app.windows().state(WindowId::Typer), EditorState::Shown);
-    auto control = [&](const char* name) { return program.control<QWidget>(WindowId::Typer, name); };
+    EXPECT_EQ(program.app.windows().state(WindowTyper), EditorState::Shown);
+    auto control = [&](const char* name) { return program.control<QWidget>(WindowTyper, name); };
     EXPECT_EQ(static_cast<QLineEdit*>(control("Text13"))->text(), "300");
     EXPECT_EQ(static_cast<QLineEdit*>(control("Text17"))->text(), "paper.gif");
     EXPECT_TRUE(static_cast<QCheckBox*>(control("Check1"))->isChecked());
@@ -150,7 +150,7 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
     // A window loaded afresh has "Select" again and a dialog object of its own that starts black.
     program.app.shell().returnToMainMenu();
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::Typer), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowTyper), EditorState::NotLoaded);
     program.desktop.dialogs.colorChoices = {std::nullopt};
     steps.on("Typer", [&](QWidget* typer) {
         EXPECT_EQ(typer->findChild<QComboBox*>("Combo7")->currentText(), "0 - Infinite");
@@ -161,10 +161,10 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
         EXPECT_EQ(typer->findChild<QComboBox*>("Combo4")->currentText(), "0,0,0");
         click(typer->findChild<QWidget*>("Command2"));  // Cancel
     });
-    steps.run([&] { program.app.shell().openWindow(WindowId::Typer); });
+    steps.run([&] { program.app.shell().openWindow(WindowTyper); });
     ASSERT_TRUE(steps.done());
     QApplication::processEvents();
-    EXPECT_EQ(program.app.windows().state(WindowId::Typer), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowTyper), EditorState::NotLoaded);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ void AnimForm::fileSave(Services& services) {
 
 bool AnimForm::returnToMainMenu(Services& services) {
     if (!offerSave(services, SaveBeforeExitQuestion, AnimationProjectFilter)) return false;
-    services.windows.unload(WindowId::Anim);
+    services.windows.unload(WindowAnim);
     services.windows.show(WindowId::QLMain);
     services.windows.bringToFront(WindowId::QLMain);
     return true;
@@ -136,7 +136,7 @@ bool AnimForm::done(Shell& shell) {
     const AnimationSettings current = settings();
     if (const auto refusal = validateAnimation(current)) {
         services.messages.show(refusal->message);
-        if (!refusal->focus.empty()) services.windows.focus(WindowId::Anim, refusal->focus);
+        if (!refusal->focus.empty()) services.windows.focus(WindowAnim, refusal->focus);
         return false;
     }
     hiddenText = buildAnimationCode(current, joinAnimationColumns(current.images));

@@ -5,6 +5,7 @@
 #include "core/animation/wizard_code.h"
 #include "core/codegen/applet_tag.h"
 #include "core/codegen/code_writer.h"
+#include "core/animation/animation.h"
 #include "core/codegen/notices.h"
 
 namespace quillon {
@@ -38,7 +39,7 @@ BuildResult buildAnimWizardCode(const AnimWizardSettings& s) {
     }));
 }
 
-std::string animWizardNotice() { return classFileNotice(NoticeFor::Animation); }
+std::string animWizardNotice() { return animationNotice(); }
 
 namespace {
 
@@ -66,10 +67,22 @@ Generated generateAnimWizard(const AnimWizardSettings& settings) {
 
 const EditorOf<AnimWizardSettings>& animWizardEditor() {
     static const EditorOf<AnimWizardSettings> editor({
-        .kind = KindAnimationWizard,
-        .window = WindowId::AnimWizard,
-        .cliName = "animation-wizard",
-        .description = "Animation wizard",
+        .identity =
+            {
+                .kind = KindAnimationWizard,
+                .windowName = "AnimWizard",
+                .caption = "Animation Wizard",
+                .helpTopic = "animation-wizard",
+                .button = {.rank = 2,
+                           .control = "SSCommand9",
+                           .title = "Animation Wizard",
+                           .description = "This wizard helps you to make exciting animations step by step."},
+                .menuEntry = {.rank = 2, .control = "mnuAppletsAnimationWizard", .caption = "A&nimation Wizard..."},
+                .picture = "animation_wizard.svg",
+                .unloadRank = 2,
+                .cliName = "animation-wizard",
+                .description = "Animation wizard",
+            },
         .fields = AnimWizardFields,
         .generate = generateAnimWizard,
     });

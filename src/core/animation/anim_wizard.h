@@ -13,6 +13,10 @@
 
 namespace quillon {
 
+// The editor's AppletKind value and its window.
+inline constexpr AppletKindValue KindAnimationWizard = 2;
+inline constexpr WindowId WindowAnimWizard = editorWindow(KindAnimationWizard);
+
 // The window's fields; a default record is the window as it opens.
 struct AnimWizardSettings {
     std::vector<std::string> images;      // List1
@@ -25,6 +29,8 @@ struct AnimWizardSettings {
     std::string backgroundColor;          // Combo4
     std::string alignment;                // Combo1
     std::string loops{LoopList.front()};  // Combo3
+
+    friend bool operator==(const AnimWizardSettings&, const AnimWizardSettings&) = default;
 };
 
 inline constexpr std::string_view AnimImagesRequiredMessage = "You must enter an image into the Animation Image List.";

@@ -124,7 +124,15 @@ std::optional<std::string> animationEntriesWarning(std::span<const AnimationImag
                          "quote ends the value early. The code is written as the entries stand.");
 }
 
-std::string animationNotice() { return classFileNotice(NoticeFor::Animation); }
+std::string animationNotice() {
+    return classFileNotice({"Reelmotion.class",
+                            false,
+                            NoticeAudience::WebPage,
+                            "",
+                            {"All images, sound files, the HTML file with the animation applet HTML code and the "
+                             "Reelmotion.class file MUST reside in the same directory!",
+                             WarningA}});
+}
 
 Generated generateAnimation(const AnimationSettings& settings) {
     if (const auto refusal = validateAnimation(settings))
@@ -210,10 +218,23 @@ std::vector<std::string> animationPauseWarnings(const AnimationSettings& setting
 
 const EditorOf<AnimationSettings>& animationEditor() {
     static const EditorOf<AnimationSettings> editor({
-        .kind = KindAnimation,
-        .window = WindowId::Anim,
-        .cliName = "animation",
-        .description = "Animation applet",
+        .identity =
+            {
+                .kind = KindAnimation,
+                .windowName = "Anim",
+                .caption = "Animations/Billboards/Slideshows",
+                .helpTopic = "animation-editor",
+                .button = {.rank = 1,
+                           .control = "SSCommand1",
+                           .title = "Animator Applet",
+                           .description = "Create animations, scrolling billboard ads, and slideshows using this "
+                                          "applet.  This is for advanced users."},
+                .menuEntry = {.rank = 1, .control = "mnuAppletsAnimations", .caption = "&Animations..."},
+                .picture = "animation.svg",
+                .unloadRank = 1,
+                .cliName = "animation",
+                .description = "Animation applet",
+            },
         .fields = AnimationFields,
         .generate = generateAnimation,
         .extraWarnings = animationPauseWarnings,

@@ -15,6 +15,10 @@
 
 namespace quillon {
 
+// The editor's AppletKind value and its window.
+inline constexpr AppletKindValue KindAnimation = 1;
+inline constexpr WindowId WindowAnim = editorWindow(KindAnimation);
+
 // One row of the editor's image table. Every field is text; empty means "not set".
 struct AnimationImage {
     std::string imageFile{};   // List1: bare file name

@@ -88,7 +88,15 @@ BuildResult buildBillboardCode(const BillboardSettings& s) {
     }));
 }
 
-std::string billboardNotice() { return classFileNotice(NoticeFor::BillboardWizard); }
+std::string billboardNotice() {
+    return classFileNotice({"Reelmotion.class",
+                            false,
+                            NoticeAudience::WebPage,
+                            "",
+                            {"All images, the HTML file with the animation applet HTML code and the Reelmotion.class "
+                             "file MUST reside in the same directory!",
+                             WarningA}});
+}
 
 namespace {
 
@@ -146,10 +154,22 @@ Generated generateBillboard(const BillboardSettings& settings) {
 
 const EditorOf<BillboardSettings>& billboardEditor() {
     static const EditorOf<BillboardSettings> editor({
-        .kind = KindBillboardWizard,
-        .window = WindowId::BBWizard,
-        .cliName = "billboard",
-        .description = "Billboard wizard",
+        .identity =
+            {
+                .kind = KindBillboardWizard,
+                .windowName = "BBWizard",
+                .caption = "Billboard Wizard",
+                .helpTopic = "billboard-wizard",
+                .button = {.rank = 3,
+                           .control = "SSCommand10",
+                           .title = "Billboard Wizard",
+                           .description = "This wizard helps you to make scrolling billboard animations step by step."},
+                .menuEntry = {.rank = 3, .control = "mnuAppletsBillboardWizard", .caption = "&Billboard Wizard..."},
+                .picture = "billboard_wizard.svg",
+                .unloadRank = 3,
+                .cliName = "billboard",
+                .description = "Billboard wizard",
+            },
         .fields = BillboardFields,
         .generate = generateBillboard,
         .checkRead = checkBillboard,

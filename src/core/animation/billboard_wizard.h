@@ -15,6 +15,10 @@
 
 namespace quillon {
 
+// The editor's AppletKind value and its window.
+inline constexpr AppletKindValue KindBillboardWizard = 3;
+inline constexpr WindowId WindowBBWizard = editorWindow(KindBillboardWizard);
+
 // What is stored for one position of the image list.
 struct BillboardImage {
     std::string url;  // empty for no link
@@ -34,6 +38,8 @@ struct BillboardSettings {
     std::string backgroundColor;                // Combo4
     std::string alignment;                      // Combo2
     std::string delaySeconds;                   // Text1
+
+    friend bool operator==(const BillboardSettings&, const BillboardSettings&) = default;
 };
 
 // The texts of page 2's boxes for one image.

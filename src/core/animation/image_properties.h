@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 
 namespace quillon {
 

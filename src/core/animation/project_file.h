@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/animation/animation.h"
+#include "core/desktop/services.h"
 #include "core/shell/safe_file.h"
-#include "core/shell/services.h"
 
 namespace quillon {
 

@@ -27,6 +27,8 @@ struct ButtonPropsSettings {
     std::string verticalAlign;    // Combo4: "", "top", "center" or "bottom"
     std::string backgroundColor;  // Combo1
     std::string highlight;        // Text30
+
+    friend bool operator==(const ButtonPropsSettings&, const ButtonPropsSettings&) = default;
 };
 
 // What an OK leaves behind: the size attributes of the opening line and the parameter lines that
@@ -35,6 +37,8 @@ struct ButtonPropsResults {
     std::string PropsHeightAttr;  // " HEIGHT=..."
     std::string PropsWidthAttr;   // " WIDTH=..."
     std::string PropsParamLines;  // zero to seven parameter lines
+
+    friend bool operator==(const ButtonPropsResults&, const ButtonPropsResults&) = default;
 };
 
 // The results of an OK with these fields: an empty size reads 100; each parameter line only for

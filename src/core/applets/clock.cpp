@@ -46,7 +46,10 @@ BuildResult buildClockCode(const ClockSettings& s) {
     }));
 }
 
-std::string clockNotice() { return classFileNotice(NoticeFor::Clock); }
+std::string clockNotice() {
+    return classFileNotice(
+        {"Knobset.class, Timepiece.class, and Popwindow.class", true, NoticeAudience::HtmlDocument, "", {}});
+}
 
 namespace {
 
@@ -76,10 +79,22 @@ Generated generateClock(const C& settings) { return {buildClockCode(settings), c
 
 const EditorOf<ClockSettings>& clockEditor() {
     static const EditorOf<ClockSettings> editor({
-        .kind = KindClock,
-        .window = WindowId::Clock,
-        .cliName = "clock",
-        .description = "Clock applet",
+        .identity =
+            {
+                .kind = KindClock,
+                .windowName = "Clock",
+                .caption = "Clock Applet",
+                .helpTopic = "clock",
+                .button = {.rank = 9,
+                           .control = "SSCommand8",
+                           .title = "Clock Applet",
+                           .description = "Create a working clock on your Web page that tells the date and time."},
+                .menuEntry = {.rank = 4, .control = "mnuAppletsClock", .caption = "&Clock..."},
+                .picture = "clock.svg",
+                .unloadRank = 4,
+                .cliName = "clock",
+                .description = "Clock applet",
+            },
         .fields = ClockFields,
         .generate = generateClock,
     });

@@ -9,6 +9,10 @@
 
 namespace quillon {
 
+// The editor's AppletKind value and its window.
+inline constexpr AppletKindValue KindClock = 4;
+inline constexpr WindowId WindowClock = editorWindow(KindClock);
+
 // The values of the two option groups; an empty text means neither option is chosen.
 inline constexpr std::string_view Clock24Hour = "24";         // Option1
 inline constexpr std::string_view Clock12Hour = "12";         // Option2
@@ -29,6 +33,8 @@ struct ClockSettings {
     bool showDate = false;        // Check3
     std::string timezoneMode;     // Option3 "author" / Option4 "reader" / neither ""
     std::string timezone;         // Text4
+
+    friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
 };
 
 // The TIME.DISPLAY pattern up to the text to follow the clock: optional date, hour and minute,

@@ -49,7 +49,15 @@ void buttonEditorLoaded(ProgramState& state) {
     state.PropsWidthAttr.clear();
 }
 
-std::string buttonNotice() { return classFileNotice(NoticeFor::DynamicButton); }
+std::string buttonNotice() {
+    return classFileNotice({"Hoverknob.class",
+                            false,
+                            NoticeAudience::HtmlDocument,
+                            "",
+                            {"All images, sound files, the HTML file with the dynamic button applet HTML code and the "
+                             "Hoverknob.class file MUST reside in the same directory!",
+                             WarningA}});
+}
 
 namespace {
 
@@ -93,10 +101,24 @@ Generated generateButton(const B& settings) { return {buildButtonCode(settings),
 
 const EditorOf<ButtonSettings>& buttonEditor() {
     static const EditorOf<ButtonSettings> editor({
-        .kind = KindDynamicButton,
-        .window = WindowId::DynaBut,
-        .cliName = "button",
-        .description = "Dynamic button applet",
+        .identity =
+            {
+                .kind = KindDynamicButton,
+                .windowName = "DynaBut",
+                .caption = "Dynamic Button",
+                .helpTopic = "dynamic-button",
+                .button = {.rank = 4,
+                           .control = "SSCommand2",
+                           .title = "Dynamic Button Applet",
+                           .description = "Create buttons that change when the user's mouse moves over them and "
+                                          "displays a new Web page when the "
+                                          "user clicks on them."},
+                .menuEntry = {.rank = 5, .control = "mnuAppletsDynamicButton", .caption = "&Dynamic Button..."},
+                .picture = "dynamic_button.svg",
+                .unloadRank = 5,
+                .cliName = "button",
+                .description = "Dynamic button applet",
+            },
         .fields = ButtonFields,
         .generate = generateButton,
     });

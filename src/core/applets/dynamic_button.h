@@ -11,6 +11,10 @@
 
 namespace quillon {
 
+// The editor's AppletKind value and its window.
+inline constexpr AppletKindValue KindDynamicButton = 5;
+inline constexpr WindowId WindowDynaBut = editorWindow(KindDynamicButton);
+
 struct ProgramState;
 
 // The window's fields; a default record is the window as it loads.
@@ -33,6 +37,8 @@ struct ButtonSettings {
     // window is used, the confirmed dialog fields' for settings given from outside. Empty sizes
     // mean the dialog was not confirmed.
     ButtonPropsResults appletProps;
+
+    friend bool operator==(const ButtonSettings&, const ButtonSettings&) = default;
 };
 
 BuildResult buildButtonCode(const ButtonSettings& settings);

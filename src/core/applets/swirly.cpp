@@ -33,7 +33,9 @@ BuildResult buildSwirlyCode(const SwirlySettings& s) {
     }));
 }
 
-std::string swirlyNotice() { return classFileNotice(NoticeFor::Swirly); }
+std::string swirlyNotice() {
+    return classFileNotice({"Huewhirl.class", false, NoticeAudience::HtmlDocument, "\"", {}});
+}
 
 namespace {
 
@@ -54,10 +56,22 @@ Generated generateSwirly(const SwirlySettings& settings) { return {buildSwirlyCo
 
 const EditorOf<SwirlySettings>& swirlyEditor() {
     static const EditorOf<SwirlySettings> editor({
-        .kind = KindSwirly,
-        .window = WindowId::Swirly,
-        .cliName = "swirly",
-        .description = "Swirly text applet",
+        .identity =
+            {
+                .kind = KindSwirly,
+                .windowName = "Swirly",
+                .caption = "Swirly Text",
+                .helpTopic = "swirly-text",
+                .button = {.rank = 7,
+                           .control = "SSCommand4",
+                           .title = "Swirly Text Applet",
+                           .description = "Create text that swirls in different colors."},
+                .menuEntry = {.rank = 11, .control = "mnuAppletsSwirly", .caption = "&Swirly Text..."},
+                .picture = "swirly.svg",
+                .unloadRank = 10,
+                .cliName = "swirly",
+                .description = "Swirly text applet",
+            },
         .fields = SwirlyFields,
         .generate = generateSwirly,
     });

@@ -8,6 +8,10 @@
 
 namespace quillon {
 
+// The editor's AppletKind value and its window.
+inline constexpr AppletKindValue KindSwirly = 10;
+inline constexpr WindowId WindowSwirly = editorWindow(KindSwirly);
+
 struct SwirlySettings {
     std::string text;             // Text7
     std::string width;            // Text10
@@ -17,6 +21,8 @@ struct SwirlySettings {
     std::string yLocation;        // Text2
     std::string xLocation;        // Text3
     std::string backgroundColor;  // Text1
+
+    friend bool operator==(const SwirlySettings&, const SwirlySettings&) = default;
 };
 
 // The YLOC value used when no vertical location is given: half the height's leading number,

@@ -46,7 +46,9 @@ BuildResult buildTypewriterCode(const TypewriterSettings& s) {
     }));
 }
 
-std::string typewriterNotice() { return classFileNotice(NoticeFor::Typewriter); }
+std::string typewriterNotice() {
+    return classFileNotice({"Keystrike.class and Knobset.class", true, NoticeAudience::HtmlDocument, "\"", {}});
+}
 
 namespace {
 
@@ -73,10 +75,23 @@ Generated generateTypewriter(const T& settings) { return {buildTypewriterCode(se
 
 const EditorOf<TypewriterSettings>& typewriterEditor() {
     static const EditorOf<TypewriterSettings> editor({
-        .kind = KindTypewriter,
-        .window = WindowId::Typer,
-        .cliName = "typewriter",
-        .description = "Typewriter text applet",
+        .identity =
+            {
+                .kind = KindTypewriter,
+                .windowName = "Typer",
+                .caption = "Typewriter Text",
+                .helpTopic = "typewriter-text",
+                .button = {.rank = 8,
+                           .control = "SSCommand3",
+                           .title = "Typewriter Applet",
+                           .description = "Create text that is typed onto your Web page one letter at a time - like "
+                                          "using a typewriter."},
+                .menuEntry = {.rank = 9, .control = "mnuAppletsTypewriter", .caption = "&Typewriter Text..."},
+                .picture = "typewriter.svg",
+                .unloadRank = 11,
+                .cliName = "typewriter",
+                .description = "Typewriter text applet",
+            },
         .fields = TypewriterFields,
         .generate = generateTypewriter,
     });

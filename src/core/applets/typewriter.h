@@ -12,6 +12,10 @@
 
 namespace quillon {
 
+// The editor's AppletKind value and its window.
+inline constexpr AppletKindValue KindTypewriter = 11;
+inline constexpr WindowId WindowTyper = editorWindow(KindTypewriter);
+
 // The window's fields; a default record is the window as it loads.
 struct TypewriterSettings {
     std::string text;                     // Text16
@@ -26,6 +30,8 @@ struct TypewriterSettings {
     std::string width;                    // Text13
     std::string height;                   // Text12
     std::string speed;                    // Text18
+
+    friend bool operator==(const TypewriterSettings&, const TypewriterSettings&) = default;
 };
 
 BuildResult buildTypewriterCode(const TypewriterSettings& settings);

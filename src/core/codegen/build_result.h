@@ -7,7 +7,7 @@
 
 namespace quillon {
 
-struct BuildResult {
+struct [[nodiscard]] BuildResult {
     std::string code;
     std::string message;  // non-empty when the settings were refused
     std::string focus;    // the control to focus after a refusal ("Text10"), empty for none
@@ -22,7 +22,7 @@ struct BuildResult {
 
 // What an editor's Done produces: the build, the notice shown after a successful one, and the
 // messages Done shows on its way without stopping (in the order shown, before the notice).
-struct Generated {
+struct [[nodiscard]] Generated {
     BuildResult built;
     std::string notice;
     std::vector<std::string> messages;

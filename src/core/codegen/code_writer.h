@@ -3,6 +3,7 @@
 // Every line ends with CR LF.
 #pragma once
 
+#include <cassert>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ public:
         steps(counter);
         CodeWriter writer(counter.size());
         steps(writer);
+        // Steps that wrote other than they counted would make the text regrow, or leave room unused.
+        assert(writer.size() == counter.size() && "the writing pass wrote other than the counting pass");
         return writer.take();
     }
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -112,21 +113,34 @@ std::string describeField(const Field<S>& field) {
     return describeShape(field.shape, field.choices, field.range, custom ? custom->shape : std::string_view());
 }
 
+// Whether two records hold the same value in the field; a Custom field counts as the same (its
+// kind compares it as a part of the whole record).
+template <class S>
+bool sameFieldValue(const Field<S>& field, const S& a, const S& b) {
+    return std::visit(
+        [&](const auto& member) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(member)>, CustomField<S>>) return true;
+            else return a.*member == b.*member;
+        },
+        field.member);
+}
+
 // Readers of one value: the reason when it does not fit, for the usage error.
 namespace field_reading {
-std::optional<std::string> text(SettingsValue&& value, std::string& into);
-std::optional<std::string> multiLineText(SettingsValue&& value, std::string& into);
-std::optional<std::string> check(SettingsValue&& value, bool& into);
-std::optional<std::string> choice(SettingsValue&& value, std::span<const FieldChoice> choices, std::string& into);
-std::optional<std::string> integer(SettingsValue&& value, IntegerRange range, int& into);
-std::optional<std::string> textList(SettingsValue&& value, std::vector<std::string>& into);
+[[nodiscard]] std::optional<std::string> text(SettingsValue&& value, std::string& into);
+[[nodiscard]] std::optional<std::string> multiLineText(SettingsValue&& value, std::string& into);
+[[nodiscard]] std::optional<std::string> check(SettingsValue&& value, bool& into);
+[[nodiscard]] std::optional<std::string> choice(SettingsValue&& value, std::span<const FieldChoice> choices,
+                                                std::string& into);
+[[nodiscard]] std::optional<std::string> integer(SettingsValue&& value, IntegerRange range, int& into);
+[[nodiscard]] std::optional<std::string> textList(SettingsValue&& value, std::vector<std::string>& into);
 }  // namespace field_reading
 
 // "field 'name' " + reason, the name quoted so the line stays one line.
 std::string fieldProblem(std::string_view key, std::string_view reason);
 
 template <class S>
-std::optional<std::string> readField(const Field<S>& field, SettingsValue&& value, S& settings) {
+[[nodiscard]] std::optional<std::string> readField(const Field<S>& field, SettingsValue&& value, S& settings) {
     using namespace field_reading;
     std::optional<std::string> reason;
     switch (field.shape) {
@@ -154,7 +168,7 @@ std::optional<std::string> readField(const Field<S>& field, SettingsValue&& valu
 // Reads a JSON object's fields into the record, in the object's order; fields it does not name
 // keep their values. The one-line usage error for an unknown field or a value that does not fit.
 template <class S>
-std::optional<std::string> readSettings(FieldTable<S> fields, SettingsValue&& object, S& settings) {
+[[nodiscard]] std::optional<std::string> readSettings(FieldTable<S> fields, SettingsValue&& object, S& settings) {
     if (object.type != SettingsValue::Type::Object) return std::string("the settings must be a JSON object");
     for (auto& [key, value] : object.members) {
         const Field<S>* found = nullptr;
@@ -169,7 +183,7 @@ std::optional<std::string> readSettings(FieldTable<S> fields, SettingsValue&& ob
 // The message of the first non-empty text field that its typing check rejects and empties (the
 // window could never hold it at Done), or none.
 template <class S>
-std::optional<std::string_view> typingRefusal(FieldTable<S> fields, const S& settings) {
+[[nodiscard]] std::optional<std::string_view> typingRefusal(FieldTable<S> fields, const S& settings) {
     for (const Field<S>& field : fields) {
         if (!field.check || !field.check->emptiesField) continue;
         const std::string& text = settings.*std::get<std::string S::*>(field.member);
@@ -181,7 +195,7 @@ std::optional<std::string_view> typingRefusal(FieldTable<S> fields, const S& set
 // The warnings of the typing checks that keep the text (the window showed them while typing),
 // in table order.
 template <class S>
-std::vector<std::string> typingWarnings(FieldTable<S> fields, const S& settings) {
+[[nodiscard]] std::vector<std::string> typingWarnings(FieldTable<S> fields, const S& settings) {
     std::vector<std::string> warnings;
     for (const Field<S>& field : fields) {
         if (!field.check || field.check->emptiesField) continue;

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 
 namespace quillon {
 

@@ -30,22 +30,20 @@ inline constexpr std::string_view WarningB =
 // The three lines shown for the generators that write whole HTML documents.
 std::string wholeDocumentNotice();
 
-// Which generator a class-file notice is for.
-enum class NoticeFor {
-    Swirly,
-    Typewriter,
-    Clock,
-    DynamicButton,
-    Animation,  // also the animation wizard
-    BillboardWizard,
-    ImageFade,
-    ImageCube,
-    LakeReflection,
-    ImageRipple,
+// Who the notice speaks to: the page is "your HTML document" or "your Web page".
+enum class NoticeAudience { HtmlDocument, WebPage };
+
+// What a class-file notice says; each generator's module holds its own.
+struct NoticeShape {
+    std::string_view classFiles;  // "Huewhirl.class", "Keystrike.class and Knobset.class"
+    bool severalFiles;
+    NoticeAudience audience;
+    std::string_view trailer;        // written straight after the first paragraph
+    std::string_view paragraphs[2];  // further paragraphs, empty ones left out
 };
 
-// The complete message-box text shown after the named generator built its code: the first
-// paragraph naming the class files, then the further paragraphs, separated by an empty line.
-std::string classFileNotice(NoticeFor generator);
+// The complete message-box text shown after a generator built its code: the first paragraph
+// naming the class files, then the further paragraphs, separated by an empty line.
+std::string classFileNotice(const NoticeShape& shape);
 
 }  // namespace quillon

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 
 namespace quillon {
 

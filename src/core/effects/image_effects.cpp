@@ -215,10 +215,18 @@ Generated buildImageEffectCode(const ImageEffectSettings& s) {
 
 std::string imageEffectNotice(ImageEffect effect) {
     switch (effect) {
-    case ImageEffect::Fade: return classFileNotice(NoticeFor::ImageFade);
-    case ImageEffect::Cube: return classFileNotice(NoticeFor::ImageCube);
-    case ImageEffect::Ripple: return classFileNotice(NoticeFor::ImageRipple);
-    case ImageEffect::Lake: return classFileNotice(NoticeFor::LakeReflection);
+    case ImageEffect::Fade:
+        return classFileNotice({"Crossdim.class", false, NoticeAudience::HtmlDocument, "", {WarningB}});
+    case ImageEffect::Cube:
+        return classFileNotice({"Boxspin.class and Boxspinb.class",
+                                true,
+                                NoticeAudience::HtmlDocument,
+                                "",
+                                {"Also, your image MUST be 256 x 256 pixels in size.", WarningB}});
+    case ImageEffect::Ripple:
+        return classFileNotice({"wavelet.class", false, NoticeAudience::HtmlDocument, "", {WarningA}});
+    case ImageEffect::Lake:
+        return classFileNotice({"Mirrorpond.class", false, NoticeAudience::HtmlDocument, "", {WarningB}});
     }
     return {};
 }
@@ -282,10 +290,24 @@ std::optional<std::string> checkImageEffectsRead(const S& settings) {
 
 const EditorOf<ImageEffectSettings>& imageEffectsEditor() {
     static const EditorOf<ImageEffectSettings> editor({
-        .kind = KindImageEffects,
-        .window = WindowId::ImageEffects,
-        .cliName = "image-effects",
-        .description = "Image effect applets: fade, cube, ripple, lake reflection",
+        .identity =
+            {
+                .kind = KindImageEffects,
+                .windowName = "ImageEffects",
+                .caption = "Image Effects",
+                .helpTopic = "image-effects",
+                .button = {.rank = 6,
+                           .control = "SSCommand11",
+                           .title = "Image Effects",
+                           .description = "Make your images go wild by applying these effects to them.  The Image "
+                                          "Fade, Lake Reflection, Image "
+                                          "Cube, and Ripple applets produce amazing effects for your Web pages."},
+                .menuEntry = {.rank = 7, .control = "mnuAppletsImageEffects", .caption = "&Image Effects..."},
+                .picture = "image_effects.svg",
+                .unloadRank = 8,
+                .cliName = "image-effects",
+                .description = "Image effect applets: fade, cube, ripple, lake reflection",
+            },
         .fields = ImageEffectFields,
         .generate = buildImageEffectCode,
         .checkRead = checkImageEffectsRead,

@@ -16,6 +16,10 @@
 
 namespace quillon {
 
+// The editor's AppletKind value and its window.
+inline constexpr AppletKindValue KindImageEffects = 7;
+inline constexpr WindowId WindowImageEffects = editorWindow(KindImageEffects);
+
 enum class ImageEffect { Fade, Cube, Ripple, Lake };
 
 // The effect box's items, in the order it offers them.
@@ -107,6 +111,8 @@ struct ImageEffectSettings {
     int rotationY = RotationSlider.start;  // Slider1(1)
     int rotationZ = RotationSlider.start;  // Slider1(2)
     Rgb pickedColor;                       // the colour last chosen with the "Select" label
+
+    friend bool operator==(const ImageEffectSettings&, const ImageEffectSettings&) = default;
 };
 
 // The slider value the generator writes: the field's value, or the effect's start value.

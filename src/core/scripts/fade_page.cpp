@@ -123,10 +123,24 @@ Generated generateFade(const FadeSettings& settings) { return {buildFadePage(set
 
 const EditorOf<FadeSettings>& fadeEditor() {
     static const EditorOf<FadeSettings> editor({
-        .kind = KindFade,
-        .window = WindowId::Fade,
-        .cliName = "fade",
-        .description = "Fade-in/fade-out page",
+        .identity =
+            {
+                .kind = KindFade,
+                .windowName = "Fade",
+                .caption = "Fade-in/Fade-out",
+                .helpTopic = "fade",
+                .button = {.rank = 11,
+                           .control = "SSCommand6",
+                           .title = "Fading Applet",
+                           .description = "Give your Web page the effect of fading from color to color as the user "
+                                          "loads your Web page and as "
+                                          "he/she leaves the page."},
+                .menuEntry = {.rank = 6, .control = "mnuAppletsFade", .caption = "&Fade-in/Fade-out..."},
+                .picture = "fade.svg",
+                .unloadRank = 6,
+                .cliName = "fade",
+                .description = "Fade-in/fade-out page",
+            },
         .fields = FadeFields,
         .generate = generateFade,
     });

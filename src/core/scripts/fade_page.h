@@ -10,6 +10,10 @@
 
 namespace quillon {
 
+// The editor's AppletKind value and its window.
+inline constexpr AppletKindValue KindFade = 6;
+inline constexpr WindowId WindowFade = editorWindow(KindFade);
+
 // The sliders' range and start: the number of colour steps of a fade, 1 fastest.
 inline constexpr int FadeSpeedMinimum = 1;
 inline constexpr int FadeSpeedMaximum = 255;
@@ -23,6 +27,8 @@ struct FadeSettings {
     std::string fadeOutFrom;            // Text3
     std::string fadeOutTo;              // Text4
     int fadeOutSpeed = FadeSpeedStart;  // Slider2
+
+    friend bool operator==(const FadeSettings&, const FadeSettings&) = default;
 };
 
 inline constexpr std::string_view FadeIntoMissingMessage = "Please provide a color to fade into.";

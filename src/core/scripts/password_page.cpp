@@ -82,10 +82,23 @@ Generated generatePassword(const PasswordSettings& settings) {
 
 const EditorOf<PasswordSettings>& passwordEditor() {
     static const EditorOf<PasswordSettings> editor({
-        .kind = KindPassword,
-        .window = WindowId::Password,
-        .cliName = "password",
-        .description = "Password protection page",
+        .identity =
+            {
+                .kind = KindPassword,
+                .windowName = "Password",
+                .caption = "Password Protection",
+                .helpTopic = "password",
+                .button = {.rank = 10,
+                           .control = "SSCommand7",
+                           .title = "Password Applet",
+                           .description =
+                               "Protect your Web pages with a password so only people with a password can see it."},
+                .menuEntry = {.rank = 8, .control = "mnuAppletsPassword", .caption = "&Password..."},
+                .picture = "password.svg",
+                .unloadRank = 7,
+                .cliName = "password",
+                .description = "Password protection page",
+            },
         .fields = PasswordFields,
         .generate = generatePassword,
     });

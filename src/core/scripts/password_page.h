@@ -9,6 +9,10 @@
 
 namespace quillon {
 
+// The editor's AppletKind value and its window.
+inline constexpr AppletKindValue KindPassword = 8;
+inline constexpr WindowId WindowPassword = editorWindow(KindPassword);
+
 // The values of the scheme: one password opens one page (Option1), or the typed word names the
 // page to open (Option2); empty while neither option is chosen.
 inline constexpr std::string_view SinglePassword = "SinglePassword";
@@ -18,6 +22,8 @@ struct PasswordSettings {
     std::string scheme;     // Option1 / Option2
     std::string password;   // Text1
     std::string targetUrl;  // Text2
+
+    friend bool operator==(const PasswordSettings&, const PasswordSettings&) = default;
 };
 
 struct PasswordPage {

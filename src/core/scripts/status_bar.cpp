@@ -80,10 +80,22 @@ Generated generateStatusBar(const StatusBarSettings& settings) {
 
 const EditorOf<StatusBarSettings>& statusBarEditor() {
     static const EditorOf<StatusBarSettings> editor({
-        .kind = KindStatusBar,
-        .window = WindowId::StatusBar,
-        .cliName = "status-bar",
-        .description = "Status bar scrolling text page",
+        .identity =
+            {
+                .kind = KindStatusBar,
+                .windowName = "StatusBar",
+                .caption = "Status Bar Scrolling Text",
+                .helpTopic = "status-bar",
+                .button = {.rank = 5,
+                           .control = "SSCommand5",
+                           .title = "Scrolling Text Applet",
+                           .description = "Create text that scrolls in the status bar of the user's browser."},
+                .menuEntry = {.rank = 10, .control = "mnuAppletsStatusBar", .caption = "Status &Bar Scroller..."},
+                .picture = "status_bar.svg",
+                .unloadRank = 9,
+                .cliName = "status-bar",
+                .description = "Status bar scrolling text page",
+            },
         .fields = StatusBarFields,
         .generate = generateStatusBar,
     });

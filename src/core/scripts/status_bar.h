@@ -8,8 +8,14 @@
 
 namespace quillon {
 
+// The editor's AppletKind value and its window.
+inline constexpr AppletKindValue KindStatusBar = 9;
+inline constexpr WindowId WindowStatusBar = editorWindow(KindStatusBar);
+
 struct StatusBarSettings {
     std::string message;  // Text1
+
+    friend bool operator==(const StatusBarSettings&, const StatusBarSettings&) = default;
 };
 
 // The whole document: the head template, the quoted text and the tail template. Never fails.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 
 namespace quillon {
 

@@ -1,6 +1,7 @@
 #include "core/shell/editor_registry.h"
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 #include "core/animation/anim_wizard.h"
 #include "core/animation/animation.h"
@@ -18,9 +19,11 @@ namespace quillon {
 
 namespace {
 
-// One line per editor, in AppletKind order.
-const std::array<const EditorKind*, 11>& registry() {
-    static const std::array<const EditorKind*, 11> editors{
+// One line per editor, in AppletKind order. Everything else the program knows of an editor
+// (its window, the main window's button and menu entry, the hand-off, help, quillon-gen) comes
+// from its definition.
+const std::vector<const EditorKind*>& registry() {
+    static const std::vector<const EditorKind*> editors{
         &animationEditor(), &animWizardEditor(), &billboardEditor(),    &clockEditor(),
         &buttonEditor(),    &fadeEditor(),       &imageEffectsEditor(), &passwordEditor(),
         &statusBarEditor(), &swirlyEditor(),     &typewriterEditor(),
@@ -38,10 +41,27 @@ const EditorKind* editorKindFor(WindowId window) {
     return nullptr;
 }
 
+const EditorKind* editorKindOf(AppletKindValue kind) {
+    for (const EditorKind* editor : registry())
+        if (editor->kind == kind) return editor;
+    return nullptr;
+}
+
 const EditorKind* editorKindNamed(std::string_view cliName) {
     for (const EditorKind* editor : registry())
         if (editor->cliName == cliName) return editor;
     return nullptr;
+}
+
+std::span<const WindowId> editorUnloadOrder() {
+    static const std::vector<WindowId> order = [] {
+        std::vector<const EditorKind*> editors = registry();
+        std::ranges::stable_sort(editors, {}, &EditorKind::unloadRank);
+        std::vector<WindowId> windows;
+        for (const EditorKind* editor : editors) windows.push_back(editor->window);
+        return windows;
+    }();
+    return order;
 }
 
 }  // namespace quillon

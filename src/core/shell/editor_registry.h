@@ -27,23 +27,71 @@ struct ProjectFiles {
 };
 
 // The outcome of running an editor's Done on settings from outside the window.
-struct OutsideRun {
+struct [[nodiscard]] OutsideRun {
     std::string usageError;             // non-empty: the settings or a project file could not be used
     bool inSettings = false;            // the usage error is about a field of the settings
     std::vector<std::string> warnings;  // the typing checks' warnings, shown before Done's own messages
     Generated generated;
 };
 
+// Where an editor stands in the main window: its picture button's control name, the title and
+// description shown while the pointer is over it, and its place, row by row, left to right.
+struct MainWindowButton {
+    int rank;
+    std::string_view control;      // "SSCommand4"
+    std::string_view title;        // shown in Label3
+    std::string_view description;  // shown in Label2
+};
+
+// The editor's entry in the main window's Applets menu and its place, top to bottom.
+struct AppletsMenuItem {
+    int rank;
+    std::string_view control;  // "mnuAppletsSwirly"
+    std::string_view caption;  // "&Swirly Text..."
+};
+
+// Everything the shell knows of an editor: who it is, how its window is named and captioned,
+// where it stands in the main window, and its name for quillon-gen.
+struct EditorIdentity {
+    AppletKindValue kind;
+    std::string_view windowName;  // "Swirly": the window's short name and object name
+    std::string_view caption;     // "Swirly Text"
+    std::string_view helpTopic;   // the anchor of its section in the help book
+    MainWindowButton button;
+    AppletsMenuItem menuEntry;
+    std::string_view picture;      // the button's picture in the program's resources ("swirly.svg")
+    int unloadRank;                // its place when the return to the main menu unloads the editors
+    std::string_view cliName;      // "swirly", "image-effects"
+    std::string_view description;  // "Swirly text applet"
+};
+
 class EditorKind {
 public:
-    EditorKind(AppletKindValue kind, WindowId window, std::string_view cliName, std::string_view description)
-        : kind(kind), window(window), cliName(cliName), description(description) {}
+    explicit EditorKind(const EditorIdentity& identity)
+        : kind(identity.kind),
+          window(editorWindow(identity.kind)),
+          windowName(identity.windowName),
+          caption(identity.caption),
+          helpTopic(identity.helpTopic),
+          button(identity.button),
+          menuEntry(identity.menuEntry),
+          picture(identity.picture),
+          unloadRank(identity.unloadRank),
+          cliName(identity.cliName),
+          description(identity.description) {}
     virtual ~EditorKind() = default;
 
     const AppletKindValue kind;
     const WindowId window;
-    const std::string_view cliName;      // "swirly", "image-effects"
-    const std::string_view description;  // "Swirly text applet"
+    const std::string_view windowName;
+    const std::string_view caption;
+    const std::string_view helpTopic;
+    const MainWindowButton button;
+    const AppletsMenuItem menuEntry;
+    const std::string_view picture;
+    const int unloadRank;
+    const std::string_view cliName;
+    const std::string_view description;
 
     virtual std::vector<FieldInfo> fieldList() const = 0;
     // Whether the kind reads and writes project files.
@@ -57,10 +105,7 @@ template <class Settings>
 class EditorOf : public EditorKind {
 public:
     struct Definition {
-        AppletKindValue kind;
-        WindowId window;
-        std::string_view cliName;
-        std::string_view description;
+        EditorIdentity identity;
         FieldTable<Settings> fields;
         // Done's work: checks and builds, with the notice and any messages shown on the way.
         Generated (*generate)(const Settings&);
@@ -78,9 +123,7 @@ public:
         std::optional<std::string> (*saveProject)(const std::string& path, const Settings&) = nullptr;
     };
 
-    explicit EditorOf(Definition definition)
-        : EditorKind(definition.kind, definition.window, definition.cliName, definition.description),
-          definition_(definition) {}
+    explicit EditorOf(Definition definition) : EditorKind(definition.identity), definition_(definition) {}
 
     FieldTable<Settings> fields() const { return definition_.fields; }
     Settings initial() const { return definition_.initial ? definition_.initial() : Settings{}; }
@@ -141,6 +184,10 @@ private:
 std::span<const EditorKind* const> editorKinds();
 // The editor of a window, or null.
 const EditorKind* editorKindFor(WindowId window);
+// The editor of an AppletKind value, or null (0 and values that name no editor).
+const EditorKind* editorKindOf(AppletKindValue kind);
+// The editors' windows in the order the return to the main menu unloads them.
+std::span<const WindowId> editorUnloadOrder();
 // The editor with that quillon-gen name, or null.
 const EditorKind* editorKindNamed(std::string_view cliName);
 

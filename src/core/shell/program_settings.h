@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 
 namespace quillon {
 

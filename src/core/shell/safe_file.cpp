@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 
 namespace quillon {
 

@@ -48,7 +48,7 @@ void Shell::editApplet() {
 
 void Shell::returnToMainMenu() {
     services_.windows.unload(WindowId::Preview);
-    for (WindowId editor : EditorUnloadOrder) services_.windows.unload(editor);
+    for (WindowId editor : editorUnloadOrder()) services_.windows.unload(editor);
     services_.windows.show(WindowId::QLMain);
     services_.windows.bringToFront(WindowId::QLMain);
 }

@@ -8,7 +8,7 @@
 
 #include "core/codegen/build_result.h"
 #include "core/shell/editor_registry.h"
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 #include "core/shell/windows.h"
 #include "core/text/text.h"
 

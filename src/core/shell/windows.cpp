@@ -1,5 +1,9 @@
 #include "core/shell/windows.h"
 
+#include <array>
+
+#include "core/shell/editor_registry.h"
+
 namespace quillon {
 
 namespace {
@@ -10,29 +14,19 @@ struct WindowInfo {
     std::string_view helpTopic;
 };
 
-constexpr std::array<WindowInfo, 18> Windows{{
-    {WindowId::QLMain, "QLMain", "main-window"},
-    {WindowId::Intro, "Intro", "about-quillon"},
-    {WindowId::About, "About", "about-quillon"},
-    {WindowId::Options, "Options", "preferences"},
-    {WindowId::Preview, "Preview", "code-preview"},
-    {WindowId::Anim, "Anim", "animation-editor"},
-    {WindowId::AnimWizard, "AnimWizard", "animation-wizard"},
-    {WindowId::BBWizard, "BBWizard", "billboard-wizard"},
-    {WindowId::Clock, "Clock", "clock"},
-    {WindowId::DynaBut, "DynaBut", "dynamic-button"},
-    {WindowId::Fade, "Fade", "fade"},
-    {WindowId::Password, "Password", "password"},
-    {WindowId::ImageEffects, "ImageEffects", "image-effects"},
-    {WindowId::StatusBar, "StatusBar", "status-bar"},
-    {WindowId::Swirly, "Swirly", "swirly-text"},
-    {WindowId::Typer, "Typer", "typewriter-text"},
-    {WindowId::ImgProps, "ImgProps", "image-properties"},
-    {WindowId::AppletProps, "AppletProps", "applet-properties"},
-}};
+// The program's own windows; the editors are in the registry.
+constexpr std::array ProgramWindows{
+    WindowInfo{WindowId::QLMain, "QLMain", "main-window"},
+    WindowInfo{WindowId::Intro, "Intro", "about-quillon"},
+    WindowInfo{WindowId::About, "About", "about-quillon"},
+    WindowInfo{WindowId::Options, "Options", "preferences"},
+    WindowInfo{WindowId::Preview, "Preview", "code-preview"},
+    WindowInfo{WindowId::ImgProps, "ImgProps", "image-properties"},
+    WindowInfo{WindowId::AppletProps, "AppletProps", "applet-properties"},
+};
 
-const WindowInfo* infoFor(WindowId window) {
-    for (const WindowInfo& info : Windows)
+const WindowInfo* programWindow(WindowId window) {
+    for (const WindowInfo& info : ProgramWindows)
         if (info.window == window) return &info;
     return nullptr;
 }
@@ -40,31 +34,40 @@ const WindowInfo* infoFor(WindowId window) {
 }  // namespace
 
 std::string_view windowName(WindowId window) {
-    const WindowInfo* info = infoFor(window);
-    return info ? info->name : std::string_view();
+    if (const WindowInfo* info = programWindow(window)) return info->name;
+    if (const EditorKind* editor = editorKindFor(window)) return editor->windowName;
+    return {};
+}
+
+std::vector<WindowId> allWindows() {
+    std::vector<WindowId> windows;
+    for (const WindowInfo& info : ProgramWindows) windows.push_back(info.window);
+    for (const EditorKind* editor : editorKinds()) windows.push_back(editor->window);
+    return windows;
 }
 
 std::optional<WindowId> windowByName(std::string_view name) {
-    for (const WindowInfo& info : Windows)
+    for (const WindowInfo& info : ProgramWindows)
         if (info.name == name) return info.window;
+    for (const EditorKind* editor : editorKinds())
+        if (editor->windowName == name) return editor->window;
     return std::nullopt;
 }
 
 std::string_view helpTopic(WindowId window) {
-    const WindowInfo* info = infoFor(window);
-    return info ? info->helpTopic : std::string_view("main-window");
+    if (const WindowInfo* info = programWindow(window)) return info->helpTopic;
+    if (const EditorKind* editor = editorKindFor(window)) return editor->helpTopic;
+    return programWindow(WindowId::QLMain)->helpTopic;
 }
 
 std::optional<WindowId> editorForKind(AppletKindValue kind) {
-    for (const EditorEntry& entry : EditorTable)
-        if (entry.kind == kind) return entry.window;
+    if (const EditorKind* editor = editorKindOf(kind)) return editor->window;
     return std::nullopt;
 }
 
 std::string_view editorCaption(WindowId window) {
-    for (const EditorEntry& entry : EditorTable)
-        if (entry.window == window) return entry.caption;
-    return {};
+    const EditorKind* editor = editorKindFor(window);
+    return editor ? editor->caption : std::string_view();
 }
 
 }  // namespace quillon

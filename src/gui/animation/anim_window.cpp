@@ -41,7 +41,8 @@ QAction* menuEntry(QMenu* menu, const char* text, const char* objectName) {
 
 }  // namespace
 
-AnimWindow::AnimWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::Anim, shell, parent) {
+AnimWindow::AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, QWidget* parent)
+    : EditorWindowOf(editor, shell, parent) {
     Services& services = shell_.services();
 
     ImagePickerOptions options;
@@ -174,8 +175,6 @@ AnimWindow::AnimWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::A
                         cancelButton};
     setTabChain(order);
 
-    wireNumberCheck(this, "Text20", AnimWidthRule, services.messages);
-    wireNumberCheck(this, "Text21", AnimHeightRule, services.messages);
     connect(width_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.width = utf8(text); });
     connect(height_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.height = utf8(text); });
     connect(backgroundColor_, &QLineEdit::textChanged, this,
@@ -239,6 +238,13 @@ void AnimWindow::openProperties() {
 void AnimWindow::pickColor() {
     form_.pickColor(shell_.services().dialogs);
     if (form_.swatch) select_->showSwatch(*form_.swatch);
+    showForm();
+}
+
+AnimationSettings AnimWindow::settings() const { return form_.settings(); }
+
+void AnimWindow::showRecord(const AnimationSettings& settings) {
+    form_.setSettings(settings);
     showForm();
 }
 

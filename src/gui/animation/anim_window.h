@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/animation/anim_form.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/shell/editor_window.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,14 +14,18 @@ namespace quillon::gui {
 class ImagePickerGroup;
 class SelectLabel;
 
-class AnimWindow : public EditorWindow {
+class AnimWindow : public EditorWindowOf<AnimationSettings> {
     Q_OBJECT
 public:
-    AnimWindow(Shell& shell, QWidget* parent = nullptr);
+    AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
     const AnimForm& form() const { return form_; }
+    // The record as the form holds it.
+    AnimationSettings settings() const override;
 
 protected:
+    // The record goes to the form, which the window then shows.
+    void showRecord(const AnimationSettings& settings) override;
     void onDone() override;
 
 private:

@@ -16,8 +16,8 @@
 
 namespace quillon::gui {
 
-AnimWizardWindow::AnimWizardWindow(Shell& shell, QWidget* parent)
-    : EditorWindow(WindowId::AnimWizard, shell, parent), heading_(WizardHeading::make(this)) {
+AnimWizardWindow::AnimWizardWindow(const EditorOf<AnimWizardSettings>& editor, Shell& shell, QWidget* parent)
+    : EditorWindowOf(editor, shell, parent), heading_(WizardHeading::make(this)) {
     pages_ = layOutWizard(this, heading_, {makeImagesPage(), makeAnimationPage(), makeAppletPage()});
 
     showPage();
@@ -144,11 +144,9 @@ void AnimWizardWindow::showPage() {
     if (QWidget* first = firstControls_[form_.page() - 1]) first->setFocus();
 }
 
-AnimWizardSettings AnimWizardWindow::settings() const { return readFields(this, animWizardEditor().fields()); }
-
 void AnimWizardWindow::onDone() {
     const AnimWizardSettings s = settings();
-    if (shell_.finishEditor(animWizardEditor(), s)) return;
+    if (shell_.finishEditor(definition_, s)) return;
     // The message has been shown; a missing image list brings page 1 back.
     const int page = form_.page();
     form_.refused(buildAnimWizardCode(s));

@@ -4,7 +4,7 @@
 #include "core/animation/anim_wizard.h"
 #include "core/codegen/image_picker.h"
 #include "gui/animation/wizard_pages.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/shell/editor_window.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,12 +14,10 @@ namespace quillon::gui {
 class SelectLabel;
 class ImagePickerGroup;
 
-class AnimWizardWindow : public EditorWindow {
+class AnimWizardWindow : public EditorWindowOf<AnimWizardSettings> {
     Q_OBJECT
 public:
-    AnimWizardWindow(Shell& shell, QWidget* parent = nullptr);
-
-    AnimWizardSettings settings() const;
+    AnimWizardWindow(const EditorOf<AnimWizardSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
 protected:
     void onDone() override;

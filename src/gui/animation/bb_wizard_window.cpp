@@ -61,8 +61,8 @@ QPixmap arrowPicture(Arrow arrow) {
 
 }  // namespace
 
-BBWizardWindow::BBWizardWindow(Shell& shell, QWidget* parent)
-    : EditorWindow(WindowId::BBWizard, shell, parent), heading_(WizardHeading::make(this)) {
+BBWizardWindow::BBWizardWindow(const EditorOf<BillboardSettings>& editor, Shell& shell, QWidget* parent)
+    : EditorWindowOf(editor, shell, parent), heading_(WizardHeading::make(this)) {
     pages_ = layOutWizard(this, heading_, {makeImagesPage(), makeImageStepsPage(), makeAppletPage()});
 
     showForm();
@@ -222,14 +222,14 @@ void BBWizardWindow::showArrow() {
 }
 
 BillboardSettings BBWizardWindow::settings() const {
-    BillboardSettings s = readFields(this, billboardEditor().fields());
+    BillboardSettings s = readFields(this, definition_.fields());
     s.imageSettings = form_.imageSettings();
     return s;
 }
 
 void BBWizardWindow::onDone() {
     const BillboardSettings s = settings();
-    if (shell_.finishEditor(billboardEditor(), s)) return;
+    if (shell_.finishEditor(definition_, s)) return;
     // The message has been shown; a missing image list brings page 1 back.
     const BuildResult refused = buildBillboardCode(s);
     step([&refused](BillboardForm& form) { form.refused(refused); });

@@ -7,7 +7,7 @@
 #include "core/animation/billboard_wizard.h"
 #include "core/codegen/image_picker.h"
 #include "gui/animation/wizard_pages.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/shell/editor_window.h"
 
 class QComboBox;
 class QLineEdit;
@@ -17,12 +17,12 @@ namespace quillon::gui {
 class SelectLabel;
 class ImagePickerGroup;
 
-class BBWizardWindow : public EditorWindow {
+class BBWizardWindow : public EditorWindowOf<BillboardSettings> {
     Q_OBJECT
 public:
-    BBWizardWindow(Shell& shell, QWidget* parent = nullptr);
+    BBWizardWindow(const EditorOf<BillboardSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
-    BillboardSettings settings() const;
+    BillboardSettings settings() const override;
 
 protected:
     void onDone() override;

@@ -20,10 +20,11 @@
 
 namespace quillon::gui {
 
-ClockWindow::ClockWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::Clock, shell, parent) {
+ClockWindow::ClockWindow(const EditorOf<ClockSettings>& editor, Shell& shell, QWidget* parent)
+    : EditorWindowOf(editor, shell, parent) {
     // The title: a clock and the word CLOCK, which takes a colour when clicked.
     auto* picture = named(new QLabel(this), "Picture1");
-    picture->setPixmap(editorIcon(WindowId::Clock).pixmap(56, 56));
+    picture->setPixmap(editorIcon(WindowClock).pixmap(56, 56));
     title_ = new SelectLabel("Label5", this);
     title_->setText("CLOCK");
     title_->setFrameShape(QFrame::NoFrame);
@@ -132,8 +133,6 @@ ClockWindow::ClockWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId:
     setFixedSize(sizeHint().expandedTo(QSize(720, 0)));
 }
 
-ClockSettings ClockWindow::settings() const { return readFields(this, clockEditor().fields()); }
-
 void ClockWindow::showTimezoneField() {
     const bool shown = timezoneFieldShown(settings());
     timezoneCaption_->setVisible(shown);
@@ -145,7 +144,5 @@ void ClockWindow::colourTitle() { title_->pick(dialog_, shell_.services().dialog
 void ClockWindow::pickBackgroundColor() {
     backgroundColor_->setEditText(select_->pick(dialog_, shell_.services().dialogs));
 }
-
-void ClockWindow::onDone() { finish(clockEditor(), settings()); }
 
 }  // namespace quillon::gui

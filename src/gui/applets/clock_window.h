@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/applets/clock.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/shell/editor_window.h"
 
 class QComboBox;
 class QLabel;
@@ -12,16 +12,12 @@ namespace quillon::gui {
 
 class SelectLabel;
 
-class ClockWindow : public EditorWindow {
+class ClockWindow : public EditorWindowOf<ClockSettings> {
     Q_OBJECT
 public:
-    ClockWindow(Shell& shell, QWidget* parent = nullptr);
-
-    ClockSettings settings() const;
+    ClockWindow(const EditorOf<ClockSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
 protected:
-    void onDone() override;
-
 private:
     // Option3 and Option4: the timezone box shows only for the author's timezone, keeping its text.
     void showTimezoneField();

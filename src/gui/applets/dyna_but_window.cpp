@@ -40,7 +40,8 @@ QGroupBox* stateFrame(const QString& caption, ButtonPicture picture, QFormLayout
 
 }  // namespace
 
-DynaButWindow::DynaButWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::DynaBut, shell, parent) {
+DynaButWindow::DynaButWindow(const EditorOf<ButtonSettings>& editor, Shell& shell, QWidget* parent)
+    : EditorWindowOf(editor, shell, parent) {
     // The load step: until the dialog is confirmed anew, Done asks for it.
     buttonEditorLoaded(shell_.state());
 
@@ -135,11 +136,9 @@ DynaButWindow::DynaButWindow(Shell& shell, QWidget* parent) : EditorWindow(Windo
 }
 
 ButtonSettings DynaButWindow::settings() const {
-    ButtonSettings s = readFields(this, buttonEditor().fields());
+    ButtonSettings s = readFields(this, definition_.fields());
     s.appletProps = propsResultsOf(shell_.state());
     return s;
 }
-
-void DynaButWindow::onDone() { finish(buttonEditor(), settings()); }
 
 }  // namespace quillon::gui

@@ -3,23 +3,21 @@
 #pragma once
 
 #include "core/applets/dynamic_button.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/shell/editor_window.h"
 
 class QGroupBox;
 
 namespace quillon::gui {
 
-class DynaButWindow : public EditorWindow {
+class DynaButWindow : public EditorWindowOf<ButtonSettings> {
     Q_OBJECT
 public:
-    DynaButWindow(Shell& shell, QWidget* parent = nullptr);
+    DynaButWindow(const EditorOf<ButtonSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
     // The window's fields with the properties dialog's results as the program holds them.
-    ButtonSettings settings() const;
+    ButtonSettings settings() const override;
 
 protected:
-    void onDone() override;
-
 private:
     // The window's own dialog object for its Browse buttons; it goes with the window.
     DialogObject dialog_;

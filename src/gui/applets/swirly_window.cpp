@@ -16,7 +16,8 @@
 
 namespace quillon::gui {
 
-SwirlyWindow::SwirlyWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::Swirly, shell, parent) {
+SwirlyWindow::SwirlyWindow(const EditorOf<SwirlySettings>& editor, Shell& shell, QWidget* parent)
+    : EditorWindowOf(editor, shell, parent) {
     auto* intro = named(new QLabel("This Java applet creates a swirling color effect on the text that you specify "
                                    "in the box below.",
                                    this),
@@ -67,12 +68,8 @@ SwirlyWindow::SwirlyWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowI
     setFixedSize(sizeHint().expandedTo(QSize(520, 0)));
 }
 
-SwirlySettings SwirlyWindow::settings() const { return readFields(this, swirlyEditor().fields()); }
-
 void SwirlyWindow::pickBackgroundColor() {
     backgroundColor_->setText(select_->pick(shell_.commonDialog(), shell_.services().dialogs));
 }
-
-void SwirlyWindow::onDone() { finish(swirlyEditor(), settings()); }
 
 }  // namespace quillon::gui

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/applets/swirly.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/shell/editor_window.h"
 
 class QLineEdit;
 class QComboBox;
@@ -12,16 +12,12 @@ namespace quillon::gui {
 
 class SelectLabel;
 
-class SwirlyWindow : public EditorWindow {
+class SwirlyWindow : public EditorWindowOf<SwirlySettings> {
     Q_OBJECT
 public:
-    SwirlyWindow(Shell& shell, QWidget* parent = nullptr);
-
-    SwirlySettings settings() const;
+    SwirlyWindow(const EditorOf<SwirlySettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
 protected:
-    void onDone() override;
-
 private:
     void pickBackgroundColor();
 

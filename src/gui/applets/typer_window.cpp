@@ -31,7 +31,8 @@ QHBoxLayout* row(QWidget* field, QWidget* beside) {
 
 }  // namespace
 
-TyperWindow::TyperWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::Typer, shell, parent) {
+TyperWindow::TyperWindow(const EditorOf<TypewriterSettings>& editor, Shell& shell, QWidget* parent)
+    : EditorWindowOf(editor, shell, parent) {
     auto* intro = named(new QLabel("The Typewriter Text applet allows you to scroll text as if it were being typed "
                                    "by a typewriter - one letter at a time.",
                                    this),
@@ -115,13 +116,9 @@ TyperWindow::TyperWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId:
     setTabChain(readingOrder);
     text_->setFocus();
 
-    showFields(this, typewriterEditor().fields(), typewriterEditor().initial());
-    wireNumberChecks(this, typewriterEditor().fields(), shell_.services().messages);
     watchForHelp();
     setFixedSize(sizeHint().expandedTo(QSize(760, 0)));
 }
-
-TypewriterSettings TyperWindow::settings() const { return readFields(this, typewriterEditor().fields()); }
 
 void TyperWindow::pickColorInto(SelectLabel* label, QComboBox* field) {
     field->setEditText(label->pick(dialog_, shell_.services().dialogs));
@@ -150,7 +147,5 @@ bool TyperWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return EditorWindow::eventFilter(watched, event);
 }
-
-void TyperWindow::onDone() { finish(typewriterEditor(), settings()); }
 
 }  // namespace quillon::gui

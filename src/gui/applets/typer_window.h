@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/applets/typewriter.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/shell/editor_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,15 +14,12 @@ namespace quillon::gui {
 
 class SelectLabel;
 
-class TyperWindow : public EditorWindow {
+class TyperWindow : public EditorWindowOf<TypewriterSettings> {
     Q_OBJECT
 public:
-    TyperWindow(Shell& shell, QWidget* parent = nullptr);
-
-    TypewriterSettings settings() const;
+    TyperWindow(const EditorOf<TypewriterSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
 protected:
-    void onDone() override;
     // Moving the pointer over a control of the help table shows its text in the Help frame.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

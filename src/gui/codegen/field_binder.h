@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/codegen/fields.h"
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 
 namespace quillon::gui {
 

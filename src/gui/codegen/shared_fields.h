@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/codegen/browse.h"
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 
 class QLineEdit;
 class QWidget;

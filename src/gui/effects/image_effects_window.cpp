@@ -43,8 +43,8 @@ QPushButton* makeBrowseButton(const char* objectName, QWidget* parent) {
 
 }  // namespace
 
-ImageEffectsWindow::ImageEffectsWindow(Shell& shell, QWidget* parent)
-    : EditorWindow(WindowId::ImageEffects, shell, parent) {
+ImageEffectsWindow::ImageEffectsWindow(const EditorOf<ImageEffectSettings>& editor, Shell& shell, QWidget* parent)
+    : EditorWindowOf(editor, shell, parent) {
     auto* pickLabel = named(new QLabel("Pick an effect:", this), "Label1");
     QFont bold = pickLabel->font();
     bold.setBold(true);
@@ -190,16 +190,22 @@ ImageEffectsWindow::ImageEffectsWindow(Shell& shell, QWidget* parent)
     setFixedSize(fullest.expandedTo(QSize(760, 0)));
 }
 
-void ImageEffectsWindow::readFields() {
-    ImageEffectSettings& f = form_.fields();
-    quillon::gui::readFields(this, imageEffectsEditor().fields(), f);
+void ImageEffectsWindow::readFields() { readFieldsInto(form_.fields()); }
+
+void ImageEffectsWindow::readFieldsInto(ImageEffectSettings& f) const {
+    quillon::gui::readFields(this, definition_.fields(), f);
     // The effect slider holds a value only once an effect has set it up.
     if (form_.effectSlider()) f.effectSlider = effectSlider_->value();
 }
 
+void ImageEffectsWindow::showRecord(const ImageEffectSettings& settings) {
+    form_.fields() = settings;
+    showForm();
+}
+
 void ImageEffectsWindow::showForm() {
     const ImageEffectSettings& f = form_.fields();
-    showFields(this, imageEffectsEditor().fields(), f);
+    showFields(this, definition_.fields(), f);
     if (const auto slider = form_.effectSlider()) setUp(effectSlider_, *slider, f.effectSlider.value_or(slider->start));
 
     description_->setText(qs(form_.description()));
@@ -232,11 +238,15 @@ void ImageEffectsWindow::pickBackgroundColor() {
     showForm();
 }
 
-ImageEffectSettings ImageEffectsWindow::settings() {
-    readFields();
-    return form_.doneSettings();
+ImageEffectSettings ImageEffectsWindow::settings() const {
+    ImageEffectsForm form = form_;
+    readFieldsInto(form.fields());
+    return form.doneSettings();
 }
 
-void ImageEffectsWindow::onDone() { finish(imageEffectsEditor(), settings()); }
+void ImageEffectsWindow::onDone() {
+    readFields();
+    shell_.finishEditor(definition_, form_.doneSettings());
+}
 
 }  // namespace quillon::gui

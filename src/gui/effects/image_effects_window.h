@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/effects/image_effects.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/shell/editor_window.h"
 
 class QComboBox;
 class QGroupBox;
@@ -17,15 +17,17 @@ namespace quillon::gui {
 
 class SelectLabel;
 
-class ImageEffectsWindow : public EditorWindow {
+class ImageEffectsWindow : public EditorWindowOf<ImageEffectSettings> {
     Q_OBJECT
 public:
-    ImageEffectsWindow(Shell& shell, QWidget* parent = nullptr);
+    ImageEffectsWindow(const EditorOf<ImageEffectSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
     // The fields as Done reads them.
-    ImageEffectSettings settings();
+    ImageEffectSettings settings() const override;
 
 protected:
+    // The record goes to the form, which shows it with its panel.
+    void showRecord(const ImageEffectSettings& settings) override;
     void onDone() override;
 
 private:
@@ -33,6 +35,7 @@ private:
     void pickBackgroundColor();
     // Copies the controls into the form, and the form back into the controls.
     void readFields();
+    void readFieldsInto(ImageEffectSettings& fields) const;
     void showForm();
 
     ImageEffectsForm form_;

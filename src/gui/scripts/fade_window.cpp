@@ -14,9 +14,10 @@
 
 namespace quillon::gui {
 
-FadeWindow::FadeWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::Fade, shell, parent) {
+FadeWindow::FadeWindow(const EditorOf<FadeSettings>& editor, Shell& shell, QWidget* parent)
+    : EditorWindowOf(editor, shell, parent) {
     auto* picture = named(new QLabel(this), "Picture1");
-    picture->setPixmap(editorIcon(WindowId::Fade).pixmap(48, 48));
+    picture->setPixmap(editorIcon(WindowFade).pixmap(48, 48));
     picture->setAlignment(Qt::AlignTop);
     auto* intro = named(new QLabel("This Javascript applet creates a fade-in effect when opening your Web page and a "
                                    "fade-out effect when you close your Web page.",
@@ -81,9 +82,5 @@ QGroupBox* FadeWindow::makeFade(const char* title, const char* toCaption, int fi
     grid->setColumnMinimumWidth(0, captionWidth + 6);
     return frame;
 }
-
-FadeSettings FadeWindow::settings() const { return readFields(this, fadeEditor().fields()); }
-
-void FadeWindow::onDone() { finish(fadeEditor(), settings()); }
 
 }  // namespace quillon::gui

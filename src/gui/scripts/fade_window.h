@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/scripts/fade_page.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/shell/editor_window.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -10,16 +10,12 @@ class QLineEdit;
 
 namespace quillon::gui {
 
-class FadeWindow : public EditorWindow {
+class FadeWindow : public EditorWindowOf<FadeSettings> {
     Q_OBJECT
 public:
-    FadeWindow(Shell& shell, QWidget* parent = nullptr);
-
-    FadeSettings settings() const;
+    FadeWindow(const EditorOf<FadeSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
 protected:
-    void onDone() override;
-
 private:
     // One frame: two colour rows and the speed slider.
     QGroupBox* makeFade(const char* title, const char* toCaption, int firstField, const char* fromSelect,

@@ -69,7 +69,8 @@ private:
 
 }  // namespace
 
-PasswordWindow::PasswordWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::Password, shell, parent) {
+PasswordWindow::PasswordWindow(const EditorOf<PasswordSettings>& editor, Shell& shell, QWidget* parent)
+    : EditorWindowOf(editor, shell, parent) {
     auto* frame = new QGroupBox("Password type", this);
     auto* single =
         named(new WrappingOption(
@@ -96,7 +97,7 @@ PasswordWindow::PasswordWindow(Shell& shell, QWidget* parent) : EditorWindow(Win
     example_->setWordWrap(true);
     example_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* picture = named(new QLabel(this), "Picture1");
-    picture->setPixmap(editorIcon(WindowId::Password).pixmap(40, 40));
+    picture->setPixmap(editorIcon(WindowPassword).pixmap(40, 40));
     picture->setAlignment(Qt::AlignTop);
 
     auto* passwordRow = new QHBoxLayout;
@@ -146,13 +147,11 @@ void PasswordWindow::showScheme() {
     example_->setText(QString::fromUtf8(view.example.data(), qsizetype(view.example.size())));
 }
 
-PasswordSettings PasswordWindow::settings() const { return readFields(this, passwordEditor().fields()); }
-
 void PasswordWindow::onDone() {
     const PasswordSettings typed = settings();
     // The address loses a trailing "/" as the page is built, and the field shows it so.
     target_->setText(QString::fromStdString(buildPasswordPage(typed).targetUrl));
-    finish(passwordEditor(), typed);
+    shell_.finishEditor(definition_, typed);
 }
 
 }  // namespace quillon::gui

@@ -2,19 +2,17 @@
 #pragma once
 
 #include "core/scripts/password_page.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/shell/editor_window.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace quillon::gui {
 
-class PasswordWindow : public EditorWindow {
+class PasswordWindow : public EditorWindowOf<PasswordSettings> {
     Q_OBJECT
 public:
-    PasswordWindow(Shell& shell, QWidget* parent = nullptr);
-
-    PasswordSettings settings() const;
+    PasswordWindow(const EditorOf<PasswordSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
 protected:
     void onDone() override;

@@ -11,9 +11,10 @@
 
 namespace quillon::gui {
 
-StatusBarWindow::StatusBarWindow(Shell& shell, QWidget* parent) : EditorWindow(WindowId::StatusBar, shell, parent) {
+StatusBarWindow::StatusBarWindow(const EditorOf<StatusBarSettings>& editor, Shell& shell, QWidget* parent)
+    : EditorWindowOf(editor, shell, parent) {
     auto* picture = named(new QLabel(this), "Picture1");
-    picture->setPixmap(editorIcon(WindowId::StatusBar).pixmap(48, 48));
+    picture->setPixmap(editorIcon(WindowStatusBar).pixmap(48, 48));
     picture->setAlignment(Qt::AlignTop);
     auto* intro = named(new QLabel("This JavaScript applet allows you to create scrolling text which will appear in "
                                    "the status bar of your browser.",
@@ -38,9 +39,5 @@ StatusBarWindow::StatusBarWindow(Shell& shell, QWidget* parent) : EditorWindow(W
     layout->addLayout(makeButtonRow(makeHelpButton(this)));
     setFixedSize(sizeHint().expandedTo(QSize(480, 0)));
 }
-
-StatusBarSettings StatusBarWindow::settings() const { return readFields(this, statusBarEditor().fields()); }
-
-void StatusBarWindow::onDone() { finish(statusBarEditor(), settings()); }
 
 }  // namespace quillon::gui

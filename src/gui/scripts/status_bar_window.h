@@ -2,19 +2,16 @@
 #pragma once
 
 #include "core/scripts/status_bar.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/shell/editor_window.h"
 
 namespace quillon::gui {
 
-class StatusBarWindow : public EditorWindow {
+class StatusBarWindow : public EditorWindowOf<StatusBarSettings> {
     Q_OBJECT
 public:
-    StatusBarWindow(Shell& shell, QWidget* parent = nullptr);
-
-    StatusBarSettings settings() const;
+    StatusBarWindow(const EditorOf<StatusBarSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
 protected:
-    void onDone() override;
 };
 
 }  // namespace quillon::gui

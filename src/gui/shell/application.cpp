@@ -2,18 +2,8 @@
 
 #include <QApplication>
 
-#include "gui/animation/anim_window.h"
-#include "gui/animation/anim_wizard_window.h"
-#include "gui/animation/bb_wizard_window.h"
 #include "gui/applets/applet_props_window.h"
-#include "gui/applets/clock_window.h"
-#include "gui/applets/dyna_but_window.h"
-#include "gui/applets/swirly_window.h"
-#include "gui/applets/typer_window.h"
-#include "gui/effects/image_effects_window.h"
-#include "gui/scripts/fade_window.h"
-#include "gui/scripts/password_window.h"
-#include "gui/scripts/status_bar_window.h"
+#include "gui/shell/editor_windows.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/options_window.h"
 #include "gui/shell/preview_window.h"
@@ -50,7 +40,7 @@ Application::Application(QString programDirectory, ServiceOverrides overrides)
 
 Application::~Application() {
     qApp->removeEventFilter(helpKeys_.get());
-    for (WindowId window : EditorUnloadOrder) windows_.unload(window);
+    for (WindowId window : editorUnloadOrder()) windows_.unload(window);
     windows_.unload(WindowId::Preview);
     windows_.unload(WindowId::Options);
     windows_.unload(WindowId::About);
@@ -62,18 +52,10 @@ void Application::registerWindows() {
     windows_.registerWindow(WindowId::About, [this, parent] { return new AboutWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Options, [this, parent] { return new OptionsWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Preview, [this, parent] { return new PreviewWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::Anim, [this, parent] { return new AnimWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::AnimWizard, [this, parent] { return new AnimWizardWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::BBWizard, [this, parent] { return new BBWizardWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::Clock, [this, parent] { return new ClockWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::DynaBut, [this, parent] { return new DynaButWindow(shell_, parent); });
     windows_.registerWindow(WindowId::AppletProps, [this, parent] { return new AppletPropsWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::Fade, [this, parent] { return new FadeWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::Password, [this, parent] { return new PasswordWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::StatusBar, [this, parent] { return new StatusBarWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::Swirly, [this, parent] { return new SwirlyWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::Typer, [this, parent] { return new TyperWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::ImageEffects, [this, parent] { return new ImageEffectsWindow(shell_, parent); });
+    for (const EditorWindowEntry& entry : editorWindows())
+        windows_.registerWindow(entry.editor->window,
+                                [this, parent, &entry] { return entry.make(*entry.editor, shell_, parent); });
 }
 
 void Application::start(bool showSplash) {

@@ -68,7 +68,7 @@ MainWindow::MainWindow(Shell& shell, QtWindowHost& host, QWidget* parent)
     : QMainWindow(parent), shell_(shell), host_(host) {
     setObjectName(qs(windowName(WindowId::QLMain)));
     setWindowTitle(qs(ApplicationTitle));
-    setWindowIcon(editorIcon(WindowId::Swirly));
+    setWindowIcon(editorIcon(WindowSwirly));
 
     auto* backdrop = new Backdrop(this, [this] {
         form_.pointerOverBackground();
@@ -118,7 +118,7 @@ QWidget* MainWindow::makeButtons() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(8);
     int column[3] = {0, 0, 0};
-    for (const EditorButton& entry : EditorButtons) {
+    for (const EditorButton& entry : editorButtons()) {
         auto* button = new PictureButton(buttons);
         button->setPointerMove([this, &entry, button] {
             form_.pointerOverButton(entry, button->isEnabled());
@@ -145,7 +145,7 @@ void MainWindow::makeMenus() {
     file->addAction("E&xit", this, &exitProgram)->setObjectName("mnuFileExit");
 
     QMenu* applets = menuBar()->addMenu("&Applets");
-    for (const AppletsMenuEntry& entry : AppletsMenu) {
+    for (const AppletsMenuEntry& entry : appletsMenu()) {
         const WindowId window = entry.window;
         QAction* action = applets->addAction(qs(entry.caption), this, [this, window] { shell_.openWindow(window); });
         action->setObjectName(qs(entry.name));

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QSvgRenderer>
 
+#include "core/shell/editor_registry.h"
+
 // The resources live in a static library, whose unreferenced objects the linker leaves out:
 // registering them by name pulls them into the program.
 static void registerPictures() { Q_INIT_RESOURCE(pictures); }
@@ -18,7 +20,7 @@ void ensurePictures() {
     (void)registered;
 }
 
-// A picture from the program's resources (pictures.qrc). Qt's SVG icon engine draws it at the size
+// A picture from the program's resources (every SVG file of icons/). Qt's SVG icon engine draws it at the size
 // it is shown, when it is first shown, and keeps what it drew: sharp on every screen, and nothing
 // drawn for sizes no one sees.
 QIcon svgIcon(const char* name) {
@@ -26,23 +28,16 @@ QIcon svgIcon(const char* name) {
     return QIcon(QStringLiteral(":/pictures/") + QLatin1String(name));
 }
 
+QIcon editorPicture(std::string_view name) {
+    ensurePictures();
+    return QIcon(QStringLiteral(":/pictures/") + QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
 }  // namespace
 
 QIcon editorIcon(WindowId editor) {
-    switch (editor) {
-    case WindowId::Anim: return svgIcon("animation.svg");
-    case WindowId::AnimWizard: return svgIcon("animation_wizard.svg");
-    case WindowId::BBWizard: return svgIcon("billboard_wizard.svg");
-    case WindowId::DynaBut: return svgIcon("dynamic_button.svg");
-    case WindowId::StatusBar: return svgIcon("status_bar.svg");
-    case WindowId::ImageEffects: return svgIcon("image_effects.svg");
-    case WindowId::Swirly: return svgIcon("swirly.svg");
-    case WindowId::Typer: return svgIcon("typewriter.svg");
-    case WindowId::Clock: return svgIcon("clock.svg");
-    case WindowId::Password: return svgIcon("password.svg");
-    case WindowId::Fade: return svgIcon("fade.svg");
-    default: return {};
-    }
+    const EditorKind* kind = editorKindFor(editor);
+    return kind ? editorPicture(kind->picture) : QIcon();
 }
 
 QIcon cutIcon() { return svgIcon("cut.svg"); }

@@ -1,4 +1,4 @@
-// The program's own pictures, SVG files in the resources (pictures.qrc, icons/): the editor
+// The program's own pictures, SVG files in the resources (every file of icons/): the editor
 // buttons, the clipboard buttons, the application's quill and the logo.
 #pragma once
 

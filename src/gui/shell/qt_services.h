@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 
 namespace quillon::gui {
 

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QScreen>
 
+#include "core/shell/windows.h"
 #include "gui/shell/qt_services.h"
 
 namespace quillon::gui {

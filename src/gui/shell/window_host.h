@@ -14,7 +14,7 @@
 #include <functional>
 #include <map>
 
-#include "core/shell/services.h"
+#include "core/desktop/services.h"
 
 namespace quillon::gui {
 

@@ -51,7 +51,7 @@ QWidget* windowTakingInput(const QString& objectName);
 //     steps.on("Swirly", fill).click("Swirly", "Command1")   // Done opens the preview modally
 //          .click("Preview", "Command3")                     // Edit applet
 //          .click("Swirly", "Command2");                     // Cancel
-//     steps.run([&] { program.app.shell().openWindow(WindowId::Swirly); });
+//     steps.run([&] { program.app.shell().openWindow(WindowSwirly); });
 //
 // A window that does not come up within a few seconds fails the test; the windows still up are
 // then closed so that the test ends.

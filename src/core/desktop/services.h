@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/shell/windows.h"
+#include "core/desktop/window_id.h"
+#include "core/version.h"
 
 namespace quillon {
 
-inline constexpr std::string_view ApplicationTitle = "Quillon 3.2";
+// The title of the message boxes and of the main window.
+inline constexpr std::string_view ApplicationTitle = "Quillon " QUILLON_VERSION;
 
 enum class Answer { Yes, No, Cancel };
 
@@ -64,7 +66,7 @@ public:
 };
 
 // What became of starting a program.
-struct LaunchResult {
+struct [[nodiscard]] LaunchResult {
     bool started = true;
     std::string reason;  // why it could not be started ("No such file or directory"), when it was not
 

@@ -1,0 +1,11 @@
+// Windows are named by an id. Only the program's window list (core/shell/windows.h) defines the
+// ids, so the desktop's interfaces, and everything that only passes ids on, do not depend on it.
+#pragma once
+
+#include <cstdint>
+
+namespace quillon {
+
+enum class WindowId : std::int16_t;
+
+}  // namespace quillon

@@ -1,0 +1,40 @@
+#include "gui/shell/editor_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "gui/shell/qt_services.h"
+
+namespace quillon::gui {
+
+EditorWindow::EditorWindow(const EditorKind& editor, Shell& shell, QWidget* parent)
+    : ShellDialog(editor.window, shell, qs(editor.caption), parent), editor_(editor) {}
+
+QPushButton* EditorWindow::makeDoneButton(const char* objectName) {
+    auto* button = new QPushButton("&Done", this);
+    button->setObjectName(objectName);
+    button->setDefault(false);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this] { onDone(); });
+    return button;
+}
+
+QPushButton* EditorWindow::makeCancelButton(const char* objectName) {
+    auto* button = new QPushButton("&Cancel", this);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this] { unload(); });
+    return button;
+}
+
+QHBoxLayout* EditorWindow::makeButtonRow(QToolButton* helpButton, EditorButtonNames names) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(helpButton);
+    row->addStretch();
+    row->addWidget(makeDoneButton(names.done));
+    row->addWidget(makeCancelButton(names.cancel));
+    return row;
+}
+
+}  // namespace quillon::gui

@@ -1,0 +1,94 @@
+// The base of every editor window: named and captioned from its definition, Done, Cancel and
+// the help button, and the load step that shows the definition's initial record. The typed
+// EditorWindowOf reads the record from the window's controls by the definition's field table
+// and ends Done with the hand-off, so a window only builds and lays out its widgets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/shell/editor_registry.h"
+#include "gui/codegen/field_binder.h"
+#include "gui/shell/shell_dialog.h"
+
+class QPushButton;
+class QToolButton;
+class QHBoxLayout;
+
+namespace quillon::gui {
+
+// The control names of an editor's Done and Cancel buttons; most editors use these.
+struct EditorButtonNames {
+    const char* done = "Command1";
+    const char* cancel = "Command2";
+};
+
+class EditorWindow : public ShellDialog {
+    Q_OBJECT
+public:
+    EditorWindow(const EditorKind& editor, Shell& shell, QWidget* parent = nullptr);
+
+    const EditorKind& editor() const { return editor_; }
+
+    // The load step, once the widgets are built: shows the definition's initial record and wires
+    // the typing checks of its fields.
+    virtual void load() = 0;
+    // The record's fields (by JSON key) in which the window differs from the definition's initial
+    // record; empty when it holds exactly that record.
+    virtual std::vector<std::string> differencesFromInitial() const = 0;
+
+protected:
+    // "&Done", wired to onDone; a window may place it where it likes (a wizard's last page).
+    QPushButton* makeDoneButton(const char* objectName = "Command1");
+    // "&Cancel", which unloads the editor.
+    QPushButton* makeCancelButton(const char* objectName = "Command2");
+    // Done, Cancel and the help button laid out in one row.
+    QHBoxLayout* makeButtonRow(QToolButton* helpButton, EditorButtonNames names = {});
+
+    virtual void onDone() = 0;
+
+private:
+    const EditorKind& editor_;
+};
+
+template <class Settings>
+class EditorWindowOf : public EditorWindow {
+public:
+    using Record = Settings;
+
+    EditorWindowOf(const EditorOf<Settings>& editor, Shell& shell, QWidget* parent = nullptr)
+        : EditorWindow(editor, shell, parent), definition_(editor) {}
+
+    const EditorOf<Settings>& definition() const { return definition_; }
+
+    // The record as the window holds it. A window whose record holds more than its controls (rows,
+    // the results of another dialog) adds it here.
+    virtual Settings settings() const { return readFields(this, definition_.fields()); }
+
+    void load() final {
+        showRecord(definition_.initial());
+        wireNumberChecks(this, definition_.fields(), shell_.services().messages);
+    }
+
+    std::vector<std::string> differencesFromInitial() const final {
+        const Settings held = settings();
+        const Settings initial = definition_.initial();
+        std::vector<std::string> keys;
+        for (const Field<Settings>& field : definition_.fields())
+            if (!sameFieldValue(field, held, initial)) keys.emplace_back(field.key);
+        if (keys.empty() && !(held == initial)) keys.emplace_back("(a part of the record outside its fields)");
+        return keys;
+    }
+
+protected:
+    // Shows a record in the window's controls; a window that keeps its record in a core form
+    // gives it to the form instead.
+    virtual void showRecord(const Settings& settings) { showFields(this, definition_.fields(), settings); }
+
+    // Done: the hand-off of the record as the window holds it.
+    void onDone() override { shell_.finishEditor(definition_, settings()); }
+
+    const EditorOf<Settings>& definition_;
+};
+
+}  // namespace quillon::gui
