@@ -197,10 +197,13 @@ TEST(EditorDefinitions, EachKindHasItsOwnNamesAndPlaces) {
 
 // The main window's buttons row by row, left to right, and the Applets menu top to bottom.
 TEST(EditorDefinitions, MainWindowOffersTheEditorsInTheirOrder) {
+    // The eleven editors keep their places among any others.
+    const auto isOneOfTheEleven = [](WindowId window) { return editorKindFor(window)->kind <= KindTypewriter; };
     std::vector<std::string> buttons;
     for (const EditorButton& button : editorButtons())
-        buttons.push_back(std::to_string(button.row) + " " + std::string(button.button) + " " +
-                          std::string(windowName(button.window)) + " " + std::string(button.title));
+        if (isOneOfTheEleven(button.window))
+            buttons.push_back(std::to_string(button.row) + " " + std::string(button.button) + " " +
+                              std::string(windowName(button.window)) + " " + std::string(button.title));
     EXPECT_THAT(buttons,
                 ElementsAre("1 SSCommand1 Anim Animator Applet", "1 SSCommand9 AnimWizard Animation Wizard",
                             "1 SSCommand10 BBWizard Billboard Wizard", "1 SSCommand2 DynaBut Dynamic Button Applet",
@@ -209,11 +212,16 @@ TEST(EditorDefinitions, MainWindowOffersTheEditorsInTheirOrder) {
                             "2 SSCommand8 Clock Clock Applet", "2 SSCommand7 Password Password Applet",
                             "2 SSCommand6 Fade Fading Applet"));
     EXPECT_EQ(editorButtons()[6].description, "Create text that swirls in different colors.");
+    // Two rows, the first taking the larger half.
+    const auto all = editorButtons();
+    const std::size_t firstRow = (all.size() + 1) / 2;
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].row, i < firstRow ? 1 : 2) << i;
 
     std::vector<std::string> menu;
     for (const AppletsMenuEntry& entry : appletsMenu())
-        menu.push_back(std::string(entry.name) + " " + std::string(entry.caption) + " " +
-                       std::string(windowName(entry.window)));
+        if (isOneOfTheEleven(entry.window))
+            menu.push_back(std::string(entry.name) + " " + std::string(entry.caption) + " " +
+                           std::string(windowName(entry.window)));
     EXPECT_THAT(
         menu,
         ElementsAre(

@@ -11,6 +11,9 @@
 #include <string_view>
 
 #include "cli/cli.h"
+#include "core/scripts/fade_page.h"
+#include "core/scripts/password_page.h"
+#include "core/scripts/status_bar.h"
 #include "core/shell/editor_registry.h"
 #include "core/shell/windows.h"
 #include "fuzz_check.h"

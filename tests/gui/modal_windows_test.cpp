@@ -6,6 +6,8 @@
 
 #include <map>
 
+#include "core/applets/swirly.h"
+#include "core/applets/typewriter.h"
 #include "core/shell/main_menu.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/qt_services.h"

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "core/applets/swirly.h"
 #include "gui/shell/pictures.h"
 #include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
