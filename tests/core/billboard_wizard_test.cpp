@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/codegen/notices.h"
+#include "fakes/fake_desktop.h"
 
 namespace quillon {
 namespace {
@@ -344,6 +346,57 @@ TEST_F(BillboardSteps, AnEmptyListStepsOnceAndDoneReturnsToPageOne) {
     form.refused(result);
     EXPECT_EQ(form.page(), 1);
     EXPECT_EQ(form.title(), "Choose Billboard Images");
+}
+
+}  // namespace
+}  // namespace quillon
+
+namespace quillon {
+namespace {
+
+// Settings stay with their image when images before it are deleted, cut, pasted or added.
+TEST(BillboardForm, SettingsFollowTheirImagesThroughListEdits) {
+    BillboardForm form;
+    ImageList list;
+    list.setFollower(&form);
+    for (const char* name : {"a.gif", "b.gif", "c.gif", "d.gif"}) list.append(name);
+    form.enterImageSteps(list.images());
+    for (const char* url : {"http://a/", "http://b/", "http://c/", "http://d/"}) {
+        form.setUrlText(url);
+        form.nextImage(list.images());
+    }
+    const auto urlOf = [&](std::string_view image) {
+        const auto& images = list.images();
+        const auto at = static_cast<std::size_t>(std::find(images.begin(), images.end(), image) - images.begin());
+        return at < form.imageSettings().size() ? form.imageSettings()[at].url : std::string("(untouched)");
+    };
+
+    testing::FakeDesktop desktop;
+    list.select(1);
+    list.deleteEntry();  // b.gif
+    EXPECT_EQ(urlOf("c.gif"), "http://c/");
+    EXPECT_EQ(urlOf("d.gif"), "http://d/");
+
+    list.select(0);
+    list.cutEntry(desktop.clipboard);  // a.gif, pasted at the end
+    list.select(std::nullopt);
+    list.pasteEntry(desktop.clipboard);
+    EXPECT_EQ(list.images(), (std::vector<std::string>{"c.gif", "d.gif", "a.gif"}));
+    EXPECT_EQ(urlOf("c.gif"), "http://c/");
+    EXPECT_EQ(urlOf("d.gif"), "http://d/");
+    EXPECT_EQ(urlOf("a.gif"), "(untouched)");
+
+    list.select(0);
+    list.addSelectedFile("new.gif");  // before c.gif
+    EXPECT_EQ(list.images().front(), "new.gif");
+    EXPECT_EQ(form.imageSettings().front().url, "");
+    EXPECT_EQ(form.imageSettings().front().direction, "scroll(2)");
+    EXPECT_EQ(urlOf("c.gif"), "http://c/");
+    EXPECT_EQ(urlOf("d.gif"), "http://d/");
+    EXPECT_EQ(form.imageSettings().size(), list.size() - 1);  // the pasted last one was never stored
+
+    list.clear();
+    EXPECT_TRUE(form.imageSettings().empty());
 }
 
 }  // namespace

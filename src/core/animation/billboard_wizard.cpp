@@ -177,6 +177,19 @@ const EditorOf<BillboardSettings>& billboardEditor() {
     return editor;
 }
 
+void BillboardForm::rowInserted(std::size_t row) {
+    if (row >= imageSettings_.size()) return;  // past the stored positions: untouched already
+    BillboardImage untouched;
+    storeImageSettings(BillboardBoxes{}, untouched);
+    imageSettings_.insert(imageSettings_.begin() + static_cast<std::ptrdiff_t>(row), std::move(untouched));
+}
+
+void BillboardForm::rowRemoved(std::size_t row) {
+    if (row < imageSettings_.size()) imageSettings_.erase(imageSettings_.begin() + static_cast<std::ptrdiff_t>(row));
+}
+
+void BillboardForm::rowsCleared() { imageSettings_.clear(); }
+
 bool BillboardForm::takeUrlFocus() {
     const bool requested = urlFocus_;
     urlFocus_ = false;

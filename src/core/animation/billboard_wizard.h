@@ -11,6 +11,7 @@
 
 #include "core/animation/wizard_form.h"
 #include "core/codegen/build_result.h"
+#include "core/codegen/image_picker.h"
 #include "core/shell/editor_registry.h"
 
 namespace quillon {
@@ -27,8 +28,8 @@ struct BillboardImage {
     friend bool operator==(const BillboardImage&, const BillboardImage&) = default;
 };
 
-// The window's fields; a default record is the window as it opens. The per-image settings belong
-// to positions, not to file names, and grow with the list: a position past the end of
+// The window's fields; a default record is the window as it opens. The per-image settings are kept
+// by position and move with their image when the list changes; a position past the end of
 // `imageSettings` counts as passed with Next without touching its boxes.
 struct BillboardSettings {
     std::vector<std::string> images;            // List1
@@ -110,9 +111,15 @@ inline constexpr std::array<WizardPageText, 3> BillboardPages{{
 
 // The pages of the window and page 2's stepping through the images. The events that read the
 // image list take it as it stands on page 1.
-class BillboardForm : public WizardForm {
+class BillboardForm : public WizardForm, public ImageList::RowFollower {
 public:
     BillboardForm() : WizardForm(BillboardPages) {}
+
+    // Page 1's list changes: an image's settings stay with it when images before it are added,
+    // pasted, cut or deleted; a new image starts as one passed untouched.
+    void rowInserted(std::size_t row) override;
+    void rowRemoved(std::size_t row) override;
+    void rowsCleared() override;
 
     // Page 2's boxes and labels.
     const BillboardBoxes& boxes() const { return boxes_; }

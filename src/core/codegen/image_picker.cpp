@@ -24,6 +24,7 @@ void ImageList::insertAt(std::size_t row, std::string image) {
     images_.insert(images_.begin() + static_cast<std::ptrdiff_t>(row), std::move(image));
     for (auto& column : columns_) column.insert(column.begin() + static_cast<std::ptrdiff_t>(row), std::string());
     if (selected_ && row <= *selected_) ++*selected_;
+    if (follower_) follower_->rowInserted(row);
 }
 
 void ImageList::removeAt(std::size_t row) {
@@ -32,18 +33,21 @@ void ImageList::removeAt(std::size_t row) {
     images_.erase(images_.begin() + static_cast<std::ptrdiff_t>(row));
     if (selected_ == row) selected_.reset();
     else if (selected_ && *selected_ > row) --*selected_;
+    if (follower_) follower_->rowRemoved(row);
 }
 
 void ImageList::append(std::string image, std::vector<std::string> columnEntries) {
     columnEntries.resize(columns_.size());
     images_.push_back(std::move(image));
     for (std::size_t c = 0; c < columns_.size(); ++c) columns_[c].push_back(std::move(columnEntries[c]));
+    if (follower_) follower_->rowInserted(images_.size() - 1);
 }
 
 void ImageList::clear() {
     images_.clear();
     for (auto& column : columns_) column.clear();
     selected_.reset();
+    if (follower_) follower_->rowsCleared();
 }
 
 std::size_t ImageList::addSelectedFile(std::string_view fileName) {

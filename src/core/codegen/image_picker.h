@@ -18,6 +18,18 @@ namespace quillon {
 // in step: entry i of every column always belongs to image i.
 class ImageList {
 public:
+    // Something kept row by row beside the list (the billboard wizard's settings of each image)
+    // that moves with the rows: told of every row inserted or removed, wherever it comes from.
+    class RowFollower {
+    public:
+        virtual void rowInserted(std::size_t row) = 0;
+        virtual void rowRemoved(std::size_t row) = 0;
+        virtual void rowsCleared() = 0;
+
+    protected:
+        ~RowFollower() = default;
+    };
+
     // What a paste does to the selection when nothing was selected.
     enum class PasteWithoutSelection {
         SelectsNothing,
@@ -31,6 +43,8 @@ public:
     bool empty() const { return images_.empty(); }
     const std::vector<std::string>& images() const { return images_; }
     std::size_t columnCount() const { return columns_.size(); }
+    // The follower must outlive the list or be unset first; null unsets it.
+    void setFollower(RowFollower* follower) { follower_ = follower; }
     const std::vector<std::string>& column(std::size_t index) const { return columns_.at(index); }
     // Sets one entry of a column; the list's shape does not change.
     void setEntry(std::size_t column, std::size_t row, std::string text);
@@ -65,6 +79,7 @@ private:
     std::vector<std::vector<std::string>> columns_;
     std::optional<std::size_t> selected_;
     PasteWithoutSelection pasteRule_;
+    RowFollower* follower_ = nullptr;
 };
 
 // The file list's pattern "*.jpg;*.gif", matched regardless of letter case.

@@ -63,6 +63,7 @@ QPixmap arrowPicture(Arrow arrow) {
 
 BBWizardWindow::BBWizardWindow(const EditorOf<BillboardSettings>& editor, Shell& shell, QWidget* parent)
     : EditorWindowOf(editor, shell, parent), heading_(WizardHeading::make(this)) {
+    images_.setFollower(&form_);
     pages_ = layOutWizard(this, heading_, {makeImagesPage(), makeImageStepsPage(), makeAppletPage()});
 
     showForm();
