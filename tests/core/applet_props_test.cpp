@@ -1,4 +1,5 @@
 #include "core/applets/applet_props.h"
+#include "core/applets/dynamic_button.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,12 @@ TEST(AppletProps, EveryOkReplacesAllThreeResults) {
     EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
     EXPECT_EQ(state.PropsParamLines, line("FONTNAME", "Arial") + line("HIGHLIGHT", "3"));
 
-    // The dialog opens empty again; OK at once goes back to 100 by 100 and no lines.
+    // The fields are kept for the next opening, until the button editor loads again.
+    EXPECT_EQ(state.PropsAccepted, first);
+    buttonEditorLoaded(state);
+    EXPECT_EQ(state.PropsAccepted, ButtonPropsSettings{});
+
+    // An OK with empty fields goes back to 100 by 100 and no lines.
     applyButtonProps(ButtonPropsSettings{}, state);
     EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=100");
     EXPECT_EQ(state.PropsWidthAttr, " WIDTH=100");

@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "core/applets/applet_props.h"
+#include "core/applets/dynamic_button.h"
 #include "core/codegen/choice_lists.h"
 #include "support/gui_test.h"
 
@@ -16,7 +17,7 @@ std::string line(std::string_view name, std::string_view value) {
     return "<PARAM NAME=" + std::string(name) + " VALUE=\"" + std::string(value) + "\">\r\n";
 }
 
-TEST(AppletPropsWindow, ListsSelectOkAndAnEmptyDialogEveryTimeCancelAndCloseKeepTheResults) {
+TEST(AppletPropsWindow, ListsSelectOkReopensWithTheLastOkCancelAndCloseKeepTheResults) {
     GuiProgram program;
     auto& state = program.app.shell().state();
     program.desktop.dialogs.colorChoices = {rgb(0, 0, 128), std::nullopt};
@@ -67,14 +68,18 @@ TEST(AppletPropsWindow, ListsSelectOkAndAnEmptyDialogEveryTimeCancelAndCloseKeep
                               line("TEXTCOLOR", "255,255,255") + line("TEXTALIGN", "center");
     EXPECT_EQ(state.PropsParamLines, lines);
 
-    // Opened again: empty, swatches gone. Changes then Cancel, or the close box, keep the results;
-    // a cancelled Select gives the colour the shared dialog object confirmed last.
+    // Opened again: the fields of that OK, swatches gone. Changes then Cancel, or the close box,
+    // keep the results; a cancelled Select gives the colour the shared dialog object confirmed last.
     for (const bool closeBox : {false, true}) {
         steps.on("AppletProps", [&](QWidget* props) {
-            EXPECT_EQ(props->findChild<QLineEdit*>("Text26")->text(), "");
-            EXPECT_EQ(props->findChild<QComboBox*>("Combo3")->currentIndex(), -1);
-            EXPECT_EQ(props->findChild<QComboBox*>("Combo1")->currentText(), "");
+            EXPECT_EQ(props->findChild<QLineEdit*>("Text26")->text(), "120");
+            EXPECT_EQ(props->findChild<QLineEdit*>("Text25")->text(), "40");
+            EXPECT_EQ(props->findChild<QComboBox*>("Combo3")->currentText(), "center");
+            EXPECT_EQ(props->findChild<QComboBox*>("Combo4")->currentIndex(), -1);
+            EXPECT_EQ(props->findChild<QComboBox*>("Combo1")->currentText(), "0,0,128");
+            EXPECT_EQ(props->findChild<QComboBox*>("Combo5")->currentText(), "Arial");
             EXPECT_EQ(props->findChild<QLabel*>("Label5")->text(), "Select");
+            props->findChild<QLineEdit*>("Text26")->clear();
             typeInto(props->findChild<QWidget*>("Text26"), "999");
             QTest::mouseClick(props->findChild<QLabel*>("Label3"), Qt::LeftButton);
             EXPECT_EQ(props->findChild<QComboBox*>("Combo2")->currentText(), "0,0,128");
@@ -88,8 +93,21 @@ TEST(AppletPropsWindow, ListsSelectOkAndAnEmptyDialogEveryTimeCancelAndCloseKeep
         EXPECT_EQ(state.PropsParamLines, lines) << closeBox;
     }
 
-    // OK at once: back to 100 by 100 without lines.
+    // OK at once, to check the values: nothing is lost.
     steps.click("AppletProps", "Command1");
+    steps.run([&] { program.app.shell().openWindow(WindowId::AppletProps); });
+    ASSERT_TRUE(steps.done());
+    EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
+    EXPECT_EQ(state.PropsWidthAttr, " WIDTH=120");
+    EXPECT_EQ(state.PropsParamLines, lines);
+
+    // A newly loaded button editor starts the dialog empty: OK at once gives 100 by 100.
+    buttonEditorLoaded(state);
+    steps.on("AppletProps", [&](QWidget* props) {
+        EXPECT_EQ(props->findChild<QLineEdit*>("Text26")->text(), "");
+        EXPECT_EQ(props->findChild<QComboBox*>("Combo3")->currentIndex(), -1);
+        click(props->findChild<QWidget*>("Command1"));
+    });
     steps.run([&] { program.app.shell().openWindow(WindowId::AppletProps); });
     ASSERT_TRUE(steps.done());
     EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=100");

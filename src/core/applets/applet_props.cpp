@@ -27,6 +27,7 @@ void applyButtonProps(const ButtonPropsSettings& settings, ProgramState& state) 
     state.PropsHeightAttr = std::move(results.PropsHeightAttr);
     state.PropsWidthAttr = std::move(results.PropsWidthAttr);
     state.PropsParamLines = std::move(results.PropsParamLines);
+    state.PropsAccepted = settings;
 }
 
 ButtonPropsResults propsResultsOf(const ProgramState& state) {

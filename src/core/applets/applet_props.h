@@ -16,7 +16,8 @@ struct ProgramState;
 inline constexpr std::array<std::string_view, 3> HorizontalAlignList{"left", "center", "right"};
 inline constexpr std::array<std::string_view, 3> VerticalAlignList{"top", "center", "bottom"};
 
-// The dialog's fields; a default record is the dialog as it opens, every time.
+// The dialog's fields; a default record is the dialog as it opens the first time for a loaded
+// dynamic button editor. Later openings show the fields of the last OK (ProgramState::PropsAccepted).
 struct ButtonPropsSettings {
     std::string width;            // Text26
     std::string height;           // Text25
@@ -46,7 +47,7 @@ struct ButtonPropsResults {
 // HIGHLIGHT.
 ButtonPropsResults buttonPropsResults(const ButtonPropsSettings& settings);
 
-// OK: replaces the program's three results.
+// OK: replaces the program's three results and keeps the fields for the next opening.
 void applyButtonProps(const ButtonPropsSettings& settings, ProgramState& state);
 
 // The dialog's fields by control name (the two alignments pick-only); also how quillon-gen reads

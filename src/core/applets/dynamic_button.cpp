@@ -47,6 +47,7 @@ BuildResult buildButtonCode(const ButtonSettings& s) {
 void buttonEditorLoaded(ProgramState& state) {
     state.PropsHeightAttr.clear();
     state.PropsWidthAttr.clear();
+    state.PropsAccepted = {};
 }
 
 std::string buttonNotice() {

@@ -44,7 +44,8 @@ struct ButtonSettings {
 BuildResult buildButtonCode(const ButtonSettings& settings);
 
 // The window's load step on the program state: the dialog's size results are emptied, so Done
-// refuses until the dialog is confirmed again; its parameter lines stay.
+// refuses until the dialog is confirmed again, and the dialog opens empty again; its parameter
+// lines stay.
 void buttonEditorLoaded(ProgramState& state);
 
 // The notice shown after Done.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/applets/applet_props.h"
 #include "core/codegen/build_result.h"
 #include "core/shell/editor_registry.h"
 #include "core/desktop/services.h"
@@ -22,6 +23,9 @@ struct ProgramState {
     std::string PropsHeightAttr;
     std::string PropsWidthAttr;
     std::string PropsParamLines;
+    // The properties dialog's fields at its last OK, shown when it opens again; emptied when the
+    // dynamic button editor loads.
+    ButtonPropsSettings PropsAccepted;
 };
 
 // A colour picked with a "Select" label: the label shows it as a swatch, the field gets the text.

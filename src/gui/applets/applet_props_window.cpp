@@ -93,6 +93,8 @@ AppletPropsWindow::AppletPropsWindow(Shell& shell, QWidget* parent)
     QWidget* const readingOrder[] = {width,    height,          fontName,  fontSize, textColor, horizontal,
                                      vertical, backgroundColor, highlight, ok,       cancel};
     setTabChain(readingOrder);
+    // The fields of the last OK for this button editor (empty the first time).
+    showFields(this, buttonPropsFields(), shell_.state().PropsAccepted);
     width->setFocus();
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 }
