@@ -300,6 +300,43 @@ TEST_F(AnimFormTest, ReturnToMainMenuClosesOnlyWhenTheAnswerLetsIt) {
     EXPECT_TRUE(std::filesystem::exists(file("exit.qla")));
 }
 
+// The close box asks the question of Return to Main menu, but only when there is something to lose.
+TEST_F(AnimFormTest, CloseBoxAsksToSaveAChangedAnimation) {
+    // A new editor, or only a colour picked: nothing a project keeps has changed.
+    form.backgroundColor = "1,2,3";
+    EXPECT_TRUE(form.closeBox(services));
+    EXPECT_TRUE(desktop.messages.shown.empty());
+
+    fillTwoRows();
+    EXPECT_TRUE(form.changedSinceSaved());
+    desktop.messages.answers = {Answer::Cancel, Answer::Yes};
+    desktop.dialogs.fileChoices = {std::nullopt};
+    EXPECT_FALSE(form.closeBox(services));  // Cancel keeps the window
+    EXPECT_FALSE(form.closeBox(services));  // Yes, but the save dialog was cancelled
+    EXPECT_THAT(desktop.messages.shown, ElementsAre(SaveBeforeExitQuestion, SaveBeforeExitQuestion));
+    EXPECT_EQ(desktop.log.front(), "ask: Animations/Billboards/Slideshows: " + std::string(SaveBeforeExitQuestion));
+
+    desktop.messages.answers = {Answer::No};
+    EXPECT_TRUE(form.closeBox(services));
+
+    // Saved: no question until the next change.
+    desktop.dialogs.fileChoices = {file("saved.qla")};
+    form.fileSave(services);
+    EXPECT_FALSE(form.changedSinceSaved());
+    desktop.messages.shown.clear();
+    EXPECT_TRUE(form.closeBox(services));
+    EXPECT_TRUE(desktop.messages.shown.empty());
+    form.selectRow(0);
+    form.setCurrentProperties({"-1", "", "", ""});
+    EXPECT_TRUE(form.changedSinceSaved());
+
+    // Opened: the opened animation is the saved one.
+    AnimForm other;
+    desktop.dialogs.fileChoices = {file("saved.qla")};
+    other.fileOpen(services);
+    EXPECT_FALSE(other.changedSinceSaved());
+}
+
 TEST_F(AnimFormTest, OpenTakesTheProjectKeepsTheColourAndLeavesNoRowCurrent) {
     fillTwoRows();
     form.selectRow(1);

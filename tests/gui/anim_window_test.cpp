@@ -198,6 +198,17 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
     anim->findChild<QAction*>("mnuFileSave")->trigger();
     EXPECT_TRUE(std::filesystem::exists(copy));
 
+    // The close box of a changed animation asks what Return to Main menu asks; Cancel keeps it.
+    typeInto(control("Text20"), "0");
+    answers = {Answer::Cancel};
+    const std::size_t shownBefore = messages.size();
+    anim->close();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.size(), shownBefore + 1);
+    EXPECT_EQ(messages.back(), SaveBeforeExitQuestion);
+    EXPECT_EQ(program.app.windows().state(WindowId::Anim), EditorState::Shown);
+    EXPECT_TRUE(anim->isVisible());
+
     // Return to Main menu: Cancel and a cancelled save keep the editor; No closes it.
     answers = {Answer::Cancel, Answer::Yes, Answer::No};
     files = {std::nullopt};

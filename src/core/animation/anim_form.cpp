@@ -5,7 +5,7 @@
 
 namespace quillon {
 
-AnimForm::AnimForm() : loops(LoopList.front()) {}
+AnimForm::AnimForm() : loops(LoopList.front()) { markSaved(); }
 
 void AnimForm::selectRow(std::size_t row) {
     if (row >= table.size()) return;
@@ -89,7 +89,9 @@ void AnimForm::setSettings(const AnimationSettings& settings) {
 
 bool AnimForm::saveAs(Services& services, std::string_view filter, bool separatorsTold) {
     if (const auto warning = projectKeepWarning(settings(), separatorsTold)) services.messages.show(*warning);
-    return saveAnimationAs(settings(), services, fileDialog, AnimCaption, filter) == SaveOutcome::Saved;
+    if (saveAnimationAs(settings(), services, fileDialog, AnimCaption, filter) != SaveOutcome::Saved) return false;
+    markSaved();
+    return true;
 }
 
 bool AnimForm::offerSave(Services& services, std::string_view question, std::string_view filter) {
@@ -107,12 +109,14 @@ void AnimForm::fileNew(Services& services) {
     width.clear();
     height.clear();
     backgroundColor.clear();
+    markSaved();
 }
 
 void AnimForm::fileOpen(Services& services) {
     AnimationSettings opened = settings();
     if (!openAnimationProject(opened, services, fileDialog)) return;
     setSettings(opened);
+    markSaved();
 }
 
 void AnimForm::fileSave(Services& services) {
@@ -129,6 +133,18 @@ bool AnimForm::returnToMainMenu(Services& services) {
     services.windows.show(WindowId::QLMain);
     services.windows.bringToFront(WindowId::QLMain);
     return true;
+}
+
+AnimationSettings AnimForm::savedPart() const {
+    AnimationSettings part = settings();
+    part.backgroundColor.clear();
+    return part;
+}
+
+bool AnimForm::changedSinceSaved() const { return savedPart() != saved_; }
+
+bool AnimForm::closeBox(Services& services) {
+    return !changedSinceSaved() || offerSave(services, SaveBeforeExitQuestion, AnimationProjectFilter);
 }
 
 bool AnimForm::done(Shell& shell) {

@@ -90,6 +90,12 @@ public:
     void fileSave(Services& services);
     // Whether the editor closes (after the question and any save).
     bool returnToMainMenu(Services& services);
+    // Whether the animation (size, loop text and rows; the colour is not saved) differs from what
+    // was last saved, opened or started with File New, or from the empty one a new editor holds.
+    bool changedSinceSaved() const;
+    // The close box: a changed animation asks the question of Return to Main menu first. Whether
+    // the editor may close; Cancel, or a save that does not happen, keeps it.
+    bool closeBox(Services& services);
 
     // Done: checks, builds, asks whether to save the animation and hands the code to the preview.
     // Returns whether the hand-off took place.
@@ -100,6 +106,11 @@ private:
     bool offerSave(Services& services, std::string_view question, std::string_view filter);
     // Tells what the project cannot keep (projectKeepWarning), then asks for the file and saves.
     bool saveAs(Services& services, std::string_view filter, bool separatorsTold = false);
+    // What a project file would keep of the animation.
+    AnimationSettings savedPart() const;
+    void markSaved() { saved_ = savedPart(); }
+
+    AnimationSettings saved_;
 };
 
 }  // namespace quillon

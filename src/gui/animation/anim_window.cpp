@@ -250,4 +250,10 @@ void AnimWindow::showRecord(const AnimationSettings& settings) {
 
 void AnimWindow::onDone() { form_.done(shell_); }
 
+bool AnimWindow::closeBoxAllows() {
+    const bool allowed = form_.closeBox(shell_.services());
+    if (!allowed) showForm();  // a save may have been cancelled half way; show what the form holds
+    return allowed;
+}
+
 }  // namespace quillon::gui

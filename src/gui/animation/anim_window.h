@@ -27,6 +27,8 @@ protected:
     // The record goes to the form, which the window then shows.
     void showRecord(const AnimationSettings& settings) override;
     void onDone() override;
+    // A changed animation asks whether to save it, as Return to Main menu does.
+    bool closeBoxAllows() override;
 
 private:
     // "Set &Properties" and the double-clicks on the table.

@@ -1,6 +1,7 @@
 #include "gui/shell/editor_window.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -10,6 +11,18 @@ namespace quillon::gui {
 
 EditorWindow::EditorWindow(const EditorKind& editor, Shell& shell, QWidget* parent)
     : ShellDialog(editor.window, shell, qs(editor.caption), parent), editor_(editor) {}
+
+void EditorWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    ShellDialog::keyPressEvent(event);
+}
+
+void EditorWindow::reject() {
+    if (closeBoxAllows()) unload();
+}
 
 QPushButton* EditorWindow::makeDoneButton(const char* objectName) {
     auto* button = new QPushButton("&Done", this);

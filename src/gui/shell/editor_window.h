@@ -23,6 +23,8 @@ struct EditorButtonNames {
     const char* cancel = "Command2";
 };
 
+// It is left only by Done, Cancel or its close box: Escape does nothing, so a stray key never
+// throws away an editor's fields (dialogs keep Escape as Cancel).
 class EditorWindow : public ShellDialog {
     Q_OBJECT
 public:
@@ -38,6 +40,12 @@ public:
     virtual std::vector<std::string> differencesFromInitial() const = 0;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // The close box: unloads the editor when closeBoxAllows says so.
+    void reject() override;
+    // Whether the close box may unload the editor; an editor with work to lose asks first.
+    virtual bool closeBoxAllows() { return true; }
+
     // "&Done", wired to onDone; a window may place it where it likes (a wizard's last page).
     QPushButton* makeDoneButton(const char* objectName = "Command1");
     // "&Cancel", which unloads the editor.

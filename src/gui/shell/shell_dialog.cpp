@@ -1,6 +1,7 @@
 #include "gui/shell/shell_dialog.h"
 
 #include "gui/shell/qt_services.h"
+#include "gui/shell/widgets.h"
 #include "gui/shell/window_host.h"
 
 namespace quillon::gui {
@@ -18,6 +19,7 @@ void ShellDialog::unload() { shell_.services().windows.unload(window_); }
 
 void ShellDialog::showEvent(QShowEvent* event) {
     if (!centred_) {
+        removePastedLineBreaks(this);
         centreOnScreen(this);
         centred_ = true;
     }
