@@ -123,6 +123,22 @@ TEST(ImageList, PasteInTheMiddleLeavesLaterPropertiesBesideTheirImages) {
     EXPECT_EQ(list.selected(), 2u);
 }
 
+// A pasted text is one entry on one line, whatever line breaks it held.
+TEST(ImageList, PasteRemovesLineBreaks) {
+    ImageList list(1);
+    FakeClipboard clipboard;
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.gif\r\nb.gif", "a.gifb.gif"}, {"c.gif\n", "c.gif"}, {"\r\r\n", ""}, {"d e.gif", "d e.gif"}};
+    for (const auto& [pasted, entry] : cases) {
+        clipboard.content = pasted;
+        list.select(std::nullopt);
+        const std::size_t row = list.pasteEntry(clipboard);
+        EXPECT_EQ(list.images().at(row), entry);
+    }
+    EXPECT_EQ(list.size(), 4u);
+    EXPECT_EQ(list.column(0).size(), 4u);
+}
+
 TEST(ImageList, APasteRuleCanSelectTheFirstEntryWhenNothingWasSelected) {
     ImageList list(4, ImageList::PasteWithoutSelection::SelectsFirst);
     FakeClipboard clipboard;

@@ -2,6 +2,9 @@
 // no window left modal: Done, Edit applet, Cancel, Return to Main menu and the preview's close box
 // in the orders an author uses them, for every editor the program can open.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <map>
@@ -165,6 +168,91 @@ INSTANTIATE_TEST_SUITE_P(
                       Sequence{"CloseBoxThenOpenAgain", {Done, CloseBox}},
                       Sequence{"ReturnToMenu", {Done, ReturnToMenu}}, Sequence{"Cancel", {Cancel}}),
     [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+
+// Escape never unloads an editor or a wizard, also after Edit applet: only Done, Cancel and the
+// close box leave it. Dialogs keep Escape as Cancel.
+TEST(EscapeKey, LeavesEveryEditorAsItIsAndClosesTheDialogs) {
+    int editors = 0;
+    for (const EditorEntry& entry : EditorTable) {
+        GuiProgram program;
+        if (!program.app.windows().canOpen(entry.window)) continue;
+        ++editors;
+        SCOPED_TRACE(std::string(windowName(entry.window)));
+        const QString name = qs(windowName(entry.window));
+        const auto driver = editorDrivers().find(entry.window);
+        bool stayed = false;
+        WindowSteps steps;
+        steps.on(name, [&](QWidget* editor) {
+            QTest::keyClick(editor->focusWidget() ? editor->focusWidget() : editor, Qt::Key_Escape);
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QApplication::processEvents();
+            stayed = program.app.windows().state(entry.window) == EditorState::Shown && editor->isVisible();
+            if (driver == editorDrivers().end()) {
+                editor->close();
+                return;
+            }
+            driver->second.fill(editor);
+            click(editor->findChild<QWidget*>(driver->second.done));
+        });
+        if (driver != editorDrivers().end()) {
+            steps.click("Preview", "Command3");  // Edit applet
+            steps.on(name, [&](QWidget* editor) {
+                QTest::keyClick(editor, Qt::Key_Escape);
+                QApplication::processEvents();
+                stayed = stayed && program.app.windows().state(entry.window) == EditorState::Shown;
+                click(editor->findChild<QWidget*>(driver->second.cancel));
+            });
+        }
+        steps.run([&] { program.app.shell().openWindow(entry.window); });
+        ASSERT_TRUE(steps.done());
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(program.app.windows().state(entry.window), EditorState::NotLoaded);
+    }
+    EXPECT_GE(editors, 2);
+
+    for (const WindowId dialog : {WindowId::AppletProps, WindowId::Options, WindowId::About}) {
+        GuiProgram program;
+        if (!program.app.windows().canOpen(dialog)) continue;
+        SCOPED_TRACE(std::string(windowName(dialog)));
+        WindowSteps steps;
+        steps.on(qs(windowName(dialog)), [](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); });
+        steps.run([&] { program.app.shell().openWindow(dialog); });
+        ASSERT_TRUE(steps.done());
+        QApplication::processEvents();
+        EXPECT_EQ(program.app.windows().state(dialog), EditorState::NotLoaded);
+    }
+}
+
+// A paste into any one-line box of any editor or dialog loses its line breaks.
+TEST(PastedText, OneLineBoxesDropLineBreaks) {
+    int boxes = 0;
+    for (const WindowId window :
+         {WindowId::Anim, WindowId::AnimWizard, WindowId::BBWizard, WindowId::Clock, WindowId::DynaBut, WindowId::Fade,
+          WindowId::Password, WindowId::ImageEffects, WindowId::StatusBar, WindowId::Swirly, WindowId::Typer,
+          WindowId::AppletProps, WindowId::Options}) {
+        GuiProgram program;
+        if (!program.app.windows().canOpen(window)) continue;
+        SCOPED_TRACE(std::string(windowName(window)));
+        program.desktop.messages.answers = {Answer::No};  // the animation asks to save at its close box
+        WindowSteps steps;
+        steps.on(qs(windowName(window)), [&](QWidget* shown) {
+            for (QLineEdit* box : shown->findChildren<QLineEdit*>()) {
+                if (box->isReadOnly()) continue;
+                ++boxes;
+                box->clear();
+                QApplication::clipboard()->setText("one\r\ntwo\nthree");
+                box->paste();
+                EXPECT_EQ(box->text(), "onetwothree")
+                    << box->objectName().toStdString() << " in "
+                    << (box->parent() ? box->parent()->objectName().toStdString() : "");
+            }
+            shown->close();
+        });
+        steps.run([&] { program.app.shell().openWindow(window); });
+        ASSERT_TRUE(steps.done());
+    }
+    EXPECT_GT(boxes, 20);
+}
 
 }  // namespace
 }  // namespace quillon::testing

@@ -74,7 +74,10 @@ void ImageList::copyEntry(Clipboard& clipboard) const {
 std::size_t ImageList::pasteEntry(const Clipboard& clipboard) {
     const bool hadSelection = selected_.has_value();
     const std::size_t row = selected_.value_or(images_.size());
-    insertAt(row, clipboard.text().value_or(std::string()));
+    // An entry is one line: pasted line breaks are removed, so the list stays in step with its columns.
+    std::string text = clipboard.text().value_or(std::string());
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    insertAt(row, std::move(text));
     if (!hadSelection && pasteRule_ == PasteWithoutSelection::SelectsFirst) selected_ = 0;
     return row;
 }

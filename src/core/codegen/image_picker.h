@@ -70,7 +70,8 @@ public:
     void cutEntry(Clipboard& clipboard);
     void copyEntry(Clipboard& clipboard) const;
     // Before the selected entry in every case, at the end when none is selected; a clipboard
-    // without text pastes an empty entry. Returns the position of the new entry.
+    // without text pastes an empty entry; line breaks in the text are removed. Returns the position
+    // of the new entry.
     std::size_t pasteEntry(const Clipboard& clipboard);
     void deleteEntry();
 

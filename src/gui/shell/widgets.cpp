@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QLineEdit>
 #include <QTextDocument>
+#include <QValidator>
 
 #include <cstring>
 
@@ -133,6 +135,30 @@ QComboBox* makeEditableList(const char* objectName, const QStringList& items, QW
 void setTabChain(std::span<QWidget* const> widgets) {
     for (std::size_t i = 1; i < widgets.size(); ++i)
         if (widgets[i - 1] && widgets[i]) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+namespace {
+
+// Takes every text as it is, less its carriage returns and line feeds.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override {
+        if (input.contains(u'\r') || input.contains(u'\n')) {
+            const qsizetype before = input.left(position).count(u'\r') + input.left(position).count(u'\n');
+            input.remove(u'\r');
+            input.remove(u'\n');
+            position -= static_cast<int>(before);
+        }
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void removePastedLineBreaks(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (!box->validator()) box->setValidator(new OneLineValidator(box));
 }
 
 }  // namespace quillon::gui

@@ -58,6 +58,11 @@ Widget* named(Widget* widget, const char* objectName) {
 
 // Tab moves through the widgets in the order given; a pair with a missing (null) widget is left out.
 void setTabChain(std::span<QWidget* const> widgets);
+
+// Every one-line box of the window (editable lists included) drops the line breaks of pasted or
+// dropped text, as a web browser's one-line input does: a line break would reach the code as it
+// stands. Typed text never holds one.
+void removePastedLineBreaks(QWidget* window);
 inline void setTabChain(std::initializer_list<QWidget*> widgets) { setTabChain({widgets.begin(), widgets.size()}); }
 
 // An editable combo box with the given items, none selected and an empty text.
