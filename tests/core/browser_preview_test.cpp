@@ -80,7 +80,8 @@ TEST_F(PreviewInBrowserTest, GenericBrowserGetsThePageWithTheEditedText) {
 
     previewInBrowser(shell, link, "<APPLET CODE=edited>\r\n");
 
-    EXPECT_EQ(readFile(page), "<HTML> <BODY> \r\n<APPLET CODE=edited>\r\n\r\n</BODY></HTML>\r\n");
+    // A UTF-8 byte order mark first, so that a browser reads the page as UTF-8.
+    EXPECT_EQ(readFile(page), "\xEF\xBB\xBF<HTML> <BODY> \r\n<APPLET CODE=edited>\r\n\r\n</BODY></HTML>\r\n");
     EXPECT_THAT(afterWriting(), ElementsAre("launch: /usr/bin/chromium [" + page + "]"));
     EXPECT_THAT(desktop.messages.shown, ElementsAre(CopyImagesMessage));  // a good start shows nothing
 }
@@ -185,7 +186,7 @@ TEST_F(PreviewInBrowserTest, PlayerIsOnUnlessSwitchedOffAndGoesBesideThePage) {
 
     previewInBrowser(shell, link, "<APPLET CODE=Huewhirl.class>\r\n");
 
-    EXPECT_EQ(readFile(page), tempPreviewPageText("<APPLET CODE=Huewhirl.class>\r\n", true));
+    EXPECT_EQ(readFile(page), tempPreviewPageBytes("<APPLET CODE=Huewhirl.class>\r\n", true));
     EXPECT_EQ(readFile(player), std::string(playerScript()));
     EXPECT_THAT(playerScript(), ::testing::HasSubstr("window.QuillonPlayer"));
     EXPECT_THAT(afterWriting(), ElementsAre("launch: /usr/bin/chromium [" + page + "]"));
@@ -194,7 +195,7 @@ TEST_F(PreviewInBrowserTest, PlayerIsOnUnlessSwitchedOffAndGoesBesideThePage) {
     ProgramSettings(desktop.settings).setPreviewPlayer(false);
     std::ofstream(player, std::ios::trunc) << "old";
     previewInBrowser(shell, link, "code");
-    EXPECT_EQ(readFile(page), "<HTML> <BODY> \r\ncode\r\n</BODY></HTML>\r\n");
+    EXPECT_EQ(readFile(page), "\xEF\xBB\xBF<HTML> <BODY> \r\ncode\r\n</BODY></HTML>\r\n");
     EXPECT_EQ(readFile(player), "old");
 }
 

@@ -145,7 +145,7 @@ TEST(PreviewWindow, PreviewShowsTheEditedTextAndTheEditorStarts) {
     // The player is on by default: it goes beside the page, and the page loads it.
     QFile written(page);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll().toStdString(), tempPreviewPageText("<APPLET>\r\n<P>", true));
+    EXPECT_EQ(written.readAll().toStdString(), tempPreviewPageBytes("<APPLET>\r\n<P>", true));
     QFile player(QDir(program.programDirectory.path()).filePath("quillon-player.js"));
     ASSERT_TRUE(player.open(QIODevice::ReadOnly));
     EXPECT_EQ(player.readAll().toStdString(), std::string(playerScript()));

@@ -114,6 +114,10 @@ std::string tempPreviewPageText(std::string_view code, bool withPlayer) {
     return page;
 }
 
+std::string tempPreviewPageBytes(std::string_view code, bool withPlayer) {
+    return std::string(Utf8ByteOrderMark) + tempPreviewPageText(code, withPlayer);
+}
+
 namespace {
 
 std::string inProgramDirectory(std::string_view programDirectory, std::string_view name) {
@@ -225,7 +229,7 @@ void previewInBrowser(Shell& shell, LinkControl& link, std::string_view code) {
                 failure = playerNotWrittenMessage(playerPath, error->reason);
         }
         if (!failure) {
-            if (const auto error = saveFile(pagePath, tempPreviewPageText(code, withPlayer)))
+            if (const auto error = saveFile(pagePath, tempPreviewPageBytes(code, withPlayer)))
                 failure = pageNotWrittenMessage(pagePath, error->reason);
         }
     }

@@ -38,6 +38,11 @@ std::string tempPreviewPageText(std::string_view code, bool withPlayer = false);
 // The player's path beside the preview page.
 std::string previewPlayerPath(std::string_view programDirectory);
 
+// The bytes of the preview page: the UTF-8 byte order mark, then the page text. A page without
+// it would be read in the browser's default code page, and "Café" would show as "CafÃ©".
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+std::string tempPreviewPageBytes(std::string_view code, bool withPlayer = false);
+
 // The preview page's path: the program directory, the platform's separator and "qltemp.htm".
 std::string tempPreviewPagePath(std::string_view programDirectory);
 
