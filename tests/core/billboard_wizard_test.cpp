@@ -201,6 +201,17 @@ TEST_F(BillboardSteps, ForwardThroughEveryImage) {
     EXPECT_EQ(valueOf(c, "TRANSITIONS"), "scroll(8)|scroll(6)|scroll(2)");
 }
 
+// Back at an image with a stored address the caret goes after it, not into its middle.
+TEST_F(BillboardSteps, TheUrlCaretStandsAfterTheStoredAddress) {
+    form.enterImageSteps(images);
+    form.setUrlText("http://one.example/café");
+    form.nextImage(images);
+    EXPECT_EQ(form.urlCaret(), 7u);  // a new address: after "http://"
+    form.previousImage(images);
+    EXPECT_EQ(form.boxes().url, "http://one.example/café");
+    EXPECT_EQ(form.urlCaret(), 23u);
+}
+
 TEST_F(BillboardSteps, ComingBackShowsTheStoredCodeAndGoingOnKeepsIt) {
     form.enterImageSteps(images);
     form.setDirectionText("From left to right");

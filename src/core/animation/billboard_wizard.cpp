@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::string_view EmptyUrl = "http://";
 constexpr std::string_view EmptyDirectionCode = "scroll(2)";
-constexpr std::size_t UrlCaretPosition = 10;
 
 // The delay in milliseconds: the seconds' leading number times 1000, with fifteen significant
 // digits so that 1.1 seconds reads 1100 and not the binary rounding of it.
@@ -201,7 +200,12 @@ void BillboardForm::setDirectionText(std::string text) {
     boxes_.direction = std::move(text);
 }
 
-void BillboardForm::putUrlCaret() { urlCaret_ = std::min(UrlCaretPosition, boxes_.url.size()); }
+// After the text the box shows: after "http://" for a new address, after a stored one's end (not in
+// its middle). Counted in characters, as the box counts them.
+void BillboardForm::putUrlCaret() {
+    urlCaret_ = static_cast<std::size_t>(std::count_if(
+        boxes_.url.begin(), boxes_.url.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 void BillboardForm::storeCurrent() {
     if (currentImage_ < 0) return;

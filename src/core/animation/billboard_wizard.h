@@ -126,7 +126,7 @@ public:
     const std::string& imageLabel() const { return imageLabel_; }
     const std::string& nameLabel() const { return nameLabel_; }
     Arrow arrow() const { return arrow_; }
-    // Where the caret stands in the URL box.
+    // Where the caret stands in the URL box, in characters: at the end of its text.
     std::size_t urlCaret() const { return urlCaret_; }
     // Whether the URL box is to take the focus; asking clears the request.
     bool takeUrlFocus();
