@@ -232,8 +232,11 @@ TEST(ImageEffectsForm, APickEmptiesTheFiveTextsAndKeepsTheRest) {
         EXPECT_EQ(f.rotationY, 40);
         EXPECT_EQ(f.rotationZ, 75);
         EXPECT_EQ(f.pickedColor, (Rgb{255, 0, 0}));
-        EXPECT_EQ(form.swatch(), (Rgb{255, 0, 0}));
+        // The colour box is emptied, so the cube's code writes grey: the label shows "Select" again.
+        EXPECT_EQ(form.swatch(), std::nullopt);
+        EXPECT_EQ(form.colorBoxReadOnly(), next == ImageEffect::Cube);
         EXPECT_EQ(f.effect, ImageEffectNames[static_cast<int>(next)]);
+        form.colorPicked({255, 0, 0}, "255,0,0");
     }
     EXPECT_EQ(panelOf(form).at("Label8"), std::make_pair(true, std::string()));
 }

@@ -83,8 +83,19 @@ TEST(ImageEffectsWindow, PicksRelabelThePanelAndDoneHandsTheCubeToThePreview) {
         EXPECT_EQ(slider->value(), 70);
         EXPECT_EQ(rotateY->value(), 40);
 
+        // The cube's colour box takes no typing: the code uses the colour picked with "Select".
+        EXPECT_TRUE(child<QLineEdit>(window, "Text2")->isReadOnly());
+        QTest::keyClicks(child(window, "Text2"), "0,0,255");
+        EXPECT_EQ(child<QLineEdit>(window, "Text2")->text(), "");
         QTest::mouseClick(child(window, "Label8"), Qt::LeftButton);  // pure red
         EXPECT_EQ(child<QLineEdit>(window, "Text2")->text(), "255,0,0");
+        EXPECT_EQ(caption(window, "Label8"), "");
+        // Another effect and back: the emptied box gives grey, so the label reads "Select" again.
+        pick(window, 0);
+        EXPECT_FALSE(child<QLineEdit>(window, "Text2")->isReadOnly());
+        pick(window, 1);
+        EXPECT_EQ(caption(window, "Label8"), "Select");
+        QTest::mouseClick(child(window, "Label8"), Qt::LeftButton);  // red again
         EXPECT_EQ(caption(window, "Label8"), "");
         click(child(window, "Command12"));
         EXPECT_EQ(child<QLineEdit>(window, "Text1")->text(), "face.gif");

@@ -45,6 +45,7 @@ void ImageEffectsForm::chooseEffect(ImageEffect effect) {
     fields_.numberText.clear();
     fields_.width.clear();
     fields_.height.clear();
+    swatch_.reset();
     if (layout.slider) {
         slider_ = layout.slider;
         fields_.effectSlider = layout.slider->start;

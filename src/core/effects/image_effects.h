@@ -144,8 +144,9 @@ public:
     ImageEffectSettings doneSettings() const;
 
     // An effect picked from the effect box, also the one already shown: the five text boxes are
-    // emptied and the panel and its slider set up for it. The frame target, the rotation sliders,
-    // the picked colour and the swatch stay.
+    // emptied and the panel and its slider set up for it. The frame target, the rotation sliders
+    // and the picked colour stay; the swatch goes back to "Select", since the emptied colour box
+    // gives the cube its grey.
     void chooseEffect(ImageEffect effect);
     // The same, for an item picked by its text; false for a text that names no effect.
     bool chooseEffect(std::string_view name);
@@ -167,6 +168,9 @@ public:
     static constexpr std::string_view FocusAfterPick = "Text5";
     // The colour the "Select" label shows, none while it still reads "Select".
     std::optional<Rgb> swatch() const { return swatch_; }
+    // The cube's code takes its colour from the "Select" label only, so its colour box takes no
+    // typing: it shows the colour the code writes (empty for the grey).
+    bool colorBoxReadOnly() const { return shown_ == ImageEffect::Cube; }
 
 private:
     ImageEffectSettings fields_;

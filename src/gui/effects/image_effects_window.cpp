@@ -219,6 +219,11 @@ void ImageEffectsWindow::showForm() {
     }
     panel_->setVisible(form_.panelShown());
     rotationPanel_->setVisible(form_.rotationShown());
+    if (!form_.swatch()) {  // back to the "Select" caption
+        select_->setText("Select");
+        select_->setStyleSheet(QString());
+    }
+    secondText_->setReadOnly(form_.colorBoxReadOnly());
 }
 
 void ImageEffectsWindow::effectPicked(int index) {
