@@ -24,6 +24,8 @@ TEST(BBWizardWindow, SteppingThroughTheImagesToWorkingCodeAndBackOnPageThree) {
             if (auto* box = wizard->findChild<QComboBox*>(name)) return box->currentText().toStdString();
             return wizard->findChild<QLineEdit*>(name)->text().toStdString();
         };
+        // The wizard opens with the focus on Next.
+        EXPECT_EQ(wizard->focusWidget(), find("Command7"));
         auto arrow = [wizard] { return wizard->findChild<QLabel*>("Picture3")->accessibleName().toStdString(); };
         EXPECT_EQ(wizard->windowTitle(), "Billboard Wizard");
         EXPECT_EQ(text("Label11"), "Choose Billboard Images");

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QWindow>
 
 #include "core/applets/dynamic_button.h"
 #include "core/codegen/choice_lists.h"
@@ -100,6 +101,26 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
     ASSERT_EQ(program.app.windows().state(WindowDynaBut), EditorState::Shown);
     EXPECT_EQ(program.control<QLineEdit>(WindowDynaBut, "Text2")->text(), "button.gif");
     EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
+    // The properties dialog opened again after Edit applet stands over the editor, so that closing
+    // it (OK, Escape or the close box) gives the input back to the editor, not to the main window.
+    QWidget* editor = program.app.windows().widget(WindowDynaBut);
+    for (const int way : {0, 1, 2}) {
+        WindowSteps props;
+        props.on("AppletProps", [way, editor](QWidget* dialog) {
+            EXPECT_EQ(dialog->parentWidget(), editor);
+            EXPECT_EQ(dialog->window()->windowHandle()->transientParent(), editor->windowHandle());
+            if (way == 0) click(dialog->findChild<QWidget*>("Command1"));
+            else if (way == 1) QTest::keyClick(dialog, Qt::Key_Escape);
+            else dialog->close();
+        });
+        props.run([&] { click(program.control<QWidget>(WindowDynaBut, "Command6")); });
+        ASSERT_TRUE(props.done());
+        QApplication::processEvents();
+        EXPECT_EQ(program.app.windows().state(WindowId::AppletProps), EditorState::NotLoaded) << way;
+        EXPECT_EQ(program.app.windows().state(WindowDynaBut), EditorState::Shown) << way;
+    }
+    EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
+
     typeInto(program.control<QWidget>(WindowDynaBut, "Text5"), "Go");
     bool dialogOpened = false;
     steps.on("Preview", [&](QWidget* preview) {

@@ -67,6 +67,9 @@ BBWizardWindow::BBWizardWindow(const EditorOf<BillboardSettings>& editor, Shell&
     pages_ = layOutWizard(this, heading_, {makeImagesPage(), makeImageStepsPage(), makeAppletPage()});
 
     showForm();
+    // The wizard opens with the focus on Next, where page 1's tab order starts, as the animation
+    // wizard does.
+    firstControls_[0]->setFocus();
     setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
 }
 

@@ -52,7 +52,12 @@ void Application::registerWindows() {
     windows_.registerWindow(WindowId::About, [this, parent] { return new AboutWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Options, [this, parent] { return new OptionsWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Preview, [this, parent] { return new PreviewWindow(shell_, parent); });
-    windows_.registerWindow(WindowId::AppletProps, [this, parent] { return new AppletPropsWindow(shell_, parent); });
+    // Over the dynamic button editor that opens it, so that closing it gives the editor back its
+    // input (also after Edit applet, when the editor is no longer modal over the main window).
+    windows_.registerWindow(WindowId::AppletProps, [this, parent] {
+        QWidget* editor = windows_.widget(WindowId::DynaBut);
+        return new AppletPropsWindow(shell_, editor ? editor : parent);
+    });
     for (const EditorWindowEntry& entry : editorWindows())
         windows_.registerWindow(entry.editor->window,
                                 [this, parent, &entry] { return entry.make(*entry.editor, shell_, parent); });
