@@ -240,9 +240,10 @@ TEST(PastedText, OneLineBoxesDropLineBreaks) {
                 if (box->isReadOnly()) continue;
                 ++boxes;
                 box->clear();
-                QApplication::clipboard()->setText("one\r\ntwo\nthree");
+                // Digits, which every box's typing check accepts.
+                QApplication::clipboard()->setText("1\r\n2\n3");
                 box->paste();
-                EXPECT_EQ(box->text(), "onetwothree")
+                EXPECT_EQ(box->text(), "123")
                     << box->objectName().toStdString() << " in "
                     << (box->parent() ? box->parent()->objectName().toStdString() : "");
             }

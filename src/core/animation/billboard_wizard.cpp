@@ -177,10 +177,16 @@ const EditorOf<BillboardSettings>& billboardEditor() {
 }
 
 void BillboardForm::rowInserted(std::size_t row) {
-    if (row >= imageSettings_.size()) return;  // past the stored positions: untouched already
-    BillboardImage untouched;
-    storeImageSettings(BillboardBoxes{}, untouched);
-    imageSettings_.insert(imageSettings_.begin() + static_cast<std::ptrdiff_t>(row), std::move(untouched));
+    if (row >= imageSettings_.size()) return;  // past the stored positions: never shown already
+    // Empty, and without a direction: its boxes show empty until it is stored.
+    imageSettings_.insert(imageSettings_.begin() + static_cast<std::ptrdiff_t>(row), BillboardImage{});
+}
+
+std::vector<BillboardImage> BillboardForm::imageSettings() const {
+    std::vector<BillboardImage> settings = imageSettings_;
+    for (BillboardImage& image : settings)
+        if (image.direction.empty()) storeImageSettings(BillboardBoxes{}, image);  // stored ones hold a direction
+    return settings;
 }
 
 void BillboardForm::rowRemoved(std::size_t row) {

@@ -116,7 +116,7 @@ public:
     BillboardForm() : WizardForm(BillboardPages) {}
 
     // Page 1's list changes: an image's settings stay with it when images before it are added,
-    // pasted, cut or deleted; a new image starts as one passed untouched.
+    // pasted, cut or deleted; a new image starts as one never shown (empty boxes).
     void rowInserted(std::size_t row) override;
     void rowRemoved(std::size_t row) override;
     void rowsCleared() override;
@@ -138,7 +138,8 @@ public:
 
     int currentImage() const { return currentImage_; }
     int imageCount() const { return imageCount_; }
-    const std::vector<BillboardImage>& imageSettings() const { return imageSettings_; }
+    // The settings by position; an image added before stored ones reads as passed untouched.
+    std::vector<BillboardImage> imageSettings() const;
 
     // Next on page 1.
     void enterImageSteps(const std::vector<std::string>& images);
