@@ -243,9 +243,8 @@ TEST(PastedText, OneLineBoxesDropLineBreaks) {
                 // Digits, which every box's typing check accepts.
                 QApplication::clipboard()->setText("1\r\n2\n3");
                 box->paste();
-                EXPECT_EQ(box->text(), "123")
-                    << box->objectName().toStdString() << " in "
-                    << (box->parent() ? box->parent()->objectName().toStdString() : "");
+                EXPECT_EQ(box->text(), "123") << box->objectName().toStdString() << " in "
+                                              << (box->parent() ? box->parent()->objectName().toStdString() : "");
             }
             shown->close();
         });

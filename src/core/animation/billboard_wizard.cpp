@@ -178,22 +178,28 @@ const EditorOf<BillboardSettings>& billboardEditor() {
 
 void BillboardForm::rowInserted(std::size_t row) {
     if (row >= imageSettings_.size()) return;  // past the stored positions: never shown already
-    // Empty, and without a direction: its boxes show empty until it is stored.
+    // Its boxes show empty until it is stored, and it reads as passed untouched.
     imageSettings_.insert(imageSettings_.begin() + static_cast<std::ptrdiff_t>(row), BillboardImage{});
+    neverShown_.insert(neverShown_.begin() + static_cast<std::ptrdiff_t>(row), true);
 }
 
 std::vector<BillboardImage> BillboardForm::imageSettings() const {
     std::vector<BillboardImage> settings = imageSettings_;
-    for (BillboardImage& image : settings)
-        if (image.direction.empty()) storeImageSettings(BillboardBoxes{}, image);  // stored ones hold a direction
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        if (neverShown_[i]) storeImageSettings(BillboardBoxes{}, settings[i]);
     return settings;
 }
 
 void BillboardForm::rowRemoved(std::size_t row) {
-    if (row < imageSettings_.size()) imageSettings_.erase(imageSettings_.begin() + static_cast<std::ptrdiff_t>(row));
+    if (row >= imageSettings_.size()) return;
+    imageSettings_.erase(imageSettings_.begin() + static_cast<std::ptrdiff_t>(row));
+    neverShown_.erase(neverShown_.begin() + static_cast<std::ptrdiff_t>(row));
 }
 
-void BillboardForm::rowsCleared() { imageSettings_.clear(); }
+void BillboardForm::rowsCleared() {
+    imageSettings_.clear();
+    neverShown_.clear();
+}
 
 bool BillboardForm::takeUrlFocus() {
     const bool requested = urlFocus_;
@@ -216,7 +222,11 @@ void BillboardForm::putUrlCaret() {
 void BillboardForm::storeCurrent() {
     if (currentImage_ < 0) return;
     const auto position = static_cast<std::size_t>(currentImage_);
-    if (imageSettings_.size() <= position) imageSettings_.resize(position + 1);
+    if (imageSettings_.size() <= position) {
+        imageSettings_.resize(position + 1);
+        neverShown_.resize(position + 1, false);
+    }
+    neverShown_[position] = false;  // from here on as stored as any position past the end
     storeImageSettings(boxes_, imageSettings_[position]);
 }
 

@@ -168,6 +168,7 @@ private:
     int currentImage_ = 0;
     int imageCount_ = 0;
     std::vector<BillboardImage> imageSettings_;
+    std::vector<bool> neverShown_;  // by position: added to the list before stored positions
 };
 
 }  // namespace quillon
