@@ -206,7 +206,7 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
     QApplication::processEvents();
     ASSERT_EQ(messages.size(), shownBefore + 1);
     EXPECT_EQ(messages.back(), SaveBeforeExitQuestion);
-    EXPECT_EQ(program.app.windows().state(WindowId::Anim), EditorState::Shown);
+    EXPECT_EQ(program.app.windows().state(WindowAnim), EditorState::Shown);
     EXPECT_TRUE(anim->isVisible());
 
     // Return to Main menu: Cancel and a cancelled save keep the editor; No closes it.

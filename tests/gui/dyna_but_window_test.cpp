@@ -117,11 +117,7 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
         ASSERT_TRUE(props.done());
         QApplication::processEvents();
         EXPECT_EQ(program.app.windows().state(WindowId::AppletProps), EditorState::NotLoaded) << way;
-<<<<<<< HEAD
         EXPECT_EQ(program.app.windows().state(WindowDynaBut), EditorState::Shown) << way;
-=======
-        EXPECT_EQ(program.app.windows().state(WindowId::DynaBut), EditorState::Shown) << way;
->>>>>>> b3591e2 (Billboard: an image added before stored ones opens with empty boxes; tests for paste and the properties dialog's parent)
     }
     EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
 

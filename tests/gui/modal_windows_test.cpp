@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
 // close box leave it. Dialogs keep Escape as Cancel.
 TEST(EscapeKey, LeavesEveryEditorAsItIsAndClosesTheDialogs) {
     int editors = 0;
-    for (const EditorEntry& entry : EditorTable) {
+    for (const EditorKind* kind : editorKinds()) {
+        const EditorKind& entry = *kind;
         GuiProgram program;
         if (!program.app.windows().canOpen(entry.window)) continue;
         ++editors;
@@ -226,10 +227,9 @@ TEST(EscapeKey, LeavesEveryEditorAsItIsAndClosesTheDialogs) {
 // A paste into any one-line box of any editor or dialog loses its line breaks.
 TEST(PastedText, OneLineBoxesDropLineBreaks) {
     int boxes = 0;
-    for (const WindowId window :
-         {WindowId::Anim, WindowId::AnimWizard, WindowId::BBWizard, WindowId::Clock, WindowId::DynaBut, WindowId::Fade,
-          WindowId::Password, WindowId::ImageEffects, WindowId::StatusBar, WindowId::Swirly, WindowId::Typer,
-          WindowId::AppletProps, WindowId::Options}) {
+    std::vector<WindowId> windows{WindowId::AppletProps, WindowId::Options};
+    for (const EditorKind* kind : editorKinds()) windows.push_back(kind->window);
+    for (const WindowId window : windows) {
         GuiProgram program;
         if (!program.app.windows().canOpen(window)) continue;
         SCOPED_TRACE(std::string(windowName(window)));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/applets/dynamic_button.h"
 #include "gui/applets/applet_props_window.h"
 #include "gui/shell/editor_windows.h"
 #include "gui/shell/main_window.h"
@@ -55,7 +56,7 @@ void Application::registerWindows() {
     // Over the dynamic button editor that opens it, so that closing it gives the editor back its
     // input (also after Edit applet, when the editor is no longer modal over the main window).
     windows_.registerWindow(WindowId::AppletProps, [this, parent] {
-        QWidget* editor = windows_.widget(WindowId::DynaBut);
+        QWidget* editor = windows_.widget(WindowDynaBut);
         return new AppletPropsWindow(shell_, editor ? editor : parent);
     });
     for (const EditorWindowEntry& entry : editorWindows())
