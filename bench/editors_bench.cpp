@@ -19,7 +19,7 @@ void EditorDone(benchmark::State& state, const EditorKind* editor) {
     // One Done before timing: the memory it takes stays with the program and is reused, so the
     // figures show the generator, not the system handing out fresh pages for the first time (which
     // bench/quillon_gen_throughput.sh measures, end to end).
-    editor->runOutside(SettingsValue(settings), {});
+    benchmark::DoNotOptimize(editor->runOutside(SettingsValue(settings), {}));
     std::size_t produced = 0;
     for (auto _ : state) {
         state.PauseTiming();
