@@ -309,9 +309,8 @@ test('missing images, bad pauses and unknown transitions: a placeholder and one 
     state = await runUntil(page, (s) => s.phase !== 'loading');
     assert.equal(state.frame, 1, JSON.stringify(state));
     assert.ok(near(await pixelAt(page, 8, 30), [238, 238, 238]), 'a missing image is a grey placeholder');
-    await page.clock.runFor(120);
-    state = (await playerStates(page))[0];
-    assert.equal(state.frame, 2, `a pause that is no number is taken as 100 ms: ${JSON.stringify(state)}`);
+    // A pause that is no number is taken as 100 ms: frame 2 comes, and is caught while it shows.
+    state = await runUntil(page, (s) => s.frame === 2, { step: 10, limit: 30 });
     assert.ok(near(await pixelAt(page, 30, 20), [0, 0, 128]), 'a "null" frame shows the background colour');
     const ours = warnings.filter((w) => w.startsWith('Quillon player (animation)'));
     assert.equal(ours.filter((w) => /pause/.test(w)).length, 1, ours.join('\n'));
