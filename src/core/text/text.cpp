@@ -62,7 +62,16 @@ std::size_t decode(std::string_view text, std::size_t at, char32_t& code) {
     return length;
 }
 
-void encode(char32_t code, std::string& out) {
+// The characters of bytes 0x80 to 0x9F in Windows-1252; the five unassigned bytes keep their value.
+constexpr std::array<char16_t, 32> Windows1252High{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+}  // namespace
+
+void appendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -79,15 +88,6 @@ void encode(char32_t code, std::string& out) {
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
-
-// The characters of bytes 0x80 to 0x9F in Windows-1252; the five unassigned bytes keep their value.
-constexpr std::array<char16_t, 32> Windows1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-}  // namespace
 
 std::string_view firstCharacters(std::string_view text, std::size_t count) {
     std::size_t at = 0;
@@ -124,7 +124,7 @@ std::string lowerCase(std::string_view text) {
         }
         const char32_t lowered = lowerLetter(code);
         if (lowered == code) lower.append(text.substr(at, length));
-        else encode(lowered, lower);
+        else appendUtf8(lower, lowered);
         at += length;
     }
     return lower;
@@ -158,8 +158,8 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     for (const char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
         if (value < 0x80) text += byte;
-        else if (value < 0xA0) encode(Windows1252High[value - 0x80], text);
-        else encode(value, text);
+        else if (value < 0xA0) appendUtf8(text, Windows1252High[value - 0x80]);
+        else appendUtf8(text, value);
     }
     return text;
 }

@@ -23,6 +23,9 @@ std::string lowerAscii(std::string_view text);
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isValidUtf8(std::string_view bytes);
+
+// Appends one code point as UTF-8.
+void appendUtf8(std::string& out, char32_t code);
 // Windows-1252 bytes as UTF-8 (the five bytes that code page leaves unassigned map to U+0081,
 // U+008D, U+008F, U+0090 and U+009D, as Windows itself does).
 std::string windows1252ToUtf8(std::string_view bytes);
