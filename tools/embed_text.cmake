@@ -9,6 +9,14 @@ endif()
 file(WRITE "${OUTPUT}.new" "// Made by tools/embed_text.cmake from ${INPUT}; do not edit.
 #include <string_view>
 
+// The text is one long raw string; every compiler we build with takes far more than the
+// 65,536 characters the language only promises, so clang's warning about it is not wanted here.
+#if defined(__clang__)
+#pragma clang diagnostic ignored \"-Woverlength-strings\"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic ignored \"-Woverlength-strings\"
+#endif
+
 namespace ${NAMESPACE} {
 
 std::string_view ${FUNCTION}() {
