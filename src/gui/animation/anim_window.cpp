@@ -43,8 +43,6 @@ QAction* menuEntry(QMenu* menu, const char* text, const char* objectName) {
 
 AnimWindow::AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, QWidget* parent)
     : EditorWindowOf(editor, shell, parent) {
-    Services& services = shell_.services();
-
     ImagePickerOptions options;
     options.imageListCaption = "Animation Image List";
     options.columns = {{"List3", "Label21", "Pause"},
@@ -52,17 +50,49 @@ AnimWindow::AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, 
                        {"List5", "Label23", "URL"},
                        {"List6", "Label24", "Sound"}};
     options.startDirectory = utf8(QDir::currentPath());
-    picker_ = new ImagePickerGroup(form_.table, services, options, this);
+    picker_ = new ImagePickerGroup(form_.table, shell_.services(), options, this);
 
-    // 1. Start here
+    auto* upper = new QHBoxLayout;
+    upper->addLayout(makeStartFrame(), 2);
+    upper->addSpacing(12);
+    upper->addLayout(makeTableFrame(), 5);
+
+    QGroupBox* appletFrame = makeAppletFrame();
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(makeFinallyText());
+    lower->addWidget(appletFrame, 1);
+    lower->addLayout(makeButtonColumn());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(makeMenuBar());
+    layout->addLayout(upper, 1);
+    layout->addSpacing(6);
+    layout->addLayout(lower);
+
+    // Tab order: the picker, the table with its buttons, then the applet settings and Done.
+    setTabChain(this, {"File1",      "Dir1",     "Drive1",   "Command1",       "List1",      "List3",
+                       "List4",      "List5",    "List6",    "SSCommand1",     "SSCommand2", "SSCommand3",
+                       "SSCommand4", "Command3", "Command7", "SetPropsButton", "Text20",     "Text1",
+                       "Text21",     "Combo3",   "Command2", "Command4"});
+
+    showForm();
+    for (QLineEdit* field : {width_, height_}) field->setMinimumWidth(90);
+    backgroundColor_->setMinimumWidth(110);
+    setMinimumSize(QSize(900, 480));
+    resize(sizeHint().expandedTo(QSize(960, 560)));
+}
+
+QVBoxLayout* AnimWindow::makeStartFrame() {
     auto* instruction = named(new QLabel("Select images below and add them to the list.", this), "Label5");
     instruction->setWordWrap(true);
     auto* start = new QVBoxLayout;
     start->addWidget(heading("1. Start here", "Label4", this));
     start->addWidget(instruction);
     start->addWidget(picker_->browserPart(), 1);
+    return start;
+}
 
-    // 2. Set properties
+QVBoxLayout* AnimWindow::makeTableFrame() {
     auto* howTo = named(new QLabel("Doubleclick each image or select an image and click the \"Set Properties\" "
                                    "button to set animation properties.",
                                    this),
@@ -80,6 +110,7 @@ AnimWindow::AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, 
     QFont bold = setProperties_->font();
     bold.setBold(true);
     setProperties_->setFont(bold);
+    for (QPushButton* button : {deselect, clearAll, setProperties_}) button->setAutoDefault(false);
     auto* propertiesRow = new QHBoxLayout;
     propertiesRow->addWidget(editFrame, 1);
     propertiesRow->addWidget(setProperties_, 0, Qt::AlignBottom);
@@ -89,12 +120,32 @@ AnimWindow::AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, 
     table->addWidget(picker_->listPart(), 1);
     table->addLayout(propertiesRow);
 
-    auto* upper = new QHBoxLayout;
-    upper->addLayout(start, 2);
-    upper->addSpacing(12);
-    upper->addLayout(table, 5);
+    connect(picker_, &ImagePickerGroup::edited, this, [this] {
+        form_.noteCurrentRow();
+        setProperties_->setEnabled(form_.setPropertiesEnabled);
+    });
+    connect(picker_, &ImagePickerGroup::rowActivated, this, [this] { openProperties(); });
+    connect(setProperties_, &QPushButton::clicked, this, &AnimWindow::openProperties);
+    connect(deselect, &QPushButton::clicked, this, [this] {
+        form_.deselect();
+        showForm();
+    });
+    connect(clearAll, &QPushButton::clicked, this, [this] {
+        form_.clearAll();
+        showForm();
+    });
+    return table;
+}
 
-    // 3. Finally
+QVBoxLayout* AnimWindow::makeFinallyText() {
+    auto* finallyText = new QVBoxLayout;
+    finallyText->addWidget(heading("3. Finally ----->", "Label8", this));
+    finallyText->addWidget(named(new QLabel("Set the final applet properties.", this), "Label9"));
+    finallyText->addStretch();
+    return finallyText;
+}
+
+QGroupBox* AnimWindow::makeAppletFrame() {
     width_ = named(new QLineEdit(this), "Text20");
     height_ = named(new QLineEdit(this), "Text21");
     backgroundColor_ = named(new QLineEdit(this), "Text1");
@@ -115,26 +166,29 @@ AnimWindow::AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, 
     grid->addWidget(select_, 0, 4);
     addField(1, 2, "Loop the animation:", "Label26", loops_);
     grid->setColumnStretch(3, 1);
-    auto* finallyText = new QVBoxLayout;
-    finallyText->addWidget(heading("3. Finally ----->", "Label8", this));
-    finallyText->addWidget(named(new QLabel("Set the final applet properties.", this), "Label9"));
-    finallyText->addStretch();
 
+    connect(width_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.width = utf8(text); });
+    connect(height_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.height = utf8(text); });
+    connect(backgroundColor_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { form_.backgroundColor = utf8(text); });
+    connect(loops_, &QComboBox::editTextChanged, this, [this](const QString& text) { form_.loops = utf8(text); });
+    connect(select_, &SelectLabel::clicked, this, &AnimWindow::pickColor);
+    return appletFrame;
+}
+
+QVBoxLayout* AnimWindow::makeButtonColumn() {
     auto* doneButton = makeDoneButton("Command2");
     auto* cancelButton = makeCancelButton("Command4");
-    for (QPushButton* button : {doneButton, cancelButton, deselect, clearAll, setProperties_})
-        button->setAutoDefault(false);
+    for (QPushButton* button : {doneButton, cancelButton}) button->setAutoDefault(false);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(doneButton);
     buttons->addWidget(cancelButton);
     buttons->addStretch();
     buttons->addWidget(makeHelpButton(this, "SSCommand5"), 0, Qt::AlignRight);
+    return buttons;
+}
 
-    auto* lower = new QHBoxLayout;
-    lower->addLayout(finallyText);
-    lower->addWidget(appletFrame, 1);
-    lower->addLayout(buttons);
-
+QMenuBar* AnimWindow::makeMenuBar() {
     auto* menuBar = new QMenuBar(this);
     QMenu* file = menuBar->addMenu("&File");
     file->setObjectName("mnuFile");
@@ -144,58 +198,6 @@ AnimWindow::AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, 
     file->addSeparator();
     QAction* fileExit = menuEntry(file, "&Return to Main menu", "mnuFileExit");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    layout->addLayout(upper, 1);
-    layout->addSpacing(6);
-    layout->addLayout(lower);
-
-    // Tab order: the picker, the table with its buttons, then the applet settings and Done.
-    QWidget* order[] = {findChild<QWidget*>("File1"),
-                        findChild<QWidget*>("Dir1"),
-                        findChild<QWidget*>("Drive1"),
-                        findChild<QWidget*>("Command1"),
-                        findChild<QWidget*>("List1"),
-                        findChild<QWidget*>("List3"),
-                        findChild<QWidget*>("List4"),
-                        findChild<QWidget*>("List5"),
-                        findChild<QWidget*>("List6"),
-                        findChild<QWidget*>("SSCommand1"),
-                        findChild<QWidget*>("SSCommand2"),
-                        findChild<QWidget*>("SSCommand3"),
-                        findChild<QWidget*>("SSCommand4"),
-                        deselect,
-                        clearAll,
-                        setProperties_,
-                        width_,
-                        backgroundColor_,
-                        height_,
-                        loops_,
-                        doneButton,
-                        cancelButton};
-    setTabChain(order);
-
-    connect(width_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.width = utf8(text); });
-    connect(height_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.height = utf8(text); });
-    connect(backgroundColor_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { form_.backgroundColor = utf8(text); });
-    connect(loops_, &QComboBox::editTextChanged, this, [this](const QString& text) { form_.loops = utf8(text); });
-    connect(select_, &SelectLabel::clicked, this, &AnimWindow::pickColor);
-
-    connect(picker_, &ImagePickerGroup::edited, this, [this] {
-        form_.noteCurrentRow();
-        setProperties_->setEnabled(form_.setPropertiesEnabled);
-    });
-    connect(picker_, &ImagePickerGroup::rowActivated, this, [this] { openProperties(); });
-    connect(setProperties_, &QPushButton::clicked, this, &AnimWindow::openProperties);
-    connect(deselect, &QPushButton::clicked, this, [this] {
-        form_.deselect();
-        showForm();
-    });
-    connect(clearAll, &QPushButton::clicked, this, [this] {
-        form_.clearAll();
-        showForm();
-    });
     connect(fileNew, &QAction::triggered, this, [this] {
         form_.fileNew(shell_.services());
         showForm();
@@ -207,12 +209,7 @@ AnimWindow::AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, 
     connect(fileSave, &QAction::triggered, this, [this] { form_.fileSave(shell_.services()); });
     // The return unloads this window when the answer lets it: nothing of it is touched after.
     connect(fileExit, &QAction::triggered, this, [this] { form_.returnToMainMenu(shell_.services()); });
-
-    showForm();
-    for (QLineEdit* field : {width_, height_}) field->setMinimumWidth(90);
-    backgroundColor_->setMinimumWidth(110);
-    setMinimumSize(QSize(900, 480));
-    resize(sizeHint().expandedTo(QSize(960, 560)));
+    return menuBar;
 }
 
 void AnimWindow::showForm() {

@@ -6,8 +6,11 @@
 #include "gui/shell/editor_window.h"
 
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace quillon::gui {
 
@@ -31,6 +34,15 @@ protected:
     bool closeBoxAllows() override;
 
 private:
+    // The window's parts, top to bottom: "1. Start here" (the picker's browser), "2. Set
+    // properties" (the table and its buttons), then "3. Finally", the applet frame and the
+    // buttons, and the File menu.
+    QVBoxLayout* makeStartFrame();
+    QVBoxLayout* makeTableFrame();
+    QVBoxLayout* makeFinallyText();
+    QGroupBox* makeAppletFrame();
+    QVBoxLayout* makeButtonColumn();
+    QMenuBar* makeMenuBar();
     // "Set &Properties" and the double-clicks on the table.
     void openProperties();
     void pickColor();

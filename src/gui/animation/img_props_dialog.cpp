@@ -37,7 +37,21 @@ QStringList toList(const std::vector<std::string>& items) {
 
 ImgPropsDialog::ImgPropsDialog(Shell& shell, const ImageProperties& row, QWidget* parent)
     : ShellDialog(WindowId::ImgProps, shell, "Image Properties", parent), form_(row) {
-    // Pauses
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makePausesFrame());
+    layout->addWidget(makeTransitionsFrame());
+    layout->addWidget(makeUrlFrame());
+    layout->addWidget(makeSoundsFrame());
+    layout->addLayout(makeOkCancelRow());
+
+    setTabChain(this, {"Text1", "Check1", "Combo3", "Combo1", "Text2", "Text3", "Command3", "Command1", "Command2"});
+
+    showForm();
+    wireNumberCheck(this, "Text1", PauseRule, shell_.services().messages);
+    setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
+}
+
+QGroupBox* ImgPropsDialog::makePausesFrame() {
     pause_ = named(new QLineEdit(this), "Text1");
     untilClick_ = named(new QCheckBox("Pause until user clicks mouse on image", this), "Check1");
     auto* pauses = named(new QGroupBox("Pauses", this), "Frame4");
@@ -51,7 +65,15 @@ ImgPropsDialog::ImgPropsDialog(Shell& shell, const ImageProperties& row, QWidget
     pauseGrid->addWidget(untilClick_, 1, 0, 1, 3);
     pauseGrid->setColumnStretch(2, 1);
 
-    // Transitions
+    connect(pause_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.pause = utf8(text); });
+    connect(untilClick_, &QCheckBox::clicked, this, [this](bool ticked) {
+        form_.setPauseUntilClick(ticked);
+        showForm();
+    });
+    return pauses;
+}
+
+QGroupBox* ImgPropsDialog::makeTransitionsFrame() {
     transition_ = makeEditableList("Combo3", toList(form_.transitionItems), this);
     direction_ = makeEditableList("Combo1", {}, this);
     directionLabel_ = named(new QLabel(this), "Label6");
@@ -72,7 +94,18 @@ ImgPropsDialog::ImgPropsDialog(Shell& shell, const ImageProperties& row, QWidget
     transitionGrid->addWidget(description_, 2, 1, 1, 2);
     transitionGrid->setColumnStretch(2, 1);
 
-    // URL
+    connect(transition_, &QComboBox::activated, this, [this](int index) {
+        form_.chooseTransition(utf8(transition_->itemText(index)));
+        showForm();
+    });
+    connect(transition_, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { form_.transition = utf8(text); });
+    connect(direction_, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { form_.direction = utf8(text); });
+    return transitions;
+}
+
+QGroupBox* ImgPropsDialog::makeUrlFrame() {
     url_ = named(new QLineEdit("http://", this), "Text2");
     auto* urlFrame = named(new QGroupBox("URL", this), "Frame2");
     auto* urlGrid = new QGridLayout(urlFrame);
@@ -82,7 +115,11 @@ ImgPropsDialog::ImgPropsDialog(Shell& shell, const ImageProperties& row, QWidget
     urlGrid->addWidget(urlLabel, 0, 1);
     urlGrid->addWidget(url_, 1, 1);
 
-    // Sounds
+    connect(url_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.url = utf8(text); });
+    return urlFrame;
+}
+
+QGroupBox* ImgPropsDialog::makeSoundsFrame() {
     sound_ = named(new QLineEdit(this), "Text3");
     auto* browse = named(new QPushButton("&Browse...", this), "Command3");
     browse->setAutoDefault(false);
@@ -95,6 +132,15 @@ ImgPropsDialog::ImgPropsDialog(Shell& shell, const ImageProperties& row, QWidget
     soundGrid->addWidget(sound_, 1, 1);
     soundGrid->addWidget(browse, 1, 2);
 
+    connect(sound_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.sound = utf8(text); });
+    connect(browse, &QPushButton::clicked, this, [this] {
+        form_.browseForSound(dialog_, shell_.services().dialogs);
+        showForm();
+    });
+    return sounds;
+}
+
+QHBoxLayout* ImgPropsDialog::makeOkCancelRow() {
     auto* ok = named(new QPushButton("&OK", this), "Command1");
     ok->setDefault(true);
     auto* cancel = named(new QPushButton("&Cancel", this), "Command2");
@@ -105,41 +151,9 @@ ImgPropsDialog::ImgPropsDialog(Shell& shell, const ImageProperties& row, QWidget
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pauses);
-    layout->addWidget(transitions);
-    layout->addWidget(urlFrame);
-    layout->addWidget(sounds);
-    layout->addLayout(buttons);
-
-    setTabChain({pause_, untilClick_, transition_, direction_, url_, sound_, browse, ok, cancel});
-
-    showForm();
-    wireNumberCheck(this, "Text1", PauseRule, shell_.services().messages);
-
-    connect(pause_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.pause = utf8(text); });
-    connect(untilClick_, &QCheckBox::clicked, this, [this](bool ticked) {
-        form_.setPauseUntilClick(ticked);
-        showForm();
-    });
-    connect(transition_, &QComboBox::activated, this, [this](int index) {
-        form_.chooseTransition(utf8(transition_->itemText(index)));
-        showForm();
-    });
-    connect(transition_, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { form_.transition = utf8(text); });
-    connect(direction_, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { form_.direction = utf8(text); });
-    connect(url_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.url = utf8(text); });
-    connect(sound_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.sound = utf8(text); });
-    connect(browse, &QPushButton::clicked, this, [this] {
-        form_.browseForSound(dialog_, shell_.services().dialogs);
-        showForm();
-    });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &ImgPropsDialog::reject);
-
-    setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
+    return buttons;
 }
 
 void ImgPropsDialog::reject() { QDialog::reject(); }

@@ -7,6 +7,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -25,6 +27,12 @@ protected:
     void reject() override;
 
 private:
+    // The dialog's frames, top to bottom, and its OK and Cancel row.
+    QGroupBox* makePausesFrame();
+    QGroupBox* makeTransitionsFrame();
+    QGroupBox* makeUrlFrame();
+    QGroupBox* makeSoundsFrame();
+    QHBoxLayout* makeOkCancelRow();
     void showForm();
 
     ImagePropertiesForm form_;

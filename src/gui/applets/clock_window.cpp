@@ -22,6 +22,35 @@ namespace quillon::gui {
 
 ClockWindow::ClockWindow(const EditorOf<ClockSettings>& editor, Shell& shell, QWidget* parent)
     : EditorWindowOf(editor, shell, parent) {
+    QHBoxLayout* titleRow = makeTitleRow();
+
+    // The lists fill in this order: fonts, then background colours.
+    fontName_ = makeEditableList("Combo1", listItems(FontList), this);
+    backgroundColor_ = makeEditableList("Combo4", listItems(ColorList), this);
+
+    auto* frames = new QGridLayout;
+    frames->addWidget(makeAppletFrame(), 0, 0);
+    frames->addWidget(makeTextFrame(), 0, 1);
+    frames->addWidget(makeClockTypeFrame(), 1, 0);
+    frames->addWidget(makeTimezoneFrame(), 1, 1);
+    frames->setColumnStretch(0, 1);
+    frames->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(titleRow);
+    layout->addLayout(frames);
+    layout->addLayout(makeButtonRow(makeHelpButton(this)));
+
+    // The lists were made first to fill them in their order; the focus moves in reading order.
+    setTabChain(this, {"Text1", "Text2", "Combo4", "Combo1", "Text19", "Text3", "Option1", "Check1", "Option2",
+                       "Check2", "Check3", "Option3", "Text4", "Option4"});
+    findChild<QWidget*>("Text1")->setFocus();
+
+    showTimezoneField();
+    setFixedSize(sizeHint().expandedTo(QSize(720, 0)));
+}
+
+QHBoxLayout* ClockWindow::makeTitleRow() {
     // The title: a clock and the word CLOCK, which takes a colour when clicked.
     auto* picture = named(new QLabel(this), "Picture1");
     picture->setPixmap(editorIcon(WindowClock).pixmap(56, 56));
@@ -36,15 +65,19 @@ ClockWindow::ClockWindow(const EditorOf<ClockSettings>& editor, Shell& shell, QW
     title_->setMinimumWidth(title_->sizeHint().width() + 24);
     connect(title_, &SelectLabel::clicked, this, &ClockWindow::colourTitle);
 
-    // The lists fill in this order: fonts, then background colours.
-    auto* fontName = makeEditableList("Combo1", listItems(FontList), this);
-    backgroundColor_ = makeEditableList("Combo4", listItems(ColorList), this);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addStretch();
+    titleRow->addWidget(picture);
+    titleRow->addWidget(title_);
+    titleRow->addStretch();
+    return titleRow;
+}
+
+QGroupBox* ClockWindow::makeAppletFrame() {
     auto* width = named(new QLineEdit(this), "Text1");
     auto* height = named(new QLineEdit(this), "Text2");
     select_ = new SelectLabel("Label4", this);
     connect(select_, &SelectLabel::clicked, this, &ClockWindow::pickBackgroundColor);
-    auto* fontSize = named(new QLineEdit(this), "Text19");
-    auto* trailingText = named(new QLineEdit(this), "Text3");
 
     auto* appletFrame = new QGroupBox("Applet Properties", this);
     auto* appletForm = new QFormLayout(appletFrame);
@@ -54,13 +87,22 @@ ClockWindow::ClockWindow(const EditorOf<ClockSettings>& editor, Shell& shell, QW
     colourRow->addWidget(backgroundColor_, 1);
     colourRow->addWidget(select_);
     appletForm->addRow("Backgroud Color:", colourRow);
+    return appletFrame;
+}
+
+QGroupBox* ClockWindow::makeTextFrame() {
+    auto* fontSize = named(new QLineEdit(this), "Text19");
+    auto* trailingText = named(new QLineEdit(this), "Text3");
 
     auto* textFrame = new QGroupBox("Text Properties", this);
     auto* textForm = new QFormLayout(textFrame);
-    textForm->addRow("Font:", fontName);
+    textForm->addRow("Font:", fontName_);
     textForm->addRow("Font Size(pt):", fontSize);
     textForm->addRow("Text to follow the clock:", trailingText);
+    return textFrame;
+}
 
+QGroupBox* ClockWindow::makeClockTypeFrame() {
     auto* clockType = new QGroupBox("Clock type", this);
     auto* hours24 = named(new QRadioButton("24 hour clock", clockType), "Option1");
     auto* hours12 = named(new QRadioButton("12 hour clock", clockType), "Option2");
@@ -74,7 +116,10 @@ ClockWindow::ClockWindow(const EditorOf<ClockSettings>& editor, Shell& shell, QW
     clockTypeLayout->addWidget(amPm, 1, 1);
     clockTypeLayout->addWidget(date, 2, 1);
     clockTypeLayout->setColumnStretch(1, 1);
+    return clockType;
+}
 
+QGroupBox* ClockWindow::makeTimezoneFrame() {
     auto* timezoneFrame = new QGroupBox("Timezone", this);
     auto* authorZone =
         named(new QRadioButton("Time is displayed in your Timezone to all users viewing your page", timezoneFrame),
@@ -102,35 +147,7 @@ ClockWindow::ClockWindow(const EditorOf<ClockSettings>& editor, Shell& shell, QW
     timezoneCaption_->setSizePolicy(keepRoom);
     connect(authorZone, &QRadioButton::clicked, this, &ClockWindow::showTimezoneField);
     connect(readerZone, &QRadioButton::clicked, this, &ClockWindow::showTimezoneField);
-
-    auto* titleRow = new QHBoxLayout;
-    titleRow->addStretch();
-    titleRow->addWidget(picture);
-    titleRow->addWidget(title_);
-    titleRow->addStretch();
-
-    auto* frames = new QGridLayout;
-    frames->addWidget(appletFrame, 0, 0);
-    frames->addWidget(textFrame, 0, 1);
-    frames->addWidget(clockType, 1, 0);
-    frames->addWidget(timezoneFrame, 1, 1);
-    frames->setColumnStretch(0, 1);
-    frames->setColumnStretch(1, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(titleRow);
-    layout->addLayout(frames);
-    layout->addLayout(makeButtonRow(makeHelpButton(this)));
-
-    // The lists were made first to fill them in their order; the focus moves in reading order.
-    QWidget* const readingOrder[] = {width,        height,     backgroundColor_, fontName,  fontSize,
-                                     trailingText, hours24,    seconds,          hours12,   amPm,
-                                     date,         authorZone, timezone_,        readerZone};
-    setTabChain(readingOrder);
-    width->setFocus();
-
-    showTimezoneField();
-    setFixedSize(sizeHint().expandedTo(QSize(720, 0)));
+    return timezoneFrame;
 }
 
 void ClockWindow::showTimezoneField() {

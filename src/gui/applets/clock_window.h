@@ -5,6 +5,8 @@
 #include "gui/shell/editor_window.h"
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -17,13 +19,20 @@ class ClockWindow : public EditorWindowOf<ClockSettings> {
 public:
     ClockWindow(const EditorOf<ClockSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
-protected:
 private:
+    // The window's parts: the title, then the applet and text frames over the clock type and
+    // timezone frames.
+    QHBoxLayout* makeTitleRow();
+    QGroupBox* makeAppletFrame();
+    QGroupBox* makeTextFrame();
+    QGroupBox* makeClockTypeFrame();
+    QGroupBox* makeTimezoneFrame();
     // Option3 and Option4: the timezone box shows only for the author's timezone, keeping its text.
     void showTimezoneField();
     void colourTitle();
     void pickBackgroundColor();
 
+    QComboBox* fontName_;
     QComboBox* backgroundColor_;
     QLabel* timezoneCaption_;
     QLineEdit* timezone_;

@@ -38,6 +38,18 @@ QGroupBox* stateFrame(const QString& caption, ButtonPicture picture, QFormLayout
     return frame;
 }
 
+// The same width for the captions of every form, so the fields of the frames line up.
+void lineUpCaptions(std::initializer_list<QFormLayout*> forms) {
+    std::vector<QWidget*> captions;
+    for (QFormLayout* form : forms)
+        for (int row = 0; row < form->rowCount(); ++row)
+            if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole); item && item->widget())
+                captions.push_back(item->widget());
+    int width = 0;
+    for (QWidget* caption : captions) width = std::max(width, caption->sizeHint().width());
+    for (QWidget* caption : captions) caption->setMinimumWidth(width);
+}
+
 }  // namespace
 
 DynaButWindow::DynaButWindow(const EditorOf<ButtonSettings>& editor, Shell& shell, QWidget* parent)
@@ -52,70 +64,14 @@ DynaButWindow::DynaButWindow(const EditorOf<ButtonSettings>& editor, Shell& shel
                         "Label6");
     intro->setWordWrap(true);
 
-    // The field captions keep the normal weight inside the bold frames.
-    std::vector<QLabel*> captions;
-    auto caption = [this, &captions](const char* text) {
-        auto* label = new QLabel(text, this);
-        QFont normal = label->font();
-        normal.setBold(false);
-        label->setFont(normal);
-        captions.push_back(label);
-        return label;
-    };
-    QFont normal = font();
-    normal.setBold(false);
-    auto field = [this, &normal](const char* name) {
-        auto* edit = named(new QLineEdit(this), name);
-        edit->setFont(normal);
-        return edit;
-    };
-    std::vector<QWidget*> readingOrder;
-    auto withBrowse = [&](QLineEdit* edit, const char* buttonName, std::string_view filter) {
-        auto* browse = named(new QPushButton("&Browse...", this), buttonName);
-        browse->setFont(normal);
-        browse->setAutoDefault(false);
-        connect(browse, &QPushButton::clicked, this, [this, edit, filter] {
-            browseInto(edit, filter, dialog_, shell_.services().dialogs, RememberFile::Forget);
-        });
-        readingOrder.push_back(edit);
-        readingOrder.push_back(browse);
-        auto* row = new QHBoxLayout;
-        row->addWidget(edit, 1);
-        row->addWidget(browse);
-        return row;
-    };
-    auto plain = [&](QWidget* widget) {
-        readingOrder.push_back(widget);
-        return widget;
-    };
-
-    auto* normalForm = new QFormLayout;
-    normalForm->addRow(caption("Button Image:"), withBrowse(field("Text2"), "Command5", ImageFilter));
-    normalForm->addRow(caption("Text you wish to be on the button:"), plain(field("Text5")));
-
-    auto* overForm = new QFormLayout;
-    overForm->addRow(caption("Button Image:"), withBrowse(field("Text6"), "Command9", ImageFilter));
-    overForm->addRow(caption("Text you wish to be on the button:"), plain(field("Text22")));
-    overForm->addRow(caption("Play this sound:"), withBrowse(field("Text28"), "Command16", SoundFilter));
-
-    auto* target = makeEditableList("Combo1", listItems(TargetList), this);
-    target->setFont(normal);
-    auto* clickForm = new QFormLayout;
-    clickForm->addRow(caption("Button Image:"), withBrowse(field("Text23"), "Command14", ImageFilter));
-    clickForm->addRow(caption("Text you wish to be on the button:"), plain(field("Text24")));
-    clickForm->addRow(caption("Go to this URL when button is clicked:"), plain(field("Text27")));
-    clickForm->addRow(caption("Name of Frame to target:"), plain(target));
-    clickForm->addRow(caption("Play this sound:"), withBrowse(field("Text29"), "Command15", SoundFilter));
-
-    // One caption column across the three frames, so the fields line up.
-    int captionWidth = 0;
-    for (QLabel* label : captions) captionWidth = std::max(captionWidth, label->sizeHint().width());
-    for (QLabel* label : captions) label->setMinimumWidth(captionWidth);
+    QFormLayout* normalForm = makeNormalForm();
+    QFormLayout* overForm = makePointerOverForm();
+    QFormLayout* clickForm = makeClickedForm();
+    lineUpCaptions({normalForm, overForm, clickForm});
 
     auto* properties = named(new QPushButton("Applet/Text Properties", this), "Command6");
     properties->setAutoDefault(false);
     connect(properties, &QPushButton::clicked, this, [this] { shell_.openWindow(WindowId::AppletProps); });
-    readingOrder.push_back(properties);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -129,10 +85,70 @@ DynaButWindow::DynaButWindow(const EditorOf<ButtonSettings>& editor, Shell& shel
     buttons->insertWidget(1, properties);
     layout->addLayout(buttons);
 
-    setTabChain(readingOrder);
-    setTabChain({readingOrder.back(), findChild<QWidget*>("Command18"), findChild<QWidget*>("Command1")});
-    readingOrder.front()->setFocus();
+    setTabChain(
+        this, {"Text2", "Command5", "Text5", "Text6", "Command9", "Text22", "Text28", "Command16", "Text23",
+               "Command14", "Text24", "Text27", "Combo1", "Text29", "Command15", "Command6", "Command18", "Command1"});
+    findChild<QWidget*>("Text2")->setFocus();
     setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
+}
+
+QFormLayout* DynaButWindow::makeNormalForm() {
+    auto* form = new QFormLayout;
+    form->addRow(caption("Button Image:"), withBrowse(field("Text2"), "Command5", ImageFilter));
+    form->addRow(caption("Text you wish to be on the button:"), field("Text5"));
+    return form;
+}
+
+QFormLayout* DynaButWindow::makePointerOverForm() {
+    auto* form = new QFormLayout;
+    form->addRow(caption("Button Image:"), withBrowse(field("Text6"), "Command9", ImageFilter));
+    form->addRow(caption("Text you wish to be on the button:"), field("Text22"));
+    form->addRow(caption("Play this sound:"), withBrowse(field("Text28"), "Command16", SoundFilter));
+    return form;
+}
+
+QFormLayout* DynaButWindow::makeClickedForm() {
+    auto* form = new QFormLayout;
+    form->addRow(caption("Button Image:"), withBrowse(field("Text23"), "Command14", ImageFilter));
+    form->addRow(caption("Text you wish to be on the button:"), field("Text24"));
+    form->addRow(caption("Go to this URL when button is clicked:"), field("Text27"));
+    auto* target = makeEditableList("Combo1", listItems(TargetList), this);
+    target->setFont(normalFont());
+    form->addRow(caption("Name of Frame to target:"), target);
+    form->addRow(caption("Play this sound:"), withBrowse(field("Text29"), "Command15", SoundFilter));
+    return form;
+}
+
+QFont DynaButWindow::normalFont() const {
+    QFont normal = font();
+    normal.setBold(false);
+    return normal;
+}
+
+QLabel* DynaButWindow::caption(const char* text) {
+    // The field captions keep the normal weight inside the bold frames.
+    auto* label = new QLabel(text, this);
+    label->setFont(normalFont());
+    return label;
+}
+
+QLineEdit* DynaButWindow::field(const char* objectName) {
+    auto* edit = named(new QLineEdit(this), objectName);
+    edit->setFont(normalFont());
+    return edit;
+}
+
+QHBoxLayout* DynaButWindow::withBrowse(QLineEdit* edit, const char* buttonName, std::string_view filter) {
+    auto* browse = named(new QPushButton("&Browse...", this), buttonName);
+    browse->setFont(normalFont());
+    browse->setAutoDefault(false);
+    connect(browse, &QPushButton::clicked, this, [this, edit, filter] {
+        browseInto(edit, filter, dialog_, shell_.services().dialogs, RememberFile::Forget);
+    });
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    row->addWidget(browse);
+    return row;
 }
 
 ButtonSettings DynaButWindow::settings() const {

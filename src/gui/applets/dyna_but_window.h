@@ -2,10 +2,17 @@
 // applet and text properties dialog it opens.
 #pragma once
 
+#include <QFont>
+
+#include <string_view>
+
 #include "core/applets/dynamic_button.h"
 #include "gui/shell/editor_window.h"
 
-class QGroupBox;
+class QFormLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 
 namespace quillon::gui {
 
@@ -17,8 +24,18 @@ public:
     // The window's fields with the properties dialog's results as the program holds them.
     ButtonSettings settings() const override;
 
-protected:
 private:
+    // The fields of the button's three states, each in its frame.
+    QFormLayout* makeNormalForm();
+    QFormLayout* makePointerOverForm();
+    QFormLayout* makeClickedForm();
+    // The frames are bold; their captions, fields and buttons keep the normal weight.
+    QFont normalFont() const;
+    QLabel* caption(const char* text);
+    QLineEdit* field(const char* objectName);
+    // The field with its "&Browse..." button beside it.
+    QHBoxLayout* withBrowse(QLineEdit* edit, const char* buttonName, std::string_view filter);
+
     // The window's own dialog object for its Browse buttons; it goes with the window.
     DialogObject dialog_;
 };

@@ -45,6 +45,40 @@ TyperWindow::TyperWindow(const EditorOf<TypewriterSettings>& editor, Shell& shel
     textColor_ = makeEditableList("Combo6", listItems(ColorList), this);
     loops_ = makeEditableList("Combo7", listItems(LoopList), this);
 
+    auto* frames = new QGridLayout;
+    frames->addWidget(makeTextFrame(), 0, 0);
+    frames->addWidget(makeAppletFrame(), 0, 1);
+    frames->addWidget(makeHelpFrame(), 1, 0, 1, 2);
+    frames->setColumnStretch(0, 1);
+    frames->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(frames);
+    layout->addLayout(makeButtonRow(makeHelpButton(this)));
+
+    // The lists were made first to fill them in their order; the focus moves in reading order.
+    QWidget* const readingOrder[] = {text_,
+                                     fontName_,
+                                     fontSize_,
+                                     bold_,
+                                     italic_,
+                                     textColor_,
+                                     backgroundImage_,
+                                     findChild<QWidget*>("Command12"),
+                                     backgroundColor_,
+                                     loops_,
+                                     width_,
+                                     height_,
+                                     speed_};
+    setTabChain(readingOrder);
+    text_->setFocus();
+
+    watchForHelp();
+    setFixedSize(sizeHint().expandedTo(QSize(760, 0)));
+}
+
+QGroupBox* TyperWindow::makeTextFrame() {
     text_ = named(new QPlainTextEdit(this), "Text16");
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setTabChangesFocus(true);
@@ -52,24 +86,8 @@ TyperWindow::TyperWindow(const EditorOf<TypewriterSettings>& editor, Shell& shel
     fontSize_ = named(new QLineEdit(this), "Text19");
     bold_ = named(new QCheckBox("Bold", this), "Check1");
     italic_ = named(new QCheckBox("Italic", this), "Check2");
-    backgroundImage_ = named(new QLineEdit(this), "Text17");
-    auto* browse = named(new QPushButton("&Browse...", this), "Command12");
-    browse->setAutoDefault(false);
-    width_ = named(new QLineEdit(this), "Text13");
-    height_ = named(new QLineEdit(this), "Text12");
-    speed_ = named(new QLineEdit(this), "Text18");
     textColorSelect_ = new SelectLabel("Label1", this);
-    backgroundColorSelect_ = new SelectLabel("Label2", this);
-    help_ = named(new QLabel(this), "Label34");
-    help_->setWordWrap(true);
-    help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    help_->setMinimumHeight(3 * fontMetrics().lineSpacing());
-
     connect(textColorSelect_, &SelectLabel::clicked, this, [this] { pickColorInto(textColorSelect_, textColor_); });
-    connect(backgroundColorSelect_, &SelectLabel::clicked, this,
-            [this] { pickColorInto(backgroundColorSelect_, backgroundColor_); });
-    connect(browse, &QPushButton::clicked, this,
-            [this] { browseInto(backgroundImage_, ImageFilter, dialog_, shell_.services().dialogs); });
 
     auto* textFrame = new QGroupBox("Text Properties", this);
     auto* textForm = new QFormLayout(textFrame);
@@ -83,6 +101,21 @@ TyperWindow::TyperWindow(const EditorOf<TypewriterSettings>& editor, Shell& shel
     styles->addStretch();
     textForm->addRow(styles);
     textForm->addRow(named(new QLabel("Text Color:", this), "Label31"), row(textColor_, textColorSelect_));
+    return textFrame;
+}
+
+QGroupBox* TyperWindow::makeAppletFrame() {
+    backgroundImage_ = named(new QLineEdit(this), "Text17");
+    auto* browse = named(new QPushButton("&Browse...", this), "Command12");
+    browse->setAutoDefault(false);
+    width_ = named(new QLineEdit(this), "Text13");
+    height_ = named(new QLineEdit(this), "Text12");
+    speed_ = named(new QLineEdit(this), "Text18");
+    backgroundColorSelect_ = new SelectLabel("Label2", this);
+    connect(backgroundColorSelect_, &SelectLabel::clicked, this,
+            [this] { pickColorInto(backgroundColorSelect_, backgroundColor_); });
+    connect(browse, &QPushButton::clicked, this,
+            [this] { browseInto(backgroundImage_, ImageFilter, dialog_, shell_.services().dialogs); });
 
     auto* appletFrame = new QGroupBox("Applet Properties", this);
     auto* appletForm = new QFormLayout(appletFrame);
@@ -93,31 +126,18 @@ TyperWindow::TyperWindow(const EditorOf<TypewriterSettings>& editor, Shell& shel
     appletForm->addRow("Applet Width (pixels):", width_);
     appletForm->addRow("Applet Height (pixels):", height_);
     appletForm->addRow("Speed of Typing (1 to 2500):", speed_);
+    return appletFrame;
+}
 
+QGroupBox* TyperWindow::makeHelpFrame() {
+    help_ = named(new QLabel(this), "Label34");
+    help_->setWordWrap(true);
+    help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    help_->setMinimumHeight(3 * fontMetrics().lineSpacing());
     auto* helpFrame = new QGroupBox("Help", this);
     auto* helpLayout = new QVBoxLayout(helpFrame);
     helpLayout->addWidget(help_);
-
-    auto* frames = new QGridLayout;
-    frames->addWidget(textFrame, 0, 0);
-    frames->addWidget(appletFrame, 0, 1);
-    frames->addWidget(helpFrame, 1, 0, 1, 2);
-    frames->setColumnStretch(0, 1);
-    frames->setColumnStretch(1, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
-    layout->addLayout(frames);
-    layout->addLayout(makeButtonRow(makeHelpButton(this)));
-
-    // The lists were made first to fill them in their order; the focus moves in reading order.
-    QWidget* const readingOrder[] = {text_,  fontName_,        fontSize_, bold_,  italic_, textColor_, backgroundImage_,
-                                     browse, backgroundColor_, loops_,    width_, height_, speed_};
-    setTabChain(readingOrder);
-    text_->setFocus();
-
-    watchForHelp();
-    setFixedSize(sizeHint().expandedTo(QSize(760, 0)));
+    return helpFrame;
 }
 
 void TyperWindow::pickColorInto(SelectLabel* label, QComboBox* field) {

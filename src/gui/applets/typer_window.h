@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,6 +25,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's frames: text and applet properties side by side, the help text below.
+    QGroupBox* makeTextFrame();
+    QGroupBox* makeAppletFrame();
+    QGroupBox* makeHelpFrame();
     void pickColorInto(SelectLabel* label, QComboBox* field);
     void watchForHelp();
 

@@ -45,14 +45,72 @@ QPushButton* makeBrowseButton(const char* objectName, QWidget* parent) {
 
 ImageEffectsWindow::ImageEffectsWindow(const EditorOf<ImageEffectSettings>& editor, Shell& shell, QWidget* parent)
     : EditorWindowOf(editor, shell, parent) {
+    QHBoxLayout* pickRow = makePickRow();
+    QGroupBox* descriptionFrame = makeDescriptionFrame();
+    QGroupBox* panel = makeEffectPanel();
+    QGroupBox* rotationPanel = makeRotationPanel();
+
+    // Both panels keep their place while hidden, so the window does not jump between effects.
+    for (QWidget* reserved : {static_cast<QWidget*>(panel), static_cast<QWidget*>(rotationPanel)}) {
+        QSizePolicy policy = reserved->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        reserved->setSizePolicy(policy);
+    }
+
+    auto* panels = new QHBoxLayout;
+    rotationPanel->setFixedWidth(rotationPanel->sizeHint().width() + 60);
+    panels->addWidget(panel, 1);
+    panels->addWidget(rotationPanel);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    // This editor has no help button; F1 opens its help.
+    auto* done = makeDoneButton();
+    auto* cancel = makeCancelButton();
+    buttons->addWidget(done);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(pickRow);
+    layout->addWidget(descriptionFrame);
+    layout->addLayout(panels, 1);
+    layout->addLayout(buttons);
+
+    QWidget* const readingOrder[] = {effect_,
+                                     width_,
+                                     height_,
+                                     firstImage_,
+                                     findChild<QWidget*>("Command12"),
+                                     secondText_,
+                                     findChild<QWidget*>("Command3"),
+                                     numberText_,
+                                     frameTarget_,
+                                     effectSlider_,
+                                     rotation_[0],
+                                     rotation_[1],
+                                     rotation_[2],
+                                     done,
+                                     cancel};
+    setTabChain(readingOrder);
+    effect_->setFocus();
+
+    sizeForFullestEffect();
+}
+
+QHBoxLayout* ImageEffectsWindow::makePickRow() {
     auto* pickLabel = named(new QLabel("Pick an effect:", this), "Label1");
     QFont bold = pickLabel->font();
     bold.setBold(true);
     pickLabel->setFont(bold);
     effect_ = makeEditableList("Combo1", listItems(ImageEffectNames), this);
-    frameTarget_ = makeEditableList("Combo2", listItems(TargetList), this);
     connect(effect_, &QComboBox::activated, this, &ImageEffectsWindow::effectPicked);
+    auto* pickRow = new QHBoxLayout;
+    pickRow->addWidget(pickLabel);
+    pickRow->addWidget(effect_, 1);
+    return pickRow;
+}
 
+QGroupBox* ImageEffectsWindow::makeDescriptionFrame() {
     auto* descriptionFrame = named(new QGroupBox("Description", this), "Frame1");
     description_ = named(new QLabel(descriptionFrame), "Label2");
     description_->setWordWrap(true);
@@ -60,15 +118,19 @@ ImageEffectsWindow::ImageEffectsWindow(const EditorOf<ImageEffectSettings>& edit
     description_->setMinimumHeight(3 * fontMetrics().lineSpacing());
     auto* descriptionLayout = new QVBoxLayout(descriptionFrame);
     descriptionLayout->addWidget(description_);
+    return descriptionFrame;
+}
 
+QGroupBox* ImageEffectsWindow::makeEffectPanel() {
     // The shared panel: its labels are captioned by the form for the effect shown.
-    panel_ = named(new QGroupBox(this), "Frame2");
+    auto* panel = named(new QGroupBox(this), "Frame2");
+    panel_ = panel;
     width_ = named(new QLineEdit(panel_), "Text5");
     height_ = named(new QLineEdit(panel_), "Text6");
     firstImage_ = named(new QLineEdit(panel_), "Text1");
     secondText_ = named(new QLineEdit(panel_), "Text2");
     numberText_ = named(new QLineEdit(panel_), "Text4");
-    frameTarget_->setParent(panel_);
+    frameTarget_ = makeEditableList("Combo2", listItems(TargetList), panel_);
     effectSlider_ = makeSlider("Slider2", panel_);
     auto* browseFirst = makeBrowseButton("Command12", panel_);
     auto* browseSecond = makeBrowseButton("Command3", panel_);
@@ -119,7 +181,10 @@ ImageEffectsWindow::ImageEffectsWindow(const EditorOf<ImageEffectSettings>& edit
     grid->addLayout(sliderRow, 4, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(5, 1);
+    return panel;
+}
 
+QGroupBox* ImageEffectsWindow::makeRotationPanel() {
     // The cube's rotation sliders, set up once and kept across picks.
     rotationPanel_ = named(new QGroupBox(this), "Frame3");
     auto* rotationLayout = new QGridLayout(rotationPanel_);
@@ -137,43 +202,10 @@ ImageEffectsWindow::ImageEffectsWindow(const EditorOf<ImageEffectSettings>& edit
     }
     rotationLayout->setColumnStretch(1, 1);
     rotationLayout->setRowStretch(6, 1);
+    return rotationPanel_;
+}
 
-    // Both panels keep their place while hidden, so the window does not jump between effects.
-    for (QWidget* reserved : {panel_, static_cast<QWidget*>(rotationPanel_)}) {
-        QSizePolicy policy = reserved->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        reserved->setSizePolicy(policy);
-    }
-
-    auto* pickRow = new QHBoxLayout;
-    pickRow->addWidget(pickLabel);
-    pickRow->addWidget(effect_, 1);
-
-    auto* panels = new QHBoxLayout;
-    rotationPanel_->setFixedWidth(rotationPanel_->sizeHint().width() + 60);
-    panels->addWidget(panel_, 1);
-    panels->addWidget(rotationPanel_);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    // This editor has no help button; F1 opens its help.
-    auto* done = makeDoneButton();
-    auto* cancel = makeCancelButton();
-    buttons->addWidget(done);
-    buttons->addWidget(cancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(pickRow);
-    layout->addWidget(descriptionFrame);
-    layout->addLayout(panels, 1);
-    layout->addLayout(buttons);
-
-    QWidget* const readingOrder[] = {effect_,      width_,       height_,      firstImage_,  browseFirst,
-                                     secondText_,  browseSecond, numberText_,  frameTarget_, effectSlider_,
-                                     rotation_[0], rotation_[1], rotation_[2], done,         cancel};
-    setTabChain(readingOrder);
-    effect_->setFocus();
-
+void ImageEffectsWindow::sizeForFullestEffect() {
     // Size the window for the widest and tallest of the effects' panels beside the rotation panel.
     QSize fullest;
     for (const EffectLayout& shape : EffectLayouts) {
@@ -182,7 +214,7 @@ ImageEffectsWindow::ImageEffectsWindow(const EditorOf<ImageEffectSettings>& edit
         rotationPanel_->setVisible(true);
         // The window is not shown yet: bring the nested rows' sizes up to date before measuring.
         panel_->layout()->activate();
-        layout->activate();
+        layout()->activate();
         fullest = fullest.expandedTo(sizeHint());
     }
     form_ = ImageEffectsForm();

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -31,6 +32,14 @@ protected:
     void onDone() override;
 
 private:
+    // The window's parts, top to bottom: the effect box, its description, the shared panel and
+    // the cube's rotation sliders beside it.
+    QHBoxLayout* makePickRow();
+    QGroupBox* makeDescriptionFrame();
+    QGroupBox* makeEffectPanel();
+    QGroupBox* makeRotationPanel();
+    // A fixed size that holds the widest and tallest of the effects' panels.
+    void sizeForFullestEffect();
     void effectPicked(int index);
     void pickBackgroundColor();
     // Copies the controls into the form, and the form back into the controls.

@@ -9,6 +9,7 @@
 #include <QValidator>
 
 #include <cstring>
+#include <vector>
 
 #include "gui/shell/qt_services.h"
 
@@ -135,6 +136,17 @@ QComboBox* makeEditableList(const char* objectName, const QStringList& items, QW
 void setTabChain(std::span<QWidget* const> widgets) {
     for (std::size_t i = 1; i < widgets.size(); ++i)
         if (widgets[i - 1] && widgets[i]) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+void setTabChain(QWidget* window, std::initializer_list<const char*> objectNames) {
+    std::vector<QWidget*> widgets;
+    widgets.reserve(objectNames.size());
+    for (const char* name : objectNames) {
+        auto* widget = window->findChild<QWidget*>(name);
+        Q_ASSERT_X(widget, "setTabChain", "a control of the tab chain is missing");
+        widgets.push_back(widget);
+    }
+    setTabChain(widgets);
 }
 
 namespace {

@@ -58,12 +58,15 @@ Widget* named(Widget* widget, const char* objectName) {
 
 // Tab moves through the widgets in the order given; a pair with a missing (null) widget is left out.
 void setTabChain(std::span<QWidget* const> widgets);
+inline void setTabChain(std::initializer_list<QWidget*> widgets) { setTabChain({widgets.begin(), widgets.size()}); }
+// The same for the window's controls of the given object names, for a window whose parts are
+// built apart from one another.
+void setTabChain(QWidget* window, std::initializer_list<const char*> objectNames);
 
 // Every one-line box of the window (editable lists included) drops the line breaks of pasted or
 // dropped text, as a web browser's one-line input does: a line break would reach the code as it
 // stands. Typed text never holds one.
 void removePastedLineBreaks(QWidget* window);
-inline void setTabChain(std::initializer_list<QWidget*> widgets) { setTabChain({widgets.begin(), widgets.size()}); }
 
 // An editable combo box with the given items, none selected and an empty text.
 QComboBox* makeEditableList(const char* objectName, const QStringList& items, QWidget* parent = nullptr);
