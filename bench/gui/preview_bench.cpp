@@ -125,7 +125,7 @@ struct Shown {
     Shown(Box sort, long size) {
         const std::string& text = code(size);
         if (sort == Box::Preview) {
-            application().shell().state().GeneratedCode = text;
+            application().shell().state().generatedCode = text;
             window = std::make_unique<gui::PreviewWindow>(application().shell());
             box = window->findChild<QPlainTextEdit*>("Text1");
         } else {

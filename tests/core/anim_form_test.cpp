@@ -174,13 +174,13 @@ TEST_P(AnimDone, AsksToSaveThenHandsOff) {
                   "\"null|null\",\"null|null\"\r\n");
     }
     if (c.handedOff) {
-        EXPECT_EQ(shell.state().GeneratedCode, form.hiddenText);
-        EXPECT_EQ(shell.state().AppletKind, KindAnimation);
+        EXPECT_EQ(shell.state().generatedCode, form.hiddenText);
+        EXPECT_EQ(shell.state().appletKind, KindAnimation);
         EXPECT_THAT(std::vector<std::string>(desktop.log.end() - 3, desktop.log.end()),
                     ElementsAre("message: " + animationNotice(), "hide: Anim", "showModal: Preview"));
     } else {
-        EXPECT_EQ(shell.state().GeneratedCode, "");
-        EXPECT_EQ(shell.state().AppletKind, KindNone);
+        EXPECT_EQ(shell.state().generatedCode, "");
+        EXPECT_EQ(shell.state().appletKind, KindNone);
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(AnimFormTest, DoneAndSaveNameTheEntriesTheListsCannotCarry) {
     // Done named them: the save that follows does not name them again.
     EXPECT_EQ(desktop.messages.shown[1], SaveAsFileQuestion);
     EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(shell.state().AppletKind, KindAnimation);
+    EXPECT_EQ(shell.state().appletKind, KindAnimation);
 
     // File Save names them itself, then saves.
     desktop.messages.shown.clear();

@@ -67,34 +67,29 @@ TEST(AppletProps, ResultsOfAnOk) {
         ButtonPropsSettings s;
         c.fill(s);
         const ButtonPropsResults results = buttonPropsResults(s);
-        EXPECT_EQ(results.PropsHeightAttr, c.height) << c.name;
-        EXPECT_EQ(results.PropsWidthAttr, c.width) << c.name;
-        EXPECT_EQ(results.PropsParamLines, c.lines) << c.name;
+        EXPECT_EQ(results.heightAttr, c.height) << c.name;
+        EXPECT_EQ(results.widthAttr, c.width) << c.name;
+        EXPECT_EQ(results.paramLines, c.lines) << c.name;
     }
 }
 
 TEST(AppletProps, EveryOkReplacesAllThreeResults) {
-    ProgramState state;
+    ButtonPropsState state;
     ButtonPropsSettings first;
     first.width = "120";
     first.height = "40";
     first.fontName = "Arial";
     first.highlight = "3";
     applyButtonProps(first, state);
-    EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
-    EXPECT_EQ(state.PropsParamLines, line("FONTNAME", "Arial") + line("HIGHLIGHT", "3"));
-
-    // The fields are kept for the next opening, until the button editor loads again.
-    EXPECT_EQ(state.PropsAccepted, first);
-    buttonEditorLoaded(state);
-    EXPECT_EQ(state.PropsAccepted, ButtonPropsSettings{});
+    EXPECT_EQ(state.results.heightAttr, " HEIGHT=40");
+    EXPECT_EQ(state.results.paramLines, line("FONTNAME", "Arial") + line("HIGHLIGHT", "3"));
+    // The fields are kept for the next opening.
+    EXPECT_EQ(state.accepted, first);
 
     // An OK with empty fields goes back to 100 by 100 and no lines.
     applyButtonProps(ButtonPropsSettings{}, state);
-    EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=100");
-    EXPECT_EQ(state.PropsWidthAttr, " WIDTH=100");
-    EXPECT_EQ(state.PropsParamLines, "");
-    EXPECT_EQ(propsResultsOf(state).PropsWidthAttr, " WIDTH=100");
+    EXPECT_EQ(state.results, (ButtonPropsResults{" HEIGHT=100", " WIDTH=100", ""}));
+    EXPECT_EQ(state.accepted, ButtonPropsSettings{});
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(PreviewInBrowserTest, GenericBrowserGetsThePageWithTheEditedText) {
-    shell.state().GeneratedCode = "<APPLET CODE=original>\r\n";
+    shell.state().generatedCode = "<APPLET CODE=original>\r\n";
     useBrowser("/usr/bin/chromium");
 
     previewInBrowser(shell, link, "<APPLET CODE=edited>\r\n");
@@ -334,12 +334,12 @@ TEST_F(HtmlEditorTest, CancelledChoiceFocusesThePreviewAndStops) {
 }
 
 TEST_F(HtmlEditorTest, PickFileToOpenSetsTheChosenFileOnlyOnAChoice) {
-    shell.state().ChosenFileName = "/earlier";
+    shell.state().chosenFileName = "/earlier";
     desktop.dialogs.fileChoices = {std::nullopt, "/usr/bin/kate"};
     EXPECT_FALSE(pickFileToOpen(shell));
-    EXPECT_EQ(shell.state().ChosenFileName, "/earlier");
+    EXPECT_EQ(shell.state().chosenFileName, "/earlier");
     EXPECT_TRUE(pickFileToOpen(shell));
-    EXPECT_EQ(shell.state().ChosenFileName, "/usr/bin/kate");
+    EXPECT_EQ(shell.state().chosenFileName, "/usr/bin/kate");
 }
 
 TEST(ProgramSettingsTest, EmptyAndTheDefaultCountAsUnset) {

@@ -137,11 +137,11 @@ TEST(DynamicButton, RefusalsInOrderWithoutMovingTheFocus) {
          },
          props},
         {"dialog never confirmed and no face either", [](auto& s) { s.appletProps = {}; }, props},
-        {"sizes emptied by a new load, lines kept",
+        {"sizes empty, lines kept",
          [](auto& s) {
              s.normalText = "Go";
-             s.appletProps.PropsHeightAttr.clear();
-             s.appletProps.PropsWidthAttr.clear();
+             s.appletProps.heightAttr.clear();
+             s.appletProps.widthAttr.clear();
          },
          props},
         {"no normal image and no normal text",
@@ -159,17 +159,6 @@ TEST(DynamicButton, RefusalsInOrderWithoutMovingTheFocus) {
         EXPECT_EQ(result.focus, "") << c.name;
         EXPECT_EQ(result.code, "") << c.name;
     }
-}
-
-TEST(DynamicButton, LoadingTheWindowEmptiesOnlyTheSizes) {
-    ProgramState state;
-    ButtonPropsSettings props;
-    props.fontName = "Arial";
-    applyButtonProps(props, state);
-    buttonEditorLoaded(state);
-    EXPECT_EQ(state.PropsHeightAttr, "");
-    EXPECT_EQ(state.PropsWidthAttr, "");
-    EXPECT_EQ(state.PropsParamLines, line("FONTNAME", "Arial"));
 }
 
 TEST(DynamicButton, NoticeHasThreeParagraphs) {

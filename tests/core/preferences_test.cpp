@@ -60,7 +60,7 @@ TEST_F(PreferencesTest, StoredPathsAreShownAndTypedPathsStoredAsTyped) {
 }
 
 TEST_F(PreferencesTest, BrowseSetsUpTheSharedDialogAndFillsTheField) {
-    shell.state().ChosenFileName = "/from/before";
+    shell.state().chosenFileName = "/from/before";
     shell.commonDialog().cancelError = true;
     desktop.dialogs.fileChoices = {"/usr/bin/chromium", "/usr/bin/bluefish"};
     PreferencesForm form(shell);
@@ -70,7 +70,7 @@ TEST_F(PreferencesTest, BrowseSetsUpTheSharedDialogAndFillsTheField) {
 
     EXPECT_EQ(form.browser, "/usr/bin/chromium");
     EXPECT_EQ(form.htmlEditor, "/usr/bin/bluefish");
-    EXPECT_EQ(shell.state().ChosenFileName, "/usr/bin/bluefish");
+    EXPECT_EQ(shell.state().chosenFileName, "/usr/bin/bluefish");
     EXPECT_THAT(desktop.log, ElementsAre("open: Browse For Browser...", "open: Browse For HTML Editor..."));
     for (const DialogObject& seen : desktop.dialogs.seen) {
         EXPECT_EQ(seen.filter, ProgramFileFilter);
@@ -82,14 +82,14 @@ TEST_F(PreferencesTest, BrowseSetsUpTheSharedDialogAndFillsTheField) {
 
 TEST_F(PreferencesTest, CancelledBrowseEmptiesTheFieldAndOkKeepsThatSetting) {
     settings.setBrowser("/usr/bin/firefox");
-    shell.state().ChosenFileName = "/from/before";
+    shell.state().chosenFileName = "/from/before";
     desktop.dialogs.fileChoices = {std::nullopt};
     PreferencesForm form(shell);
     form.htmlEditor = "/usr/bin/kate";
 
     form.browseForBrowser();
     EXPECT_EQ(form.browser, "");
-    EXPECT_EQ(shell.state().ChosenFileName, "");
+    EXPECT_EQ(shell.state().chosenFileName, "");
 
     form.store();
     EXPECT_EQ(settings.browser(), "/usr/bin/firefox");

@@ -28,18 +28,18 @@ protected:
 };
 
 TEST_F(ShellTest, StartsEmpty) {
-    EXPECT_EQ(shell.state().GeneratedCode, "");
-    EXPECT_EQ(shell.state().AppletKind, KindNone);
+    EXPECT_EQ(shell.state().generatedCode, "");
+    EXPECT_EQ(shell.state().appletKind, KindNone);
     EXPECT_EQ(shell.commonDialog().color, 0u);
 }
 
 TEST_F(ShellTest, HandOffRunsItsStepsInOrder) {
     // While the notice is up, the code is already stored and the kind not yet set.
     desktop.messages.onShow = [&] {
-        EXPECT_EQ(shell.state().GeneratedCode, "CODE");
-        EXPECT_EQ(shell.state().AppletKind, KindNone);
+        EXPECT_EQ(shell.state().generatedCode, "CODE");
+        EXPECT_EQ(shell.state().appletKind, KindNone);
     };
-    desktop.windows.whileModal[WindowId::Preview] = [&] { EXPECT_EQ(shell.state().AppletKind, KindSwirly); };
+    desktop.windows.whileModal[WindowId::Preview] = [&] { EXPECT_EQ(shell.state().appletKind, KindSwirly); };
     desktop.windows.states[WindowSwirly] = EditorState::Shown;
 
     shell.handOffToPreview("CODE", KindSwirly, "NOTICE");
@@ -51,7 +51,7 @@ TEST_F(ShellTest, HandOffRunsItsStepsInOrder) {
 TEST_F(ShellTest, RefusedBuildShowsTheMessageAndMovesTheFocus) {
     EXPECT_FALSE(shell.finishEditor(WindowSwirly, Generated{BuildResult::failure("Nope", "Text10"), "N", {}}));
     EXPECT_THAT(desktop.log, ElementsAre("message: Nope", "focus: Swirly.Text10"));
-    EXPECT_EQ(shell.state().AppletKind, KindNone);
+    EXPECT_EQ(shell.state().appletKind, KindNone);
 
     desktop.log.clear();
     EXPECT_FALSE(shell.finishEditor(WindowSwirly, Generated{BuildResult::failure("Type"), "N", {}}));
@@ -63,20 +63,20 @@ TEST_F(ShellTest, DoneShowsItsMessagesThenTheNoticeWithTheKindOfTheWindowsOwnEdi
     EXPECT_TRUE(shell.finishEditor(WindowTyper, Generated{BuildResult::success("C"), "NOTICE", {"one", "two"}}));
     EXPECT_THAT(desktop.log,
                 ElementsAre("message: one", "message: two", "message: NOTICE", "hide: Typer", "showModal: Preview"));
-    EXPECT_EQ(shell.state().AppletKind, KindTypewriter);
+    EXPECT_EQ(shell.state().appletKind, KindTypewriter);
 
     // A window that is no editor hands nothing over.
     desktop.log.clear();
     EXPECT_FALSE(shell.finishEditor(WindowId::Options, Generated{BuildResult::success("X"), "N", {}}));
     EXPECT_TRUE(desktop.log.empty());
-    EXPECT_EQ(shell.state().GeneratedCode, "C");
+    EXPECT_EQ(shell.state().generatedCode, "C");
 }
 
 TEST_F(ShellTest, SecondDoneReplacesTheCode) {
     shell.finishEditor(WindowSwirly, Generated{BuildResult::success("first"), "N", {}});
     shell.editApplet();
     shell.finishEditor(WindowSwirly, Generated{BuildResult::success("second"), "N", {}});
-    EXPECT_EQ(shell.state().GeneratedCode, "second");
+    EXPECT_EQ(shell.state().generatedCode, "second");
 }
 
 TEST_F(ShellTest, EditAppletShowsTheProducingEditorWithoutReloading) {
@@ -88,14 +88,14 @@ TEST_F(ShellTest, EditAppletShowsTheProducingEditorWithoutReloading) {
 
     EXPECT_THAT(desktop.log, ElementsAre("unload: Preview", "show: Typer"));
     EXPECT_EQ(desktop.windows.loads[WindowTyper], 1);
-    EXPECT_EQ(shell.state().GeneratedCode, "CODE");
-    EXPECT_EQ(shell.state().AppletKind, KindTypewriter);
+    EXPECT_EQ(shell.state().generatedCode, "CODE");
+    EXPECT_EQ(shell.state().appletKind, KindTypewriter);
 }
 
 TEST_F(ShellTest, EditAppletWithNoKindShowsNoEditor) {
     shell.editApplet();
     EXPECT_THAT(desktop.log, ElementsAre("unload: Preview"));
-    shell.state().AppletKind = 12;
+    shell.state().appletKind = 12;
     desktop.log.clear();
     shell.editApplet();
     EXPECT_THAT(desktop.log, ElementsAre("unload: Preview"));
@@ -111,8 +111,8 @@ TEST_F(ShellTest, ReturnToMainMenuUnloadsEveryEditorInOrder) {
                                          "unload: Clock", "unload: DynaBut", "unload: Fade", "unload: Password",
                                          "unload: ImageEffects", "unload: StatusBar", "unload: Swirly", "unload: Typer",
                                          "show: QLMain", "front: QLMain"));
-    EXPECT_EQ(shell.state().GeneratedCode, "CODE");
-    EXPECT_EQ(shell.state().AppletKind, KindSwirly);
+    EXPECT_EQ(shell.state().generatedCode, "CODE");
+    EXPECT_EQ(shell.state().appletKind, KindSwirly);
 }
 
 TEST_F(ShellTest, EditorTableNamesEachKind) {

@@ -150,7 +150,7 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
         files = {std::nullopt, saved};
         click(find(anim, "Command2"));
         click(find(anim, "Command2"));
-        EXPECT_EQ(program.app.shell().state().AppletKind, KindNone);
+        EXPECT_EQ(program.app.shell().state().appletKind, KindNone);
         EXPECT_TRUE(anim->isVisible());
         click(find(anim, "Command2"));
     });
@@ -159,7 +159,7 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
     ASSERT_TRUE(steps.done());
 
     const auto& state = program.app.shell().state();
-    EXPECT_EQ(state.AppletKind, KindAnimation);
+    EXPECT_EQ(state.appletKind, KindAnimation);
     EXPECT_TRUE(std::filesystem::exists(saved));
     QWidget* anim = program.app.windows().widget(WindowAnim);
     ASSERT_NE(anim, nullptr);
@@ -172,7 +172,7 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
     expected.width = "300";
     expected.height = "200";
     expected.images = {{"c.Jpg"}, {"a.gif", "-1", "slidein(3)", "http://x/", ""}, {"b.GIF"}};
-    EXPECT_EQ(state.GeneratedCode, buildAnimationCode(expected));
+    EXPECT_EQ(state.generatedCode, buildAnimationCode(expected));
 
     // Done answered No goes straight to the preview.
     answers = {Answer::No};

@@ -130,9 +130,9 @@ TEST(AnimWizardWindow, ThreePagesToWorkingCodeAndBackOnPageThree) {
     expected.alignment = "Bottom(Default)";
     expected.loops = "3 times";
     const auto& state = program.app.shell().state();
-    EXPECT_EQ(state.GeneratedCode, buildAnimWizardCode(expected).code);
-    EXPECT_EQ(previewText, state.GeneratedCode);
-    EXPECT_EQ(state.AppletKind, KindAnimationWizard);
+    EXPECT_EQ(state.generatedCode, buildAnimWizardCode(expected).code);
+    EXPECT_EQ(previewText, state.generatedCode);
+    EXPECT_EQ(state.appletKind, KindAnimationWizard);
     EXPECT_EQ(messages.back(), animWizardNotice());
 
     // Edit applet shows the same wizard on page 3 with everything as it was.

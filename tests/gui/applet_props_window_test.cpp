@@ -4,6 +4,7 @@
 #include "core/applets/applet_props.h"
 #include "core/applets/dynamic_button.h"
 #include "core/codegen/choice_lists.h"
+#include "gui/applets/dyna_but_window.h"
 #include "support/gui_test.h"
 
 namespace quillon::testing {
@@ -19,7 +20,11 @@ std::string line(std::string_view name, std::string_view value) {
 
 TEST(AppletPropsWindow, ListsSelectOkReopensWithTheLastOkCancelAndCloseKeepTheResults) {
     GuiProgram program;
-    auto& state = program.app.shell().state();
+    // The dialog works for the dynamic button editor that is loaded.
+    program.app.windows().show(WindowDynaBut);
+    auto state = [&]() -> ButtonPropsState& {
+        return static_cast<gui::DynaButWindow*>(program.app.windows().widget(WindowDynaBut))->props();
+    };
     program.desktop.dialogs.colorChoices = {rgb(0, 0, 128), std::nullopt};
 
     WindowSteps steps;
@@ -62,11 +67,11 @@ TEST(AppletPropsWindow, ListsSelectOkReopensWithTheLastOkCancelAndCloseKeepTheRe
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowId::AppletProps), EditorState::NotLoaded);
     EXPECT_EQ(program.app.shell().commonDialog().color, rgb(0, 0, 128));
-    EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
-    EXPECT_EQ(state.PropsWidthAttr, " WIDTH=120");
+    EXPECT_EQ(state().results.heightAttr, " HEIGHT=40");
+    EXPECT_EQ(state().results.widthAttr, " WIDTH=120");
     const std::string lines = line("FONTNAME", "Arial") + line("BGCOLOR", "0,0,128") +
                               line("TEXTCOLOR", "255,255,255") + line("TEXTALIGN", "center");
-    EXPECT_EQ(state.PropsParamLines, lines);
+    EXPECT_EQ(state().results.paramLines, lines);
 
     // Opened again: the fields of that OK, swatches gone. Changes then Cancel, or the close box,
     // keep the results; a cancelled Select gives the colour the shared dialog object confirmed last.
@@ -89,20 +94,21 @@ TEST(AppletPropsWindow, ListsSelectOkReopensWithTheLastOkCancelAndCloseKeepTheRe
         steps.run([&] { program.app.shell().openWindow(WindowId::AppletProps); });
         ASSERT_TRUE(steps.done());
         QApplication::processEvents();
-        EXPECT_EQ(state.PropsWidthAttr, " WIDTH=120") << closeBox;
-        EXPECT_EQ(state.PropsParamLines, lines) << closeBox;
+        EXPECT_EQ(state().results.widthAttr, " WIDTH=120") << closeBox;
+        EXPECT_EQ(state().results.paramLines, lines) << closeBox;
     }
 
     // OK at once, to check the values: nothing is lost.
     steps.click("AppletProps", "Command1");
     steps.run([&] { program.app.shell().openWindow(WindowId::AppletProps); });
     ASSERT_TRUE(steps.done());
-    EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
-    EXPECT_EQ(state.PropsWidthAttr, " WIDTH=120");
-    EXPECT_EQ(state.PropsParamLines, lines);
+    EXPECT_EQ(state().results.heightAttr, " HEIGHT=40");
+    EXPECT_EQ(state().results.widthAttr, " WIDTH=120");
+    EXPECT_EQ(state().results.paramLines, lines);
 
     // A newly loaded button editor starts the dialog empty: OK at once gives 100 by 100.
-    buttonEditorLoaded(state);
+    program.app.windows().unload(WindowDynaBut);
+    program.app.windows().show(WindowDynaBut);
     steps.on("AppletProps", [&](QWidget* props) {
         EXPECT_EQ(props->findChild<QLineEdit*>("Text26")->text(), "");
         EXPECT_EQ(props->findChild<QComboBox*>("Combo3")->currentIndex(), -1);
@@ -110,9 +116,9 @@ TEST(AppletPropsWindow, ListsSelectOkReopensWithTheLastOkCancelAndCloseKeepTheRe
     });
     steps.run([&] { program.app.shell().openWindow(WindowId::AppletProps); });
     ASSERT_TRUE(steps.done());
-    EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=100");
-    EXPECT_EQ(state.PropsWidthAttr, " WIDTH=100");
-    EXPECT_EQ(state.PropsParamLines, "");
+    EXPECT_EQ(state().results.heightAttr, " HEIGHT=100");
+    EXPECT_EQ(state().results.widthAttr, " WIDTH=100");
+    EXPECT_EQ(state().results.paramLines, "");
 }
 
 }  // namespace

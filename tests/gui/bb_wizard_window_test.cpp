@@ -113,10 +113,10 @@ TEST(BBWizardWindow, SteppingThroughTheImagesToWorkingCodeAndBackOnPageThree) {
     expected.backgroundColor = "0,0,0";
     expected.alignment = "Top";
     const auto& state = program.app.shell().state();
-    EXPECT_EQ(state.GeneratedCode, buildBillboardCode(expected).code);
-    EXPECT_NE(state.GeneratedCode.find("<PARAM NAME=PAUSES VALUE=\"1500\">"), std::string::npos);
-    EXPECT_EQ(previewText, state.GeneratedCode);
-    EXPECT_EQ(state.AppletKind, KindBillboardWizard);
+    EXPECT_EQ(state.generatedCode, buildBillboardCode(expected).code);
+    EXPECT_NE(state.generatedCode.find("<PARAM NAME=PAUSES VALUE=\"1500\">"), std::string::npos);
+    EXPECT_EQ(previewText, state.generatedCode);
+    EXPECT_EQ(state.appletKind, KindBillboardWizard);
     EXPECT_EQ(messages.back(), billboardNotice());
 
     EXPECT_EQ(program.app.windows().state(WindowBBWizard), EditorState::Shown);

@@ -99,9 +99,9 @@ TEST(ClockWindow, TimezoneFieldTitleSelectDoneAndEditAppletKeepEverything) {
     expected.timezoneMode = "author";
     expected.timezone = "-5";
     const auto& state = program.app.shell().state();
-    EXPECT_EQ(state.GeneratedCode, buildClockCode(expected).code);
-    EXPECT_EQ(previewText, state.GeneratedCode);
-    EXPECT_EQ(state.AppletKind, KindClock);
+    EXPECT_EQ(state.generatedCode, buildClockCode(expected).code);
+    EXPECT_EQ(previewText, state.generatedCode);
+    EXPECT_EQ(state.appletKind, KindClock);
     EXPECT_EQ(messages.back(), clockNotice());
 
     // Edit applet showed the same window: options, checks, the timezone box and the swatches.
@@ -151,7 +151,7 @@ TEST(ClockWindow, TimezoneRequiredOnlyForTheAuthorsTimezoneAndTheFocusStays) {
     });
     steps.run([&] { program.app.shell().openWindow(WindowClock); });
     ASSERT_TRUE(steps.done());
-    EXPECT_EQ(program.app.shell().state().AppletKind, KindNone);
+    EXPECT_EQ(program.app.shell().state().appletKind, KindNone);
 }
 
 }  // namespace

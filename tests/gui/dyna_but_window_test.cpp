@@ -4,6 +4,7 @@
 
 #include "core/applets/dynamic_button.h"
 #include "core/codegen/choice_lists.h"
+#include "gui/applets/dyna_but_window.h"
 #include "gui/shell/preview_window.h"
 #include "support/gui_test.h"
 
@@ -14,10 +15,10 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
     GuiProgram program;
     auto& messages = program.desktop.messages.shown;
     auto& state = program.app.shell().state();
-    // Results of a dialog confirmed for an earlier opening of the editor.
-    state.PropsHeightAttr = " HEIGHT=5";
-    state.PropsWidthAttr = " WIDTH=5";
-    state.PropsParamLines = "<PARAM NAME=HIGHLIGHT VALUE=\"1\">\r\n";
+    // The properties dialog's state kept by the loaded editor.
+    auto props = [&]() -> ButtonPropsState& {
+        return static_cast<gui::DynaButWindow*>(program.app.windows().widget(WindowDynaBut))->props();
+    };
     program.desktop.dialogs.fileChoices = {std::string("/home/ann/Web/Button.GIF"), std::string("/snd/Click.AU")};
     std::string previewText;
 
@@ -25,10 +26,8 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
     steps.on("DynaBut", [&](QWidget* button) {
         auto find = [button](const char* name) { return button->findChild<QWidget*>(name); };
         EXPECT_EQ(button->windowTitle(), "Dynamic Button");
-        // Loading emptied the sizes but kept the lines.
-        EXPECT_EQ(state.PropsHeightAttr, "");
-        EXPECT_EQ(state.PropsWidthAttr, "");
-        EXPECT_EQ(state.PropsParamLines, "<PARAM NAME=HIGHLIGHT VALUE=\"1\">\r\n");
+        // A loaded editor starts with the dialog unconfirmed.
+        EXPECT_FALSE(props().results.confirmed());
         auto* target = button->findChild<QComboBox*>("Combo1");
         ASSERT_NE(target, nullptr);
         EXPECT_EQ(target->count(), 4);
@@ -58,18 +57,18 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
 
         click(find("Command6"));
     });
-    steps.on("AppletProps", [&](QWidget* props) {
-        typeInto(props->findChild<QWidget*>("Text26"), "120");
-        typeInto(props->findChild<QWidget*>("Text25"), "40");
-        props->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);  // center
-        click(props->findChild<QWidget*>("Command1"));               // OK
+    steps.on("AppletProps", [&](QWidget* dialog) {
+        typeInto(dialog->findChild<QWidget*>("Text26"), "120");
+        typeInto(dialog->findChild<QWidget*>("Text25"), "40");
+        dialog->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);  // center
+        click(dialog->findChild<QWidget*>("Command1"));               // OK
     });
     steps.on("DynaBut", [&](QWidget* button) {
         auto find = [button](const char* name) { return button->findChild<QWidget*>(name); };
         auto* target = button->findChild<QComboBox*>("Combo1");
-        EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
-        EXPECT_EQ(state.PropsWidthAttr, " WIDTH=120");
-        EXPECT_EQ(state.PropsParamLines, "<PARAM NAME=TEXTALIGN VALUE=\"center\">\r\n");
+        EXPECT_EQ(props().results.heightAttr, " HEIGHT=40");
+        EXPECT_EQ(props().results.widthAttr, " WIDTH=120");
+        EXPECT_EQ(props().results.paramLines, "<PARAM NAME=TEXTALIGN VALUE=\"center\">\r\n");
 
         typeInto(find("Text22"), "Go!");
         typeInto(find("Text27"), "next.html");
@@ -91,35 +90,35 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
     expected.clickSound = "click.au";
     expected.appletProps = {" HEIGHT=40", " WIDTH=120", "<PARAM NAME=TEXTALIGN VALUE=\"center\">\r\n"};
     const std::string first = buildButtonCode(expected).code;
-    EXPECT_EQ(state.GeneratedCode, first);
+    EXPECT_EQ(state.generatedCode, first);
     EXPECT_EQ(previewText, first);
-    EXPECT_EQ(state.AppletKind, KindDynamicButton);
+    EXPECT_EQ(state.appletKind, KindDynamicButton);
     EXPECT_EQ(messages.back(), buttonNotice());
 
     // Edit applet: the same window, its fields and the dialog's results are kept, so Done
     // succeeds again without the dialog.
     ASSERT_EQ(program.app.windows().state(WindowDynaBut), EditorState::Shown);
     EXPECT_EQ(program.control<QLineEdit>(WindowDynaBut, "Text2")->text(), "button.gif");
-    EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
+    EXPECT_EQ(props().results.heightAttr, " HEIGHT=40");
     // The properties dialog opened again after Edit applet stands over the editor, so that closing
     // it (OK, Escape or the close box) gives the input back to the editor, not to the main window.
     QWidget* editor = program.app.windows().widget(WindowDynaBut);
     for (const int way : {0, 1, 2}) {
-        WindowSteps props;
-        props.on("AppletProps", [way, editor](QWidget* dialog) {
+        WindowSteps reopen;
+        reopen.on("AppletProps", [way, editor](QWidget* dialog) {
             EXPECT_EQ(dialog->parentWidget(), editor);
             EXPECT_EQ(dialog->window()->windowHandle()->transientParent(), editor->windowHandle());
             if (way == 0) click(dialog->findChild<QWidget*>("Command1"));
             else if (way == 1) QTest::keyClick(dialog, Qt::Key_Escape);
             else dialog->close();
         });
-        props.run([&] { click(program.control<QWidget>(WindowDynaBut, "Command6")); });
-        ASSERT_TRUE(props.done());
+        reopen.run([&] { click(program.control<QWidget>(WindowDynaBut, "Command6")); });
+        ASSERT_TRUE(reopen.done());
         QApplication::processEvents();
         EXPECT_EQ(program.app.windows().state(WindowId::AppletProps), EditorState::NotLoaded) << way;
         EXPECT_EQ(program.app.windows().state(WindowDynaBut), EditorState::Shown) << way;
     }
-    EXPECT_EQ(state.PropsHeightAttr, " HEIGHT=40");
+    EXPECT_EQ(props().results.heightAttr, " HEIGHT=40");
 
     typeInto(program.control<QWidget>(WindowDynaBut, "Text5"), "Go");
     bool dialogOpened = false;
@@ -132,13 +131,13 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
     QApplication::processEvents();
     expected.normalText = "Go";
     EXPECT_FALSE(dialogOpened);
-    EXPECT_EQ(state.GeneratedCode, buildButtonCode(expected).code);
-    EXPECT_NE(state.GeneratedCode, first);
+    EXPECT_EQ(state.generatedCode, buildButtonCode(expected).code);
+    EXPECT_NE(state.generatedCode, first);
     EXPECT_EQ(program.app.windows().state(WindowDynaBut), EditorState::NotLoaded);
 
     // Opened anew: the sizes are emptied again, so Done asks for the dialog.
     steps.on("DynaBut", [&](QWidget* button) {
-        EXPECT_EQ(state.PropsHeightAttr, "");
+        EXPECT_EQ(props().results.heightAttr, "");
         EXPECT_EQ(button->findChild<QLineEdit*>("Text2")->text(), "");
         typeInto(button->findChild<QWidget*>("Text5"), "Go");
         click(button->findChild<QWidget*>("Command18"));

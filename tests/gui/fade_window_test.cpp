@@ -70,8 +70,8 @@ TEST(FadeWindow, SelectLabelsAndSlidersFillThePage) {
     expected.fadeOutFrom = "0,0,128";
     expected.fadeOutTo = "255,255,255";
     expected.fadeOutSpeed = 1;
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, buildFadePage(expected).code);
-    EXPECT_EQ(program.app.shell().state().AppletKind, KindFade);
+    EXPECT_EQ(program.app.shell().state().generatedCode, buildFadePage(expected).code);
+    EXPECT_EQ(program.app.shell().state().appletKind, KindFade);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{wholeDocumentNotice()});
 }
 
@@ -87,8 +87,8 @@ TEST(FadeWindow, AHalfGivenFadeIsRefusedAndTheWindowStays) {
     steps.run([&] { program.app.shell().openWindow(WindowFade); });
     ASSERT_TRUE(steps.done());
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{"Please provide a color to fade from."});
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, "");
-    EXPECT_EQ(program.app.shell().state().AppletKind, KindNone);
+    EXPECT_EQ(program.app.shell().state().generatedCode, "");
+    EXPECT_EQ(program.app.shell().state().appletKind, KindNone);
 }
 
 }  // namespace

@@ -130,9 +130,9 @@ TEST(ImageEffectsWindow, PicksRelabelThePanelAndDoneHandsTheCubeToThePreview) {
     expected.pickedColor = {255, 0, 0};
     const Generated generated = buildImageEffectCode(expected);
     ASSERT_TRUE(generated.built.ok());
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, generated.built.code);
+    EXPECT_EQ(program.app.shell().state().generatedCode, generated.built.code);
     EXPECT_EQ(previewText, generated.built.code);
-    EXPECT_EQ(program.app.shell().state().AppletKind, KindImageEffects);
+    EXPECT_EQ(program.app.shell().state().appletKind, KindImageEffects);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{generated.notice});
 
     // Edit applet shows the same window with its panel, fields and swatch.
@@ -159,7 +159,7 @@ TEST(ImageEffectsWindow, DoneRefusesWithoutSizesOrAnEffectAndReportsMissingImage
         typeInto(child<QComboBox>(window, "Combo1")->lineEdit(), " now");  // "Image Fade now"
         click(child(window, "Command1"));
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(program.app.shell().state().GeneratedCode, "");
+        EXPECT_EQ(program.app.shell().state().generatedCode, "");
 
         child<QComboBox>(window, "Combo1")->setEditText("Image Fade");
         typeInto(child(window, "Text1"), "a.gif");
@@ -174,7 +174,7 @@ TEST(ImageEffectsWindow, DoneRefusesWithoutSizesOrAnEffectAndReportsMissingImage
                                         "Please pick an effect from the \"Pick an effect:\" list.",
                                         "Please input values for image #1 and image #2.",
                                         imageEffectNotice(ImageEffect::Fade)}));
-    EXPECT_NE(program.app.shell().state().GeneratedCode.find("<IMG SRC=\"a.gif\">"), std::string::npos);
+    EXPECT_NE(program.app.shell().state().generatedCode.find("<IMG SRC=\"a.gif\">"), std::string::npos);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(MainWindow, ButtonToSwirlyToPreviewAndBackToTheMenu) {
     second.height = "40";
     ASSERT_EQ(previewTexts.size(), 2u);
     EXPECT_EQ(previewTexts[1], buildSwirlyCode(second).code);
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, previewTexts[1]);
+    EXPECT_EQ(program.app.shell().state().generatedCode, previewTexts[1]);
     EXPECT_NE(previewTexts[0], previewTexts[1]);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>(2, swirlyNotice()));
     EXPECT_EQ(program.app.windows().state(WindowSwirly), EditorState::NotLoaded);

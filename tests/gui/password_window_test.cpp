@@ -52,8 +52,8 @@ TEST(PasswordWindow, OptionsShowTheirFieldsAndDoneWritesTheAddressBack) {
     ASSERT_TRUE(steps.done());
 
     PasswordSettings expected{std::string(PagePerPassword), "open sesame", "http://www.example.com/members//"};
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, buildPasswordPage(expected).document);
-    EXPECT_EQ(program.app.shell().state().AppletKind, KindPassword);
+    EXPECT_EQ(program.app.shell().state().generatedCode, buildPasswordPage(expected).document);
+    EXPECT_EQ(program.app.shell().state().appletKind, KindPassword);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{wholeDocumentNotice()});
     // Back in the editor: only the last "/" was taken off, in the field too.
     EXPECT_EQ(program.control<QLineEdit>(WindowPassword, "Text2")->text(), "http://www.example.com/members/");
@@ -68,7 +68,7 @@ TEST(PasswordWindow, DoneWithNeitherOptionGivesTheOnePasswordPage) {
         .on("Preview", [](QWidget* preview) { preview->close(); });
     done.run([&] { program.app.shell().openWindow(WindowPassword); });
     ASSERT_TRUE(done.done());
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, buildPasswordPage({"", "", "secret.html"}).document);
+    EXPECT_EQ(program.app.shell().state().generatedCode, buildPasswordPage({"", "", "secret.html"}).document);
 
     WindowSteps cancel;
     cancel.click("Password", "Command1");  // Cancel

@@ -16,7 +16,7 @@ namespace {
 
 // Opens the preview window on the code and runs `action` inside it.
 void withPreview(GuiProgram& program, const std::string& code, std::function<void(gui::PreviewWindow*)> action) {
-    program.app.shell().state().GeneratedCode = code;
+    program.app.shell().state().generatedCode = code;
     bool ran = false;
     WindowSteps steps;
     steps.on("Preview", [&](QWidget* preview) {
@@ -101,7 +101,7 @@ TEST(PreviewWindow, ClipboardActionsWorkOnTheCodeAsTheCoreSeesIt) {
         preview->findChild<QAction*>("mnuEditPaste")->trigger();
         EXPECT_EQ(preview->codeText(), "<B>\r\n</B>");
     });
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, "\xF0\x9F\x98\x80\xE2\x82\xAC\r\nline two\r\n");
+    EXPECT_EQ(program.app.shell().state().generatedCode, "\xF0\x9F\x98\x80\xE2\x82\xAC\r\nline two\r\n");
 }
 
 // Pasted text may break its lines with CR, LF or CR LF: the box shows each as a line break and
@@ -186,7 +186,7 @@ TEST(PreviewWindow, ProgramsThatCannotStartAreReported) {
     ProgramSettings settings(desktop.settings);
     settings.setBrowser(missingBrowser);
     settings.setHtmlEditor(notAProgram.toStdString());
-    app.shell().state().GeneratedCode = "<APPLET>\r\n";
+    app.shell().state().generatedCode = "<APPLET>\r\n";
 
     std::vector<std::string> messages;
     auto answer = [&messages](QWidget* box) {

@@ -29,9 +29,9 @@ TEST(StatusBarWindow, DoneHandsTheWholePageToThePreview) {
     ASSERT_TRUE(steps.done());
 
     const std::string expected = buildStatusBarPage({"Welcome to \"my\" page"});
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, expected);
+    EXPECT_EQ(program.app.shell().state().generatedCode, expected);
     EXPECT_EQ(previewText, expected);
-    EXPECT_EQ(program.app.shell().state().AppletKind, KindStatusBar);
+    EXPECT_EQ(program.app.shell().state().appletKind, KindStatusBar);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{wholeDocumentNotice()});
     EXPECT_EQ(program.control<QLineEdit>(WindowStatusBar, "Text1")->text(), "Welcome to \"my\" page");
 
@@ -46,7 +46,7 @@ TEST(StatusBarWindow, EmptyTextIsAllowedAndCancelUnloads) {
     done.click("StatusBar", "Command1").on("Preview", [](QWidget* preview) { preview->close(); });
     done.run([&] { program.app.shell().openWindow(WindowStatusBar); });
     ASSERT_TRUE(done.done());
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, buildStatusBarPage({}));
+    EXPECT_EQ(program.app.shell().state().generatedCode, buildStatusBarPage({}));
 
     WindowSteps cancel;
     cancel.click("StatusBar", "Command2");

@@ -43,9 +43,9 @@ TEST(SwirlyWindow, DoneHandsTheCodeToThePreviewAndEditAppletKeepsTheFields) {
     expected.width = "200";
     expected.height = "75";
     expected.backgroundColor = "18,52,86";
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, buildSwirlyCode(expected).code);
-    EXPECT_EQ(previewText, program.app.shell().state().GeneratedCode);
-    EXPECT_EQ(program.app.shell().state().AppletKind, KindSwirly);
+    EXPECT_EQ(program.app.shell().state().generatedCode, buildSwirlyCode(expected).code);
+    EXPECT_EQ(previewText, program.app.shell().state().generatedCode);
+    EXPECT_EQ(program.app.shell().state().appletKind, KindSwirly);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{swirlyNotice()});
 
     // Edit applet brought back the same window with its fields and its swatch.
@@ -79,7 +79,7 @@ TEST(SwirlyWindow, MissingHeightShowsTheMessageAndFocusesTheWidth) {
     ASSERT_TRUE(steps.done());
     EXPECT_EQ(program.desktop.messages.shown,
               std::vector<std::string>{"Applet width and height properties are required.  Please enter them."});
-    EXPECT_EQ(program.app.shell().state().GeneratedCode, "");
+    EXPECT_EQ(program.app.shell().state().generatedCode, "");
     QApplication::processEvents();
     EXPECT_EQ(program.app.windows().state(WindowSwirly), EditorState::NotLoaded);
 }

@@ -125,9 +125,9 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
     expected.height = "40";
     expected.speed = "0";
     const auto& state = program.app.shell().state();
-    EXPECT_EQ(state.GeneratedCode, buildTypewriterCode(expected).code);
-    EXPECT_EQ(previewText, state.GeneratedCode);
-    EXPECT_EQ(state.AppletKind, KindTypewriter);
+    EXPECT_EQ(state.generatedCode, buildTypewriterCode(expected).code);
+    EXPECT_EQ(previewText, state.generatedCode);
+    EXPECT_EQ(state.appletKind, KindTypewriter);
     EXPECT_EQ(messages.size(), 5u);
     EXPECT_EQ(messages.back(), typewriterNotice());
     EXPECT_NE(std::find(program.desktop.log.begin(), program.desktop.log.end(), "help: typewriter-text"),

@@ -3,7 +3,6 @@
 #include "core/codegen/applet_tag.h"
 #include "core/codegen/choice_lists.h"
 #include "core/codegen/code_writer.h"
-#include "core/shell/shell.h"
 
 namespace quillon {
 
@@ -22,16 +21,9 @@ ButtonPropsResults buttonPropsResults(const ButtonPropsSettings& s) {
             })};
 }
 
-void applyButtonProps(const ButtonPropsSettings& settings, ProgramState& state) {
-    ButtonPropsResults results = buttonPropsResults(settings);
-    state.PropsHeightAttr = std::move(results.PropsHeightAttr);
-    state.PropsWidthAttr = std::move(results.PropsWidthAttr);
-    state.PropsParamLines = std::move(results.PropsParamLines);
-    state.PropsAccepted = settings;
-}
-
-ButtonPropsResults propsResultsOf(const ProgramState& state) {
-    return {state.PropsHeightAttr, state.PropsWidthAttr, state.PropsParamLines};
+void applyButtonProps(const ButtonPropsSettings& settings, ButtonPropsState& state) {
+    state.results = buttonPropsResults(settings);
+    state.accepted = settings;
 }
 
 namespace {

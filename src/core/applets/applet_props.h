@@ -10,14 +10,12 @@
 
 namespace quillon {
 
-struct ProgramState;
-
 // The two pick-only lists, in their order.
 inline constexpr std::array<std::string_view, 3> HorizontalAlignList{"left", "center", "right"};
 inline constexpr std::array<std::string_view, 3> VerticalAlignList{"top", "center", "bottom"};
 
 // The dialog's fields; a default record is the dialog as it opens the first time for a loaded
-// dynamic button editor. Later openings show the fields of the last OK (ProgramState::PropsAccepted).
+// dynamic button editor. Later openings show the fields of the last OK (ButtonPropsState::accepted).
 struct ButtonPropsSettings {
     std::string width;            // Text26
     std::string height;           // Text25
@@ -35,11 +33,22 @@ struct ButtonPropsSettings {
 // What an OK leaves behind: the size attributes of the opening line and the parameter lines that
 // follow the button's own. Empty height and width mean the dialog was not confirmed.
 struct ButtonPropsResults {
-    std::string PropsHeightAttr;  // " HEIGHT=..."
-    std::string PropsWidthAttr;   // " WIDTH=..."
-    std::string PropsParamLines;  // zero to seven parameter lines
+    std::string heightAttr;  // PropsHeightAttr: " HEIGHT=..."
+    std::string widthAttr;   // PropsWidthAttr: " WIDTH=..."
+    std::string paramLines;  // PropsParamLines: zero to seven parameter lines
 
+    bool confirmed() const { return !heightAttr.empty() && !widthAttr.empty(); }
     friend bool operator==(const ButtonPropsResults&, const ButtonPropsResults&) = default;
+};
+
+// What the dialog leaves with the dynamic button editor that opened it, for as long as that
+// editor stays loaded (hidden behind the preview and shown again by Edit applet included): the
+// results of the last OK, which the button's Done reads, and that OK's fields, which the dialog
+// shows when it opens again. A newly loaded editor starts with an empty one, so its Done asks for
+// the dialog until it is confirmed anew.
+struct ButtonPropsState {
+    ButtonPropsResults results;
+    ButtonPropsSettings accepted;
 };
 
 // The results of an OK with these fields: an empty size reads 100; each parameter line only for
@@ -47,14 +56,11 @@ struct ButtonPropsResults {
 // HIGHLIGHT.
 ButtonPropsResults buttonPropsResults(const ButtonPropsSettings& settings);
 
-// OK: replaces the program's three results and keeps the fields for the next opening.
-void applyButtonProps(const ButtonPropsSettings& settings, ProgramState& state);
+// OK: replaces the three results and keeps the fields for the next opening.
+void applyButtonProps(const ButtonPropsSettings& settings, ButtonPropsState& state);
 
 // The dialog's fields by control name (the two alignments pick-only); also how quillon-gen reads
 // a button's appletProps object.
 FieldTable<ButtonPropsSettings> buttonPropsFields();
-
-// The program's three results.
-ButtonPropsResults propsResultsOf(const ProgramState& state);
 
 }  // namespace quillon

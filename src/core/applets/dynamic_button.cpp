@@ -5,7 +5,6 @@
 #include "core/codegen/applet_tag.h"
 #include "core/codegen/code_writer.h"
 #include "core/codegen/notices.h"
-#include "core/shell/shell.h"
 
 namespace quillon {
 
@@ -22,8 +21,7 @@ void writeFallbackLink(CodeWriter& code, const ButtonSettings& s, std::string_vi
 
 BuildResult buildButtonCode(const ButtonSettings& s) {
     const ButtonPropsResults& props = s.appletProps;
-    if (props.PropsHeightAttr.empty() || props.PropsWidthAttr.empty())
-        return BuildResult::failure(std::string(ButtonPropsRequiredMessage));
+    if (!props.confirmed()) return BuildResult::failure(std::string(ButtonPropsRequiredMessage));
     if (s.normalImage.empty() && s.normalText.empty())
         return BuildResult::failure(std::string(ButtonFaceRequiredMessage));
 
@@ -32,22 +30,16 @@ BuildResult buildButtonCode(const ButtonSettings& s) {
     const bool sounds = !s.overSound.empty() || !s.clickSound.empty();
     const std::string target = s.clickTarget.empty() ? std::string() : quotedAttribute("TARGET", s.clickTarget);
     return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
-        code.openApplet("Hoverknob.class", {props.PropsHeightAttr, props.PropsWidthAttr});
+        code.openApplet("Hoverknob.class", {props.heightAttr, props.widthAttr});
         code.param("TEXT", {s.normalText, "|", s.overText, "|", s.clickText});
         code.param("URL", s.clickUrl.empty() ? HomePageAddress : std::string_view(s.clickUrl));
         code.optionalParam("TARGET", s.clickTarget);
         if (images) code.param("IMAGE", {s.normalImage, "|", s.overImage, "|", s.clickImage});
         if (sounds) code.param("SOUND", {s.overSound, "|", s.clickSound});
-        code.raw(props.PropsParamLines);
+        code.raw(props.paramLines);
         writeFallbackLink(code, s, target);
         code.closeApplet();
     }));
-}
-
-void buttonEditorLoaded(ProgramState& state) {
-    state.PropsHeightAttr.clear();
-    state.PropsWidthAttr.clear();
-    state.PropsAccepted = {};
 }
 
 std::string buttonNotice() {

@@ -15,8 +15,6 @@ namespace quillon {
 inline constexpr AppletKindValue KindDynamicButton = 5;
 inline constexpr WindowId WindowDynaBut = editorWindow(KindDynamicButton);
 
-struct ProgramState;
-
 // The window's fields; a default record is the window as it loads.
 struct ButtonSettings {
     // Pointer not on the button.
@@ -33,8 +31,8 @@ struct ButtonSettings {
     std::string clickTarget;  // Combo1
     std::string clickSound;   // Text29
 
-    // The results of the properties dialog's last OK that Done reads: the program's while the
-    // window is used, the confirmed dialog fields' for settings given from outside. Empty sizes
+    // The results of the properties dialog's last OK that Done reads: those the window keeps
+    // while it is used, the confirmed dialog fields' for settings given from outside. Empty sizes
     // mean the dialog was not confirmed.
     ButtonPropsResults appletProps;
 
@@ -42,11 +40,6 @@ struct ButtonSettings {
 };
 
 BuildResult buildButtonCode(const ButtonSettings& settings);
-
-// The window's load step on the program state: the dialog's size results are emptied, so Done
-// refuses until the dialog is confirmed again, and the dialog opens empty again; its parameter
-// lines stay.
-void buttonEditorLoaded(ProgramState& state);
 
 // The notice shown after Done.
 std::string buttonNotice();

@@ -272,7 +272,7 @@ void openHtmlEditor(Shell& shell) {
 bool pickFileToOpen(Shell& shell) {
     DialogObject& dialog = shell.commonDialog();
     if (!shell.services().dialogs.showOpen(dialog)) return false;
-    shell.state().ChosenFileName = dialog.fileName;
+    shell.state().chosenFileName = dialog.fileName;
     return true;
 }
 

@@ -13,10 +13,10 @@ PreferencesForm::PreferencesForm(Shell& shell) : shell_(shell) {
 }
 
 std::string PreferencesForm::browseFor(std::string_view title) {
-    shell_.state().ChosenFileName.clear();
+    shell_.state().chosenFileName.clear();
     prepareProgramDialog(shell_.commonDialog(), title);
     pickFileToOpen(shell_);
-    return shell_.state().ChosenFileName;
+    return shell_.state().chosenFileName;
 }
 
 void PreferencesForm::browseForBrowser() { browser = browseFor(BrowseForBrowserTitle); }

@@ -20,9 +20,9 @@ Shell::Shell(Services services, std::string programDirectory)
 void Shell::openWindow(WindowId window) { services_.windows.showModal(window); }
 
 void Shell::handOffToPreview(std::string code, AppletKindValue kind, std::string_view notice) {
-    state_.GeneratedCode = std::move(code);
+    state_.generatedCode = std::move(code);
     services_.messages.show(notice);
-    state_.AppletKind = kind;
+    state_.appletKind = kind;
     if (const auto editor = editorForKind(kind)) services_.windows.hide(*editor);
     services_.windows.showModal(WindowId::Preview);
 }
@@ -43,7 +43,7 @@ bool Shell::finishEditor(WindowId editor, const Generated& generated) {
 
 void Shell::editApplet() {
     services_.windows.unload(WindowId::Preview);
-    if (const auto editor = editorForKind(state_.AppletKind)) services_.windows.show(*editor);
+    if (const auto editor = editorForKind(state_.appletKind)) services_.windows.show(*editor);
 }
 
 void Shell::returnToMainMenu() {

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/applets/applet_props.h"
 #include "core/codegen/build_result.h"
 #include "core/shell/editor_registry.h"
 #include "core/desktop/services.h"
@@ -17,15 +16,9 @@ namespace quillon {
 
 // Lives for the whole run; never saved.
 struct ProgramState {
-    std::string GeneratedCode;
-    AppletKindValue AppletKind = KindNone;
-    std::string ChosenFileName;
-    std::string PropsHeightAttr;
-    std::string PropsWidthAttr;
-    std::string PropsParamLines;
-    // The properties dialog's fields at its last OK, shown when it opens again; emptied when the
-    // dynamic button editor loads.
-    ButtonPropsSettings PropsAccepted;
+    std::string generatedCode;              // GeneratedCode
+    AppletKindValue appletKind = KindNone;  // AppletKind
+    std::string chosenFileName;             // ChosenFileName
 };
 
 // A colour picked with a "Select" label: the label shows it as a swatch, the field gets the text.

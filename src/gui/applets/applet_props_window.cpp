@@ -41,8 +41,9 @@ QHBoxLayout* withSelect(QComboBox* field, SelectLabel* select, Shell& shell) {
 
 }  // namespace
 
-AppletPropsWindow::AppletPropsWindow(Shell& shell, QWidget* parent)
-    : ShellDialog(WindowId::AppletProps, shell, "Applet Properties", parent) {
+AppletPropsWindow::AppletPropsWindow(Shell& shell, ButtonPropsState* editorState, QWidget* parent)
+    : ShellDialog(WindowId::AppletProps, shell, "Applet Properties", parent),
+      state_(editorState ? *editorState : ownState_) {
     // The lists fill in this order: button background, text colour, the two alignments, fonts.
     auto* backgroundColor = makeEditableList("Combo1", listItems(ColorList), this);
     auto* textColor = makeEditableList("Combo2", listItems(ColorList), this);
@@ -94,7 +95,7 @@ AppletPropsWindow::AppletPropsWindow(Shell& shell, QWidget* parent)
                                      vertical, backgroundColor, highlight, ok,       cancel};
     setTabChain(readingOrder);
     // The fields of the last OK for this button editor (empty the first time).
-    showFields(this, buttonPropsFields(), shell_.state().PropsAccepted);
+    showFields(this, buttonPropsFields(), state_.accepted);
     width->setFocus();
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 }
@@ -102,7 +103,7 @@ AppletPropsWindow::AppletPropsWindow(Shell& shell, QWidget* parent)
 ButtonPropsSettings AppletPropsWindow::settings() const { return readFields(this, buttonPropsFields()); }
 
 void AppletPropsWindow::ok() {
-    applyButtonProps(settings(), shell_.state());
+    applyButtonProps(settings(), state_);
     unload();
 }
 

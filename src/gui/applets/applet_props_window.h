@@ -1,5 +1,5 @@
-// The applet and text properties dialog of the dynamic button: opens empty every time; OK leaves
-// its results in the program for the button's Done.
+// The applet and text properties dialog of the dynamic button: opens with the fields of the last
+// OK for its editor; OK leaves its results with that editor for the button's Done.
 #pragma once
 
 #include "core/applets/applet_props.h"
@@ -10,12 +10,17 @@ namespace quillon::gui {
 class AppletPropsWindow : public ShellDialog {
     Q_OBJECT
 public:
-    AppletPropsWindow(Shell& shell, QWidget* parent = nullptr);
+    // Reads and replaces the given editor's state; without one (no button editor loaded) the
+    // dialog keeps its results to itself.
+    AppletPropsWindow(Shell& shell, ButtonPropsState* editorState, QWidget* parent = nullptr);
 
     ButtonPropsSettings settings() const;
 
 private:
     void ok();
+
+    ButtonPropsState ownState_;
+    ButtonPropsState& state_;
 };
 
 }  // namespace quillon::gui

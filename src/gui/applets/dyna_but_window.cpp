@@ -54,9 +54,6 @@ void lineUpCaptions(std::initializer_list<QFormLayout*> forms) {
 
 DynaButWindow::DynaButWindow(const EditorOf<ButtonSettings>& editor, Shell& shell, QWidget* parent)
     : EditorWindowOf(editor, shell, parent) {
-    // The load step: until the dialog is confirmed anew, Done asks for it.
-    buttonEditorLoaded(shell_.state());
-
     auto* intro = named(new QLabel("The Dynamic Button applet allows you to create buttons for your Web page which "
                                    "change and make sounds when the user moves the mouse pointer over them or clicks "
                                    "on them.",
@@ -153,7 +150,7 @@ QHBoxLayout* DynaButWindow::withBrowse(QLineEdit* edit, const char* buttonName, 
 
 ButtonSettings DynaButWindow::settings() const {
     ButtonSettings s = readFields(this, definition_.fields());
-    s.appletProps = propsResultsOf(shell_.state());
+    s.appletProps = props_.results;
     return s;
 }
 

@@ -21,8 +21,12 @@ class DynaButWindow : public EditorWindowOf<ButtonSettings> {
 public:
     DynaButWindow(const EditorOf<ButtonSettings>& editor, Shell& shell, QWidget* parent = nullptr);
 
-    // The window's fields with the properties dialog's results as the program holds them.
+    // The window's fields with the results of the properties dialog's last OK.
     ButtonSettings settings() const override;
+
+    // The properties dialog's results and fields, kept while this editor is loaded; the dialog
+    // it opens reads and replaces them.
+    ButtonPropsState& props() { return props_; }
 
 private:
     // The fields of the button's three states, each in its frame.
@@ -38,6 +42,7 @@ private:
 
     // The window's own dialog object for its Browse buttons; it goes with the window.
     DialogObject dialog_;
+    ButtonPropsState props_;
 };
 
 }  // namespace quillon::gui

@@ -4,6 +4,7 @@
 
 #include "core/applets/dynamic_button.h"
 #include "gui/applets/applet_props_window.h"
+#include "gui/applets/dyna_but_window.h"
 #include "gui/shell/editor_windows.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/options_window.h"
@@ -56,8 +57,9 @@ void Application::registerWindows() {
     // Over the dynamic button editor that opens it, so that closing it gives the editor back its
     // input (also after Edit applet, when the editor is no longer modal over the main window).
     windows_.registerWindow(WindowId::AppletProps, [this, parent] {
-        QWidget* editor = windows_.widget(WindowDynaBut);
-        return new AppletPropsWindow(shell_, editor ? editor : parent);
+        auto* editor = qobject_cast<DynaButWindow*>(windows_.widget(WindowDynaBut));
+        return new AppletPropsWindow(shell_, editor ? &editor->props() : nullptr,
+                                     editor ? static_cast<QWidget*>(editor) : parent);
     });
     for (const EditorWindowEntry& entry : editorWindows())
         windows_.registerWindow(entry.editor->window,

@@ -91,7 +91,7 @@ PreviewWindow::PreviewWindow(Shell& shell, QWidget* parent)
     text_->setTabChangesFocus(true);  // Tab leaves the box, as in every other window
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->installEventFilter(this);
-    setFieldText(text_, shell.state().GeneratedCode);
+    setFieldText(text_, shell.state().generatedCode);
     layout->addWidget(text_, 1);
 
     // Stands for the link control, which lives in the core; it shows nothing.
