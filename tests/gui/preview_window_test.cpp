@@ -61,6 +61,26 @@ TEST(PreviewWindow, ShowsTheGeneratedCodeByteForByte) {
     EXPECT_EQ(program.desktop.log, std::vector<std::string>{"help: code-preview"});
 }
 
+// Long code lines need a wider box: the author may make the window larger, and the box grows
+// with it; the window never shrinks below the size it opens with.
+TEST(PreviewWindow, TheWindowCanBeResizedAndTheCodeBoxGrowsWithIt) {
+    GuiProgram program;
+    withPreview(program, "<APPLET>\r\n", [&](gui::PreviewWindow* preview) {
+        auto* box = preview->findChild<QPlainTextEdit*>("Text1");
+        const QSize opened = preview->size();
+        const QSize boxOpened = box->size();
+        preview->resize(opened + QSize(300, 200));
+        QApplication::processEvents();
+        EXPECT_EQ(preview->size(), opened + QSize(300, 200));
+        EXPECT_EQ(box->width(), boxOpened.width() + 300);
+        // The wrapped texts above it may take fewer lines in a wider window.
+        EXPECT_GE(box->height(), boxOpened.height() + 200);
+        preview->resize(opened - QSize(200, 200));
+        QApplication::processEvents();
+        EXPECT_EQ(preview->size(), opened);
+    });
+}
+
 TEST(PreviewWindow, ClipboardActionsWorkOnTheCodeAsTheCoreSeesIt) {
     GuiProgram program;
     FakeClipboard& clipboard = program.desktop.clipboard;

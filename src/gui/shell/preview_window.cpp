@@ -98,7 +98,10 @@ PreviewWindow::PreviewWindow(Shell& shell, QWidget* parent)
     auto* linkControl = named(new QLineEdit(this), "Text2");
     linkControl->setVisible(false);
 
-    setFixedSize(QSize(680, 500));
+    // The author may make the window larger; the code box grows with it.
+    setMinimumSize(QSize(680, 500));
+    resize(minimumSize());
+    setSizeGripEnabled(true);
     text_->setFocus();
 }
 
