@@ -108,6 +108,37 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt, std::string("c")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The row an Add or Paste put in, for the window to bring into view, until anything else changes
+// the rows or the selection.
+TEST(ImageList, AddedRowNamesTheRowTheLastAddOrPastePutIn) {
+    const std::pair<const char*, std::optional<std::size_t>> cases[] = {
+        {"", std::nullopt},
+        {"+a +b +c", 2},
+        {"+a +b +c s1 +d", 1},
+        {"+a +b s1 +c", 2},
+        {"+a +b s0 copy s- paste", 2},
+        {"+a +b +c s- paste", 3},
+        {"+a +b s0", std::nullopt},
+        {"+a +b s-", std::nullopt},
+        {"+a +b +c s2 del", std::nullopt},
+        {"+a +b +c s0 cut", std::nullopt},
+        {"+a +b s0 copy", std::nullopt},
+    };
+    for (const auto& [script, added] : cases) {
+        SCOPED_TRACE(script);
+        ImageList list(4, ImageList::PasteWithoutSelection::SelectsFirst);
+        FakeClipboard clipboard;
+        run(list, clipboard, script);
+        EXPECT_EQ(list.addedRow(), added);
+    }
+    ImageList list(1);
+    list.append("a.gif");
+    EXPECT_EQ(list.addedRow(), std::nullopt) << "rows read from settings are not the author's additions";
+    list.addSelectedFile("b.gif");
+    list.clear();
+    EXPECT_EQ(list.addedRow(), std::nullopt);
+}
+
 TEST(ImageList, PasteInTheMiddleLeavesLaterPropertiesBesideTheirImages) {
     ImageList list(4);
     FakeClipboard clipboard;

@@ -17,10 +17,12 @@ void ImageList::setEntry(std::size_t column, std::size_t row, std::string text) 
 
 void ImageList::select(std::optional<std::size_t> row) {
     selected_ = row && *row < images_.size() ? row : std::nullopt;
+    addedRow_.reset();
 }
 
 void ImageList::insertAt(std::size_t row, std::string image) {
     row = std::min(row, images_.size());
+    addedRow_.reset();
     images_.insert(images_.begin() + static_cast<std::ptrdiff_t>(row), std::move(image));
     for (auto& column : columns_) column.insert(column.begin() + static_cast<std::ptrdiff_t>(row), std::string());
     if (selected_ && row <= *selected_) ++*selected_;
@@ -29,6 +31,7 @@ void ImageList::insertAt(std::size_t row, std::string image) {
 
 void ImageList::removeAt(std::size_t row) {
     if (row >= images_.size()) return;
+    addedRow_.reset();
     for (auto& column : columns_) column.erase(column.begin() + static_cast<std::ptrdiff_t>(row));
     images_.erase(images_.begin() + static_cast<std::ptrdiff_t>(row));
     if (selected_ == row) selected_.reset();
@@ -38,6 +41,7 @@ void ImageList::removeAt(std::size_t row) {
 
 void ImageList::append(std::string image, std::vector<std::string> columnEntries) {
     columnEntries.resize(columns_.size());
+    addedRow_.reset();
     images_.push_back(std::move(image));
     for (std::size_t c = 0; c < columns_.size(); ++c) columns_[c].push_back(std::move(columnEntries[c]));
     if (follower_) follower_->rowInserted(images_.size() - 1);
@@ -47,6 +51,7 @@ void ImageList::clear() {
     images_.clear();
     for (auto& column : columns_) column.clear();
     selected_.reset();
+    addedRow_.reset();
     if (follower_) follower_->rowsCleared();
 }
 
@@ -54,6 +59,7 @@ std::size_t ImageList::addSelectedFile(std::string_view fileName) {
     std::size_t row = images_.size();
     if (selected_ && *selected_ + 1 < images_.size()) row = *selected_;
     insertAt(row, std::string(fileName));
+    addedRow_ = row;
     return row;
 }
 
@@ -79,6 +85,7 @@ std::size_t ImageList::pasteEntry(const Clipboard& clipboard) {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
     insertAt(row, std::move(text));
     if (!hadSelection && pasteRule_ == PasteWithoutSelection::SelectsFirst) selected_ = 0;
+    addedRow_ = row;
     return row;
 }
 

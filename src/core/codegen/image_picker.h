@@ -52,6 +52,9 @@ public:
     // The selected entry, or none. Selecting a position past the end selects nothing.
     std::optional<std::size_t> selected() const { return selected_; }
     void select(std::optional<std::size_t> row);
+    // The row the picker's last Add or Paste put in, for the window to bring into view; none once
+    // the rows or the selection change in any other way.
+    std::optional<std::size_t> addedRow() const { return addedRow_; }
 
     // Inserts an image (with empty column entries) before `row`; `row == size()` appends. An
     // insertion at or before the selected entry keeps the selection on that entry.
@@ -79,6 +82,7 @@ private:
     std::vector<std::string> images_;
     std::vector<std::vector<std::string>> columns_;
     std::optional<std::size_t> selected_;
+    std::optional<std::size_t> addedRow_;
     PasteWithoutSelection pasteRule_;
     RowFollower* follower_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "core/codegen/choice_lists.h"
 #include "gui/animation/img_props_dialog.h"
 #include "gui/codegen/field_binder.h"
+#include "gui/codegen/image_list_sight.h"
 #include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
@@ -51,6 +52,7 @@ AnimWindow::AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, 
                        {"List6", "Label24", "Sound"}};
     options.startDirectory = utf8(QDir::currentPath());
     picker_ = new ImagePickerGroup(form_.table, shell_.services(), options, this);
+    keepRowsInSight(picker_, form_.table);
 
     auto* upper = new QHBoxLayout;
     upper->addLayout(makeStartFrame(), 2);
@@ -73,7 +75,7 @@ AnimWindow::AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, 
     setTabChain(this, {"File1",      "Dir1",     "Drive1",   "Command1",       "List1",      "List3",
                        "List4",      "List5",    "List6",    "SSCommand1",     "SSCommand2", "SSCommand3",
                        "SSCommand4", "Command3", "Command7", "SetPropsButton", "Text20",     "Text1",
-                       "Text21",     "Combo3",   "Command2", "Command4"});
+                       "Label16",    "Text21",   "Combo3",   "Command2",       "Command4"});
 
     showForm();
     for (QLineEdit* field : {width_, height_}) field->setMinimumWidth(90);

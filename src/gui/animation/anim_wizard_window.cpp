@@ -128,7 +128,8 @@ QWidget* AnimWizardWindow::makeAppletPage() {
     layout->addLayout(buttonRow({previous, done}));
 
     firstControls_[2] = width_;
-    QWidget* const readingOrder[] = {width_, height_, backgroundColor_, alignment_, loops_, previous, done};
+    QWidget* const readingOrder[] = {width_,     height_, backgroundColor_, backgroundColorSelect_,
+                                     alignment_, loops_,  previous,         done};
     setTabChain(readingOrder);
     return page;
 }

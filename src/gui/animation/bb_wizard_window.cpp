@@ -190,7 +190,8 @@ QWidget* BBWizardWindow::makeAppletPage() {
     layout->addLayout(buttonRow({previous, done}));
 
     firstControls_[2] = width_;
-    QWidget* const readingOrder[] = {width_, height_, backgroundColor_, alignment_, delay_, previous, done};
+    QWidget* const readingOrder[] = {width_,     height_, backgroundColor_, backgroundColorSelect_,
+                                     alignment_, delay_,  previous,         done};
     setTabChain(readingOrder);
     return page;
 }

@@ -5,6 +5,7 @@
 
 #include "core/codegen/choice_lists.h"
 #include "core/shell/shell.h"
+#include "gui/codegen/image_list_sight.h"
 #include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
@@ -82,6 +83,7 @@ WizardImagesPage makeWizardImagesPage(ImageList& images, Shell& shell, const QSt
     options.imageListCaption = listCaption;
     options.startDirectory = shell.programDirectory();
     auto* picker = new ImagePickerGroup(images, shell.services(), options, page);
+    keepRowsInSight(picker, images);
     auto* imageList = new QVBoxLayout;
     imageList->addWidget(picker->listPart(), 1);
     imageList->addWidget(picker->editButtons());

@@ -64,13 +64,15 @@ AppletPropsWindow::AppletPropsWindow(Shell& shell, ButtonPropsState* editorState
     auto* textForm = new QFormLayout(textFrame);
     textForm->addRow("Font:", fontName);
     textForm->addRow("Font Size:", fontSize);
-    textForm->addRow("Text Color:", withSelect(textColor, new SelectLabel("Label3", this), shell_));
+    auto* textColorSelect = new SelectLabel("Label3", this);
+    textForm->addRow("Text Color:", withSelect(textColor, textColorSelect, shell_));
     textForm->addRow("Horizontal Alignment:", horizontal);
     textForm->addRow("Vertical Alignment:", vertical);
 
     auto* buttonFrame = new QGroupBox("Button", this);
     auto* buttonForm = new QFormLayout(buttonFrame);
-    buttonForm->addRow("Backgroud Color:", withSelect(backgroundColor, new SelectLabel("Label5", this), shell_));
+    auto* backgroundColorSelect = new SelectLabel("Label5", this);
+    buttonForm->addRow("Backgroud Color:", withSelect(backgroundColor, backgroundColorSelect, shell_));
     buttonForm->addRow("3D Highlight:", highlight);
 
     auto* ok = named(new QPushButton("&OK", this), "Command1");
@@ -91,8 +93,9 @@ AppletPropsWindow::AppletPropsWindow(Shell& shell, ButtonPropsState* editorState
     layout->addWidget(buttonFrame);
     layout->addLayout(buttons);
 
-    QWidget* const readingOrder[] = {width,    height,          fontName,  fontSize, textColor, horizontal,
-                                     vertical, backgroundColor, highlight, ok,       cancel};
+    QWidget* const readingOrder[] = {width,           height,     fontName, fontSize,        textColor,
+                                     textColorSelect, horizontal, vertical, backgroundColor, backgroundColorSelect,
+                                     highlight,       ok,         cancel};
     setTabChain(readingOrder);
     // The fields of the last OK for this button editor (empty the first time).
     showFields(this, buttonPropsFields(), state_.accepted);

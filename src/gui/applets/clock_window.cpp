@@ -42,8 +42,8 @@ ClockWindow::ClockWindow(const EditorOf<ClockSettings>& editor, Shell& shell, QW
     layout->addLayout(makeButtonRow(makeHelpButton(this)));
 
     // The lists were made first to fill them in their order; the focus moves in reading order.
-    setTabChain(this, {"Text1", "Text2", "Combo4", "Combo1", "Text19", "Text3", "Option1", "Check1", "Option2",
-                       "Check2", "Check3", "Option3", "Text4", "Option4"});
+    setTabChain(this, {"Label5", "Text1", "Text2", "Combo4", "Label4", "Combo1", "Text19", "Text3", "Option1", "Check1",
+                       "Option2", "Check2", "Check3", "Option3", "Text4", "Option4"});
     findChild<QWidget*>("Text1")->setFocus();
 
     showTimezoneField();

@@ -83,6 +83,7 @@ ImageEffectsWindow::ImageEffectsWindow(const EditorOf<ImageEffectSettings>& edit
                                      findChild<QWidget*>("Command12"),
                                      secondText_,
                                      findChild<QWidget*>("Command3"),
+                                     select_,
                                      numberText_,
                                      frameTarget_,
                                      effectSlider_,
@@ -165,6 +166,7 @@ QGroupBox* ImageEffectsWindow::makeEffectPanel() {
     sliderRow->addWidget(label("Label13"));
     sliderRow->addWidget(effectSlider_, 1);
     sliderRow->addWidget(label("Label14"));
+    sliderRow->addWidget(makeSliderValue(effectSlider_));
 
     auto* grid = new QGridLayout(panel_);
     grid->addLayout(sizes, 0, 0, 1, 3);
@@ -199,6 +201,7 @@ QGroupBox* ImageEffectsWindow::makeRotationPanel() {
         rotationLayout->addWidget(new QLabel("Slow", rotationPanel_), axis * 2 + 1, 0);
         rotationLayout->addWidget(rotation_[axis], axis * 2 + 1, 1);
         rotationLayout->addWidget(new QLabel("Fast", rotationPanel_), axis * 2 + 1, 2);
+        rotationLayout->addWidget(makeSliderValue(rotation_[axis]), axis * 2 + 1, 3);
     }
     rotationLayout->setColumnStretch(1, 1);
     rotationLayout->setRowStretch(6, 1);

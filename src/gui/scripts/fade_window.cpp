@@ -73,6 +73,7 @@ QGroupBox* FadeWindow::makeFade(const char* title, const char* toCaption, int fi
     grid->addWidget(new QLabel("Fast", this), 2, 1);
     grid->addWidget(slider, 2, 2);
     grid->addWidget(new QLabel("Slow", this), 2, 3);
+    grid->addWidget(makeSliderValue(slider), 2, 4);
     grid->setColumnStretch(2, 1);
     // Both frames line their fields and sliders up under each other.
     int captionWidth = 0;

@@ -1,13 +1,20 @@
 #include "gui/shell/widgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QLineEdit>
+#include <QSlider>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QValidator>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -23,6 +30,7 @@ SelectLabel::SelectLabel(const QString& objectName, QWidget* parent) : QLabel("S
     setCursor(Qt::PointingHandCursor);
     setAutoFillBackground(true);
     setToolTip("Pick a colour");
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QString SelectLabel::pick(DialogObject& dialog, DialogService& dialogs) {
@@ -41,6 +49,105 @@ void SelectLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
+
+void SelectLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        if ((event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) != Qt::NoModifier) break;
+        event->accept();
+        emit clicked();
+        return;
+    default: break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void SelectLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(2, 2, -2, -2);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+namespace {
+
+// Keeps a slider's value label in step with the slider.
+class SliderValueFollower : public QObject {
+public:
+    SliderValueFollower(QSlider* slider, QLabel* label) : QObject(label), slider_(slider), label_(label) {
+        slider->installEventFilter(this);
+        connect(slider, &QSlider::valueChanged, this, &SliderValueFollower::showValue);
+        connect(slider, &QSlider::rangeChanged, this, &SliderValueFollower::showValue);
+        showValue();
+        label->setVisible(!slider->isHidden());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == slider_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+            label_->setVisible(event->type() == QEvent::ShowToParent);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void showValue() {
+        label_->setText(QString::number(slider_->value()));
+        // Room for the widest value of the range, so the row does not move as the value changes.
+        const QFontMetrics metrics = label_->fontMetrics();
+        const int widest = std::max(metrics.horizontalAdvance(QString::number(slider_->minimum())),
+                                    metrics.horizontalAdvance(QString::number(slider_->maximum())));
+        label_->setMinimumWidth(std::max(label_->minimumWidth(), widest + 4));
+    }
+
+    QSlider* slider_;
+    QLabel* label_;
+};
+
+// Shows the whole text of an entry the view cuts off as the tooltip of the place under the pointer.
+class CutOffTextTips : public QObject {
+public:
+    explicit CutOffTextTips(QAbstractItemView* view) : QObject(view), view_(view) {
+        view->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != view_->viewport() || event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = view_->indexAt(help->pos());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRect place = view_->visualRect(index);
+        // The text stands between the entry's focus-frame margins.
+        const int margins = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1);
+        const int room = std::min(place.right(), view_->viewport()->rect().right()) - place.left() + 1;
+        if (index.isValid() && !text.isEmpty() && view_->fontMetrics().horizontalAdvance(text) + margins > room)
+            QToolTip::showText(help->globalPos(), text, view_->viewport(), place);
+        else QToolTip::hideText();
+        return true;
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
+}  // namespace
+
+QLabel* makeSliderValue(QSlider* slider) {
+    auto* label = new QLabel(slider->parentWidget());
+    label->setObjectName(slider->objectName() + "Value");
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    new SliderValueFollower(slider, label);
+    return label;
+}
+
+void showCutOffTextAsToolTip(QAbstractItemView* view) { new CutOffTextTips(view); }
 
 namespace {
 

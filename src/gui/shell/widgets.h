@@ -1,5 +1,6 @@
-// Small pieces every window shares: the "Select" colour label, the help picture button, and the
-// reading and writing of field texts.
+// Small pieces every window shares: the "Select" colour label, the value beside a slider, the
+// tooltip of a cut-off list entry, the help picture button, and the reading and writing of field
+// texts.
 #pragma once
 
 #include <QComboBox>
@@ -15,9 +16,13 @@
 
 #include "core/shell/shell.h"
 
+class QAbstractItemView;
+class QSlider;
+
 namespace quillon::gui {
 
-// A bordered, centred "Select" label that becomes a swatch of the colour picked with it.
+// A bordered, centred "Select" label that becomes a swatch of the colour picked with it. It takes
+// the focus with Tab and is clicked with Space or Enter, as a button is.
 class SelectLabel : public QLabel {
     Q_OBJECT
 public:
@@ -32,7 +37,18 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The focus rectangle inside the border while the label has the focus.
+    void paintEvent(QPaintEvent* event) override;
 };
+
+// A label beside the slider that shows its value as a whole number: it follows the slider's moves
+// and range changes and shows and hides with it. Named after the slider with "Value" after it;
+// the caller lays it out.
+QLabel* makeSliderValue(QSlider* slider);
+
+// An entry of the view that its column's width cuts off shows its whole text as a tooltip.
+void showCutOffTextAsToolTip(QAbstractItemView* view);
 
 // The small square help button: sends F1 to its window.
 QToolButton* makeHelpButton(QWidget* window, const QString& objectName = "SSCommand1");
