@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "core/animation/animation.h"
+#include "core/animation/anim_wizard.h"
 #include "core/applets/clock.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
@@ -117,32 +118,39 @@ TEST(SliderValues, TheEffectSlidersValueFollowsEachPickAndHidesWithTheSlider) {
 
 struct SelectCase {
     WindowId window;
-    std::optional<Effect> effect;
-    const char* before;  // the control Tab leaves for the label
+    void (*setUp)(QWidget* window);  // brings the label into sight
+    const char* before;              // the control Tab leaves for the label
     const char* label;
     Qt::Key press;
     const char* field;  // the field that takes the colour's text, if any
 };
 
 TEST(SelectLabels, TabReachesEverySelectLabelAndSpaceOrEnterPicksAColour) {
+    const auto nothing = [](QWidget*) {};
+    const auto cube = [](QWidget* window) { pickEffect(window, Cube); };
+    const auto appletPage = [](QWidget* window) {
+        click(child(window, "Command7"));
+        click(child(window, "Command6"));
+    };
     const SelectCase cases[] = {
-        {WindowAnim, std::nullopt, "Text1", "Label16", Qt::Key_Space, "Text1"},
-        {WindowClock, std::nullopt, "Combo4", "Label4", Qt::Key_Return, "Combo4"},
-        {WindowTyper, std::nullopt, "Combo6", "Label1", Qt::Key_Space, "Combo6"},
-        {WindowTyper, std::nullopt, "Combo4", "Label2", Qt::Key_Enter, "Combo4"},
-        {WindowSwirly, std::nullopt, "Text1", "Label5", Qt::Key_Return, "Text1"},
-        {WindowFade, std::nullopt, "Text1", "Label5", Qt::Key_Space, "Text1"},
-        {WindowFade, std::nullopt, "Text4", "Label9", Qt::Key_Return, "Text4"},
-        {WindowImageEffects, Cube, "Text2", "Label8", Qt::Key_Space, "Text2"},
-        {WindowId::AppletProps, std::nullopt, "Combo2", "Label3", Qt::Key_Space, "Combo2"},
-        {WindowId::AppletProps, std::nullopt, "Combo1", "Label5", Qt::Key_Return, "Combo1"},
+        {WindowAnim, nothing, "Text1", "Label16", Qt::Key_Space, "Text1"},
+        {WindowAnimWizard, appletPage, "Combo4", "Label13", Qt::Key_Return, "Combo4"},
+        {WindowClock, nothing, "Combo4", "Label4", Qt::Key_Return, "Combo4"},
+        {WindowTyper, nothing, "Combo6", "Label1", Qt::Key_Space, "Combo6"},
+        {WindowTyper, nothing, "Combo4", "Label2", Qt::Key_Enter, "Combo4"},
+        {WindowSwirly, nothing, "Text1", "Label5", Qt::Key_Return, "Text1"},
+        {WindowFade, nothing, "Text1", "Label5", Qt::Key_Space, "Text1"},
+        {WindowFade, nothing, "Text4", "Label9", Qt::Key_Return, "Text4"},
+        {WindowImageEffects, cube, "Text2", "Label8", Qt::Key_Space, "Text2"},
+        {WindowId::AppletProps, nothing, "Combo2", "Label3", Qt::Key_Space, "Combo2"},
+        {WindowId::AppletProps, nothing, "Combo1", "Label5", Qt::Key_Return, "Combo1"},
     };
     for (const SelectCase& c : cases) {
         SCOPED_TRACE(std::string(windowName(c.window)) + " " + c.label);
         GuiProgram program;
         program.desktop.dialogs.colorChoices = {255u};
         inWindow(program, c.window, [&](QWidget* window) {
-            if (c.effect) pickEffect(window, *c.effect);
+            c.setUp(window);
             QApplication::setActiveWindow(window);
             auto* before = child(window, c.before);
             auto* label = child<QLabel>(window, c.label);

@@ -142,7 +142,7 @@ private:
 QLabel* makeSliderValue(QSlider* slider) {
     auto* label = new QLabel(slider->parentWidget());
     label->setObjectName(slider->objectName() + "Value");
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     new SliderValueFollower(slider, label);
     return label;
 }
