@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSlider>
 #include <QToolTip>
 
@@ -229,6 +230,11 @@ TEST(AnimWindow, AddedRowsComeIntoViewAndCutOffEntriesShowTheirWholeText) {
         images->scrollToTop();
         addImage(anim, "frame00.gif");
         EXPECT_TRUE(rowInView(images, 38));
+        // Every column stands beside its image.
+        for (const char* column : {"List3", "List4", "List5", "List6"})
+            EXPECT_EQ(child<QListWidget>(anim, column)->verticalScrollBar()->value(),
+                      images->verticalScrollBar()->value())
+                << column;
 
         // An entry that fits shows no tooltip; then the properties of the first row get a long URL.
         images->scrollToTop();
