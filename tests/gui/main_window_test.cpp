@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -292,32 +294,96 @@ TEST(HelpBook, HasASectionForEveryWindow) {
     EXPECT_TRUE(html.trimmed().endsWith("</html>"));
 }
 
+// The program with the real help viewer and every other service faked.
+struct ProgramWithHelp {
+    FakeDesktop desktop;
+    QTemporaryDir directory;
+    gui::Application app{
+        directory.path(),
+        gui::ServiceOverrides{&desktop.messages, &desktop.dialogs, &desktop.clipboard, &desktop.settings,
+                              &desktop.launcher, &desktop.link, nullptr, &desktop.pointer}};
+};
+
+gui::HelpWindow* helpWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* help = qobject_cast<gui::HelpWindow*>(window); help && help->isVisible()) return help;
+    return nullptr;
+}
+
+// Page Down at the top of the help book, delivered through the help window as the window system
+// delivers it: a window blocked by a modal one ignores it. Returns whether the book scrolled.
+bool scrollsThroughWindow(gui::HelpWindow* help) {
+    auto* book = help->findChild<QTextBrowser*>("HelpBrowser");
+    book->setFocus();
+    book->verticalScrollBar()->setValue(0);
+    QTest::keyClick(help->windowHandle(), Qt::Key_PageDown);
+    return book->verticalScrollBar()->value() > 0;
+}
+
 // With the real help viewer: F1 in a modal window opens the help at its section, and the help
 // window takes clicks while the modal window is up.
 TEST(HelpBook, ViewerWorksOverAModalWindow) {
-    FakeDesktop desktop;
-    QTemporaryDir directory;
-    gui::Application app(
-        directory.path(),
-        gui::ServiceOverrides{&desktop.messages, &desktop.dialogs, &desktop.clipboard, &desktop.settings,
-                              &desktop.launcher, &desktop.link, nullptr, &desktop.pointer});
-    app.start(false);
+    ProgramWithHelp program;
+    program.app.start(false);
     bool helpClosed = false;
     WindowSteps steps;
     steps.on("Options", [&](QWidget* options) {
         QTest::keyClick(options->findChild<QWidget*>("Text4"), Qt::Key_F1);
-        auto* help = options->findChild<gui::HelpWindow*>("HelpWindow");
+        gui::HelpWindow* help = helpWindow();
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->currentTopic(), "preferences");
         EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
         QPointer<gui::HelpWindow> watch = help;
-        QTest::mouseClick(help->findChild<QPushButton*>(), Qt::LeftButton);
+        clickThroughWindow(help->findChild<QPushButton*>());
         QTRY_VERIFY(watch.isNull() || !watch->isVisible());
         helpClosed = true;
         click(options->findChild<QWidget*>("Command3"));
     });
-    steps.run([&] { app.shell().openWindow(WindowId::Options); });
+    steps.run([&] { program.app.shell().openWindow(WindowId::Options); });
     EXPECT_TRUE(helpClosed);
+}
+
+// The help opened from an editor stays up after Done and goes on taking input while the preview
+// is up, and while a message box is up over the preview; F1 there turns it to the preview's page.
+TEST(HelpBook, HelpOpenedInAnEditorTakesInputOverThePreviewAndItsMessages) {
+    ProgramWithHelp program;
+    program.app.start(false);
+    QPointer<gui::HelpWindow> help;
+    bool checked = false;
+    WindowSteps steps;
+    steps
+        .on("Swirly",
+            [&](QWidget* swirly) {
+                fillSwirly(swirly, "Help");
+                QTest::keyClick(swirly->findChild<QWidget*>("Text10"), Qt::Key_F1);
+                help = helpWindow();
+                ASSERT_NE(help, nullptr);
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+                click(swirly->findChild<QWidget*>("Command1"));  // Done
+            })
+        .on("Preview", [&](QWidget* preview) {
+            ASSERT_FALSE(help.isNull());
+            EXPECT_TRUE(help->isVisible());
+            EXPECT_TRUE(scrollsThroughWindow(help));
+            QTest::keyClick(preview->findChild<QWidget*>("Text1"), Qt::Key_F1);
+            const std::string_view previewTopic = helpTopic(WindowId::Preview);
+            EXPECT_EQ(help->currentTopic(), QString::fromUtf8(previewTopic.data(), previewTopic.size()));
+            QMessageBox box(QMessageBox::NoIcon, "Quillon", "over the preview", QMessageBox::Ok, preview);
+            box.setObjectName("OverThePreview");
+            box.setWindowModality(Qt::ApplicationModal);  // as every message box is
+            box.show();
+            ASSERT_EQ(QApplication::activeModalWidget(), &box);
+            EXPECT_TRUE(scrollsThroughWindow(help));
+            box.hide();
+            // The book closes with its button, the preview still up.
+            clickThroughWindow(help->findChild<QPushButton*>());
+            QTRY_VERIFY(help.isNull() || !help->isVisible());
+            checked = true;
+            click(preview->findChild<QWidget*>("Command2"));  // Return to Main menu
+        });
+    steps.run([&] { program.app.shell().openWindow(WindowSwirly); });
+    ASSERT_TRUE(steps.done());
+    EXPECT_TRUE(checked);
 }
 
 }  // namespace

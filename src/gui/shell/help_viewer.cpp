@@ -27,7 +27,7 @@ QString helpBookPathFor(const QString& programDirectory) {
 
 QString helpBookPath() { return helpBookPathFor(QCoreApplication::applicationDirPath()); }
 
-HelpWindow::HelpWindow(const QString& bookPath, QWidget* parent) : QDialog(parent), bookPath_(bookPath) {
+HelpWindow::HelpWindow(const QString& bookPath) : QDialog(nullptr), bookPath_(bookPath) {
     setObjectName("HelpWindow");
     setWindowTitle("Quillon Help");
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
@@ -41,6 +41,40 @@ HelpWindow::HelpWindow(const QString& bookPath, QWidget* parent) : QDialog(paren
     layout->addWidget(browser_);
     layout->addWidget(close, 0, Qt::AlignRight);
     resize(640, 560);
+    qApp->installEventFilter(this);
+}
+
+HelpWindow::~HelpWindow() { qApp->removeEventFilter(this); }
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched != this && watched->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(watched);
+        // A window's Show comes before Qt counts it as modal, its Hide after Qt has let it go.
+        if (window->isWindow()) {
+            if (type == QEvent::Show && window->isModal()) followModalWindow(window->windowHandle());
+            else if (type == QEvent::Hide) followModalWindow(QGuiApplication::modalWindow());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    // Before Qt shows the window and decides whether a modal window blocks it.
+    followModalWindow(QGuiApplication::modalWindow());
+    QDialog::showEvent(event);
+}
+
+void HelpWindow::followModalWindow(QWindow* modal) {
+    QWindow* own = windowHandle();
+    if (!own) return;
+    // A dialog of the help window's own blocks it, as it should.
+    if (modal && (modal == own || own->isAncestorOf(modal, QWindow::IncludeTransients))) modal = nullptr;
+    if (followed_ == modal && own->transientParent() == modal) return;
+    if (followed_) disconnect(followed_, nullptr, this, nullptr);
+    followed_ = modal;
+    if (modal) connect(modal, &QObject::destroyed, this, [this] { followModalWindow(QGuiApplication::modalWindow()); });
+    own->setTransientParent(modal);
 }
 
 void HelpWindow::showTopic(const QString& topic) {
@@ -55,11 +89,10 @@ void HelpWindow::showTopic(const QString& topic) {
     }
 }
 
+QtHelpViewer::~QtHelpViewer() { delete window_.data(); }
+
 void QtHelpViewer::showTopic(std::string_view topic) {
-    QWidget* parent = QApplication::activeModalWidget();
-    if (!parent) parent = QApplication::activeWindow();
-    if (window_ && window_->parentWidget() != parent) window_->close();
-    if (!window_) window_ = new HelpWindow(bookPath_, parent);
+    if (!window_) window_ = new HelpWindow(bookPath_);
     window_->showTopic(qs(topic));
     window_->show();
     window_->raise();
