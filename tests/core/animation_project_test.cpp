@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "core/desktop/file_dialog.h"
 #include "fakes/fake_desktop.h"
 #include "fakes/temp_files.h"
 
@@ -401,6 +402,30 @@ TEST_F(ProjectDialogTest, SaveAsUsesTheProjectFilterAndWritesTheChosenFile) {
     EXPECT_EQ(desktop.dialogs.seen[0].fileName, "");
     EXPECT_EQ(readFile(file), animationProjectRecord(editor, joinAnimationColumns(editor.images)));
     EXPECT_TRUE(desktop.messages.shown.empty());
+}
+
+// Open and Save open with an empty name box in the folder of the last project opened or saved
+// through the dialog object, and a cancelled dialog leaves that folder as it was.
+TEST_F(ProjectDialogTest, OpenAndSaveStartInTheFolderOfTheLastProject) {
+    const fs::path first = dir_ / "first.qla";
+    writeFile(first, animationProjectRecord(editor, joinAnimationColumns(editor.images)));
+    fs::create_directory(dir_ / "later");
+    const fs::path second = dir_ / "later" / "second.qla";
+    desktop.dialogs.fileChoices = {first.string(), second.string(), std::nullopt, std::nullopt};
+    EXPECT_TRUE(openAnimationProject(editor, desktop.services(), dialog));
+    EXPECT_EQ(saveAnimationAs(editor, desktop.services(), dialog, "Caption"), SaveOutcome::Saved);
+    EXPECT_EQ(saveAnimationAs(editor, desktop.services(), dialog, "Caption"), SaveOutcome::Cancelled);
+    EXPECT_FALSE(openAnimationProject(editor, desktop.services(), dialog));
+    ASSERT_EQ(desktop.dialogs.seen.size(), 4u);
+    EXPECT_EQ(fileDialogStart(desktop.dialogs.seen[0]).folder, "");  // before any project
+    const std::string opened = dir_.string();
+    const std::string saved = (dir_ / "later").string();
+    const std::vector<std::string> expected{opened, saved, saved};
+    for (std::size_t i = 1; i < desktop.dialogs.seen.size(); ++i) {
+        const FileDialogStart start = fileDialogStart(desktop.dialogs.seen[i]);
+        EXPECT_EQ(start.folder, expected[i - 1]) << "dialog " << i;
+        EXPECT_EQ(start.name, "") << "dialog " << i;
+    }
 }
 
 TEST_F(ProjectDialogTest, SaveAsCancelledIsSilentAndFailureIsReported) {

@@ -1,5 +1,6 @@
 #include "fakes/fake_desktop.h"
 
+#include "core/desktop/file_dialog.h"
 #include "core/shell/windows.h"
 
 namespace quillon::testing {
@@ -30,7 +31,7 @@ bool FakeDialogService::chooseFile(const char* kind, DialogObject& dialog) {
     const auto choice = fileChoices.front();
     fileChoices.pop_front();
     if (!choice) return false;
-    dialog.fileName = *choice;
+    rememberChosenFile(dialog, *choice);
     return true;
 }
 

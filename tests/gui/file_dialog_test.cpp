@@ -1,11 +1,12 @@
-// The dialog that picks an outside program: its "EXE Files" entry lists the files the user may
-// run, under the caption "Programs", since programs here have no ".exe" ending.
+// The open and save file dialogs as the author meets them: the filter entries with their patterns,
+// the files each lists, the name box and the folder they open with, the extension a typed name gets.
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QListView>
 #include <QSortFilterProxyModel>
 
+#include "core/animation/project_file.h"
 #include "core/shell/browser_preview.h"
 #include "gui/shell/qt_services.h"
 #include "support/gui_test.h"
@@ -46,7 +47,7 @@ QStringList listedOnce(QFileDialog* dialog, const QStringList& expected) {
 
 TEST(ProgramDialog, ProgramsEntryListsWhatMayRun) {
     EXPECT_EQ(gui::QtDialogService::nameFilters(std::string(ProgramFileFilter)),
-              (QStringList{"All Files (*)", "Programs (*)", "BAT Files (*.[bB][aA][tT])"}));
+              (QStringList{"All Files (*.*)", "Programs", "BAT Files (*.bat)"}));
 
     QTemporaryDir folder;
     const QDir dir(folder.path());
@@ -73,14 +74,21 @@ TEST(ProgramDialog, ProgramsEntryListsWhatMayRun) {
         const QStringList everything{"firefox", "readme.txt", "start.BAT", "tools"};
         EXPECT_EQ(listedOnce(dialog, programs), programs);
         QTest::keyClick(filters, Qt::Key_Up);  // the author picks "All Files"
-        EXPECT_EQ(filters->currentText(), "All Files");
+        EXPECT_EQ(filters->currentText(), "All Files (*.*)");
         EXPECT_EQ(listedOnce(dialog, everything), everything);
         QTest::keyClick(filters, Qt::Key_Down);  // and "Programs" again
         EXPECT_EQ(listedOnce(dialog, programs), programs);
 
+        QTest::keyClick(filters, Qt::Key_Down);  // and "BAT Files (*.bat)", any letter case
+        EXPECT_EQ(listedOnce(dialog, {"start.BAT", "tools"}), (QStringList{"start.BAT", "tools"}));
+        QTest::keyClick(filters, Qt::Key_Up);
+
+        // The remembered name is selected: what the author types replaces it.
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
-        name->setText("firefox");
+        QTRY_COMPARE(name->selectedText(), "readme.txt");
+        QTest::keyClicks(name, "firefox");
+        EXPECT_EQ(name->text(), "firefox");
         static_cast<QDialog*>(dialog)->accept();  // Open
     });
     steps.run([&] { chose = dialogs.showOpen(object); });
@@ -88,6 +96,59 @@ TEST(ProgramDialog, ProgramsEntryListsWhatMayRun) {
     EXPECT_TRUE(chose);
     EXPECT_EQ(object.fileName, dir.filePath("firefox").toStdString());
     EXPECT_EQ(object.filterIndex, 2);
+}
+
+// A project saved under "Quillon Animation (*.qla)" with a bare name gets ".qla"; under "All Files
+// (*.*)" the name stays as typed. Each dialog opens in the folder of the last project, name box empty.
+TEST(ProjectDialog, ABareNameGetsTheProjectExtensionAndTheDialogOpensInTheLastFolder) {
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir("shows"));
+    const QDir shows(dir.filePath("shows"));
+    makeFile(shows.filePath("old.QLA"), false);
+    makeFile(shows.filePath("notes.txt"), false);
+    makeFile(shows.filePath("README"), false);
+
+    DialogObject object;
+    object.filter = AnimationProjectFilter;
+    object.folder = shows.path().toStdString();
+    gui::QtDialogService dialogs;
+    const auto saveAs = [&](const QString& typed, const QStringList& projects, bool allFiles) {
+        object.filterIndex = AnimationProjectFilterIndex;
+        object.fileName.clear();
+        WindowSteps steps;
+        steps.on("QuillonFileDialog", [&](QWidget* shown) {
+            auto* dialog = static_cast<QFileDialog*>(shown);
+            EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(gui::qs(object.folder)).canonicalPath());
+            auto* filters = dialog->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(filters, nullptr);
+            EXPECT_EQ(filters->currentText(), "Quillon Animation (*.qla)");
+            EXPECT_EQ(listedOnce(dialog, projects), projects);
+            if (allFiles) {
+                QTest::keyClick(filters, Qt::Key_Up);
+                EXPECT_EQ(filters->currentText(), "All Files (*.*)");
+                const QStringList all{"README", "notes.txt", "old.QLA"};
+                EXPECT_EQ(listedOnce(dialog, all), all);
+            }
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), "");
+            QTest::keyClicks(name, typed);
+            QTest::keyClick(name, Qt::Key_Return);  // Save
+        });
+        bool chose = false;
+        steps.run([&] { chose = dialogs.showSave(object); });
+        EXPECT_TRUE(steps.done());
+        return chose;
+    };
+    ASSERT_TRUE(saveAs("first", {"old.QLA"}, false));
+    EXPECT_EQ(object.fileName, shows.filePath("first.qla").toStdString());
+    ASSERT_TRUE(saveAs(dir.filePath("plain"), {"old.QLA"}, true));
+    EXPECT_EQ(object.fileName, dir.filePath("plain").toStdString());
+    EXPECT_EQ(object.filterIndex, 1);
+    EXPECT_EQ(object.folder, dir.path().toStdString());
+    ASSERT_TRUE(saveAs("show.v2", {"shows"}, false));  // a name with an extension keeps it
+    EXPECT_EQ(object.fileName, dir.filePath("show.v2").toStdString());
 }
 
 }  // namespace

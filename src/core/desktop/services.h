@@ -35,6 +35,7 @@ struct DialogObject {
     std::string title;
     bool cancelError = false;
     std::string fileName;     // the last chosen file, full path
+    std::string folder;       // the folder of the last chosen file, kept when fileName is cleared
     std::uint32_t color = 0;  // the last confirmed colour, red in the lowest byte; black before any
 };
 

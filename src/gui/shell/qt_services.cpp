@@ -7,17 +7,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cerrno>
 #include <system_error>
 
+#include "core/desktop/file_dialog.h"
 #include "core/text/text.h"
 
 namespace quillon::gui {
@@ -29,49 +31,35 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
-// "*.gif" -> "*.[gG][iI][fF]"; "*.*" -> "*" (every file, with or without an extension).
-QString caseFreePattern(const QString& pattern) {
-    if (pattern == "*.*") return "*";
-    QString result;
-    for (const QChar c : pattern) {
-        if (c.isLetter() && c.toLower() != c.toUpper()) result += QString("[%1%2]").arg(c.toLower()).arg(c.toUpper());
-        else result += c;
-    }
-    return result;
-}
-
-// The 0-based place of a filter the dialog reports, which it gives without its patterns while it
-// hides them; -1 when none matches.
-int filterIndex(const QStringList& filters, const QString& reported) {
-    for (qsizetype i = 0; i < filters.size(); ++i) {
-        const QString& filter = filters[i];
-        if (filter == reported || filter.left(filter.lastIndexOf(" (")) == reported) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-// While the "Programs" filter is chosen, a file dialog lists folders and the files the user may
-// run, whatever their names.
-class ProgramsOnly : public QSortFilterProxyModel {
+// Lists what the chosen filter entry lists, by the program's own rule (any letter case, "*.*" for
+// every file, the programs entry for the files the user may run). The file system model below it
+// keeps every file and only marks those that miss Qt's reading of the patterns: they are enabled
+// again here when the entry lists them.
+class FilterEntryFiles : public QSortFilterProxyModel {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
-    void setActive(bool active) {
-        if (active == active_) return;
-        active_ = active;
+    void setEntry(const FileFilterEntry* entry) {
+        entry_ = entry;
         invalidateFilter();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags flags = QSortFilterProxyModel::flags(index);
+        if (index.isValid()) flags |= Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        return flags;
     }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (!active_ || !files) return true;
+        if (!entry_ || !files) return true;
         const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
-        return info.isDir() || info.isExecutable();
+        return info.isDir() || filterListsFile(*entry_, utf8(info.fileName()), info.isExecutable());
     }
 
 private:
-    bool active_ = false;
+    const FileFilterEntry* entry_ = nullptr;
 };
 
 }  // namespace
@@ -94,54 +82,49 @@ Answer QtMessageBox::ask(std::string_view title, std::string_view text) {
 }
 
 QStringList QtDialogService::nameFilters(const std::string& filter) {
-    const QStringList parts = qs(filter).split('|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
-        description.remove(QRegularExpression(R"(\s*\([^()]*\)\s*$)"));
-        QStringList patterns;
-        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts))
-            patterns << caseFreePattern(pattern.trimmed());
-        if (parts[i + 1].trimmed().compare("*.exe", Qt::CaseInsensitive) == 0) filters << ProgramsFilter;
-        else filters << QString("%1 (%2)").arg(description, patterns.join(' '));
-    }
-    return filters;
+    QStringList captions;
+    for (const FileFilterEntry& entry : fileFilterEntries(filter)) captions << qs(entry.caption);
+    return captions;
 }
 
 bool QtDialogService::showFile(DialogObject& dialog, bool save) {
     QFileDialog fileDialog(dialogParent(), qs(dialog.title));
     fileDialog.setObjectName("QuillonFileDialog");
     fileDialog.setOption(QFileDialog::DontUseNativeDialog);
-    fileDialog.setOption(QFileDialog::HideNameFilterDetails);
     fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fileDialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = nameFilters(dialog.filter);
-    ProgramsOnly* programsOnly = nullptr;
-    if (filters.contains(ProgramsFilter)) {
-        programsOnly = new ProgramsOnly(&fileDialog);
-        fileDialog.setProxyModel(programsOnly);
-        QObject::connect(&fileDialog, &QFileDialog::filterSelected, programsOnly,
-                         [programsOnly, filters](const QString& chosen) {
-                             programsOnly->setActive(filterIndex(filters, chosen) == filters.indexOf(ProgramsFilter));
-                         });
-    }
-    if (!filters.isEmpty()) {
-        fileDialog.setNameFilters(filters);
+    if (auto* files = fileDialog.findChild<QFileSystemModel*>()) files->setNameFilterDisables(true);
+    auto* listed = new FilterEntryFiles(&fileDialog);
+    fileDialog.setProxyModel(listed);
+
+    const std::vector<FileFilterEntry> entries = fileFilterEntries(dialog.filter);
+    const QStringList captions = nameFilters(dialog.filter);
+    const auto useEntry = [&fileDialog, listed, &entries, captions, save](const QString& caption) {
+        const qsizetype index = captions.indexOf(caption);
+        const FileFilterEntry* entry = index >= 0 ? &entries[static_cast<std::size_t>(index)] : nullptr;
+        listed->setEntry(entry);
+        if (save) fileDialog.setDefaultSuffix(entry ? qs(defaultExtension(*entry)) : QString());
+    };
+    QObject::connect(&fileDialog, &QFileDialog::filterSelected, listed, useEntry);
+    if (!captions.isEmpty()) {
+        fileDialog.setNameFilters(captions);
         const int index = dialog.filterIndex - 1;
-        if (index >= 0 && index < filters.size()) fileDialog.selectNameFilter(filters[index]);
-        if (programsOnly)
-            programsOnly->setActive(filterIndex(filters, fileDialog.selectedNameFilter()) ==
-                                    filters.indexOf(ProgramsFilter));
+        if (index >= 0 && index < captions.size()) fileDialog.selectNameFilter(captions[index]);
+        useEntry(fileDialog.selectedNameFilter());
     }
-    if (!dialog.fileName.empty()) {
-        const QFileInfo last(qs(dialog.fileName));
-        if (last.dir().exists()) fileDialog.setDirectory(last.dir());
-        fileDialog.selectFile(last.fileName());
+
+    const FileDialogStart start = fileDialogStart(dialog);
+    if (!start.folder.empty() && QFileInfo(qs(start.folder)).isDir()) fileDialog.setDirectory(qs(start.folder));
+    if (!start.name.empty()) {
+        fileDialog.selectFile(qs(start.name));
+        // Selected, so that a typed name or path replaces it.
+        if (auto* name = fileDialog.findChild<QLineEdit*>("fileNameEdit"))
+            QTimer::singleShot(0, name, [name] { name->selectAll(); });
     }
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) return false;
-    dialog.fileName = utf8(QDir::toNativeSeparators(fileDialog.selectedFiles().first()));
-    const int chosenFilter = filterIndex(filters, fileDialog.selectedNameFilter());
-    if (chosenFilter >= 0) dialog.filterIndex = chosenFilter + 1;
+    rememberChosenFile(dialog, utf8(QDir::toNativeSeparators(fileDialog.selectedFiles().first())));
+    const qsizetype chosenFilter = captions.indexOf(fileDialog.selectedNameFilter());
+    if (chosenFilter >= 0) dialog.filterIndex = static_cast<int>(chosenFilter) + 1;
     return true;
 }
 

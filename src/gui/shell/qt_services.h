@@ -23,11 +23,9 @@ public:
     bool showSave(DialogObject& dialog) override;
     bool showColor(DialogObject& dialog) override;
 
-    // "GIF Files (*.gif)|*.gif" as Qt name filters; patterns match regardless of letter case.
-    // Programs carry no ".exe" here: the "*.exe" entry becomes ProgramsFilter, which lists the files
-    // the user may run.
+    // The filter entries' captions as the filter text writes them ("GIF Files (*.gif)"); the "*.exe"
+    // entry is "Programs". Which files each lists is the program's rule, not Qt's reading of them.
     static QStringList nameFilters(const std::string& filter);
-    static inline const QString ProgramsFilter = "Programs (*)";
 
 private:
     bool showFile(DialogObject& dialog, bool save);
