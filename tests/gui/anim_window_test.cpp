@@ -53,6 +53,7 @@ TEST(AnimWindow, AddPropertiesDoneEditAppletFileMenuAndReturn) {
     WindowSteps steps;
     steps.on("Anim", [&](QWidget* anim) {
         EXPECT_EQ(anim->windowTitle(), "Animations/Billboards/Slideshows");
+        waitForStartFolders(anim);
         EXPECT_EQ(entries(find(anim, "File1")), (QStringList{"a.gif", "b.GIF", "c.Jpg"}));
         EXPECT_EQ(anim->findChild<QLabel*>("Label22")->text(), "Transistion");
         EXPECT_EQ(anim->findChild<QComboBox*>("Combo3")->currentText(), "0 - Infinite");

@@ -64,6 +64,7 @@ TEST(AnimWizardWindow, ThreePagesToWorkingCodeAndBackOnPageThree) {
         EXPECT_EQ(combo("Combo4")->count(), 8);
         EXPECT_EQ(wizard->findChild<QLineEdit*>("Text2")->text(), "http://");
         // The picker starts in the program's directory and lists its pictures only.
+        waitForStartFolders(wizard);
         EXPECT_EQ(wizard->findChild<QListWidget*>("File1")->count(), 2);
 
         // Straight through to Done with no images: the message, then page 1 again.

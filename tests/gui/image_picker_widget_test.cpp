@@ -1,4 +1,7 @@
+#include <QComboBox>
 #include <QListWidget>
+#include <QSignalSpy>
+#include <QVBoxLayout>
 
 #include "core/codegen/image_picker.h"
 #include "gui/codegen/image_picker_widget.h"
@@ -48,6 +51,65 @@ TEST(ImagePickerGroup, ListsFollowEveryChange) {
         EXPECT_EQ(rows(images), list.images());
         EXPECT_EQ(rows(pauses), list.column(0));
     }
+}
+
+// The start folder is read once the picker is shown, under the hourglass; the window comes up
+// first, and the lists fill when the reading is done.
+TEST(ImagePickerGroup, ListsTheStartFolderAfterTheWindowIsShown) {
+    GuiProgram program;
+    makeFiles(program.programDirectory.path(), {"b.gif", "A.JPG", "notes.txt"});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QWidget window;
+    ImageList list;
+    gui::ImagePickerOptions options;
+    options.startDirectory = gui::utf8(program.programDirectory.path());
+    auto* picker = new gui::ImagePickerGroup(list, program.app.shell().services(), options, &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(picker->browserPart());
+    auto* files = window.findChild<QListWidget*>("File1");
+    EXPECT_EQ(files->count(), 0);  // nothing read while the window is made
+    EXPECT_TRUE(program.desktop.log.empty());
+
+    QSignalSpy shown(picker, &gui::ImagePickerGroup::startFolderShown);
+    window.show();
+    EXPECT_EQ(program.desktop.log, CallLog{"pointer: hourglass"});
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_EQ(rows(files), (std::vector<std::string>{"A.JPG", "b.gif"}));
+    EXPECT_EQ(program.desktop.log, (CallLog{"pointer: hourglass", "pointer: normal"}));
+    EXPECT_FALSE(picker->startFolderPending());
+
+    // Shown again later, it keeps its folder and reads nothing.
+    window.hide();
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(program.desktop.log.size(), 2u);
+}
+
+// A drive chosen before the start folder is read wins: the reading is dropped when it ends.
+TEST(ImagePickerGroup, ADriveChosenWhileTheStartFolderIsReadWins) {
+    GuiProgram program;
+    QTemporaryDir start;
+    makeFiles(start.path(), {"start.gif"});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QWidget window;
+    ImageList list;
+    gui::ImagePickerOptions options;
+    options.startDirectory = gui::utf8(start.path());
+    auto* picker = new gui::ImagePickerGroup(list, program.app.shell().services(), options, &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(picker->browserPart());
+    QSignalSpy shown(picker, &gui::ImagePickerGroup::startFolderShown);
+    window.show();  // the reading begins; its end is told through the event loop
+    auto* drives = window.findChild<QComboBox*>("Drive1");
+    drives->setCurrentIndex(0);
+    emit drives->activated(0);  // "/"
+    EXPECT_FALSE(picker->startFolderPending());
+    EXPECT_EQ(picker->folder().directory(), "/");
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_EQ(picker->folder().directory(), "/");
+    EXPECT_TRUE(window.findChild<QListWidget*>("File1")->findItems("start.gif", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(program.desktop.log, (CallLog{"pointer: hourglass", "pointer: normal"}));
 }
 
 }  // namespace

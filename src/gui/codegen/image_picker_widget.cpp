@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QEvent>
 
 #include <algorithm>
 
@@ -60,13 +61,33 @@ QToolButton* pictureButton(const char* objectName, const QIcon& icon, const QStr
 
 ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const ImagePickerOptions& options,
                                    QWidget* window)
-    : QObject(window), list_(list), services_(services), folder_(mountedDrives()) {
+    : QObject(window),
+      list_(list),
+      services_(services),
+      folder_(mountedDrives()),
+      startDirectory_(options.startDirectory.empty() ? utf8(QDir::currentPath()) : options.startDirectory) {
     Q_ASSERT_X(options.columns.size() == list.columnCount(), "ImagePickerGroup", "one list per column");
-    // The browser: files on the left with the add button, directories and drives on the right.
+    makeBrowser(options, window);
+    makeLists(options, window);
+    makeEditButtons(window);
+    connectBrowser();
+    drive_->setCurrentIndex(drive_->findText(qs(folder_.driveOf(startDirectory_))));
+    browser_->installEventFilter(this);  // the start folder is read when the picker is first shown
+    refresh();
+}
+
+ImagePickerGroup::~ImagePickerGroup() {
+    if (reader_.joinable()) reader_.join();
+    if (hourglass_) services_.pointer.restore();
+}
+
+void ImagePickerGroup::makeBrowser(const ImagePickerOptions& options, QWidget* window) {
+    // Files on the left with the add button, directories and drives on the right.
     browser_ = new QWidget(window);
     files_ = new QListWidget(browser_);
     files_->setObjectName("File1");
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
+    files_->setUniformItemSizes(true);
     directories_ = new QListWidget(browser_);
     directories_->setObjectName("Dir1");
     drive_ = new QComboBox(browser_);
@@ -76,9 +97,9 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
     files_->setMinimumWidth(150);
     directories_->setMinimumWidth(150);
     for (const std::string& drive : folder_.drives()) drive_->addItem(qs(drive));
-    auto* add = new QPushButton(options.addCaption, browser_);
-    add->setObjectName("Command1");
-    add->setAutoDefault(false);
+    add_ = new QPushButton(options.addCaption, browser_);
+    add_->setObjectName("Command1");
+    add_->setAutoDefault(false);
 
     auto* filesLabel = label(options.filesCaption, options.filesLabelName, browser_);
     filesLabel->setBuddy(files_);
@@ -99,12 +120,13 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
     browserLayout->setContentsMargins(0, 0, 0, 0);
     browserLayout->addLayout(columns, 1);
     auto* addRow = new QHBoxLayout;
-    addRow->addWidget(add);
+    addRow->addWidget(add_);
     addRow->addStretch();
     browserLayout->addLayout(addRow);
-    setTabChain({files_, directories_, drive_, add});
+    setTabChain({files_, directories_, drive_, add_});
+}
 
-    // The image list and its columns, side by side, scrolling and selecting together.
+void ImagePickerGroup::makeLists(const ImagePickerOptions& options, QWidget* window) {
     lists_ = new QWidget(window);
     auto* listLayout = new QHBoxLayout(lists_);
     listLayout->setContentsMargins(0, 0, 0, 0);
@@ -148,8 +170,10 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
                         &QScrollBar::setValue);
     }
     setTabChain(std::vector<QWidget*>(listWidgets_.begin(), listWidgets_.end()));
+}
 
-    // The picture buttons, left to right: cut, copy, paste, delete.
+void ImagePickerGroup::makeEditButtons(QWidget* window) {
+    // Left to right: cut, copy, paste, delete.
     buttons_ = new QWidget(window);
     auto* buttonRow = new QHBoxLayout(buttons_);
     buttonRow->setContentsMargins(0, 0, 0, 0);
@@ -160,20 +184,6 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
     for (QToolButton* button : {cut, copy, paste, remove}) buttonRow->addWidget(button);
     buttonRow->addStretch();
 
-    connect(add, &QPushButton::clicked, this, [this] {
-        list_.addSelectedFile(folder_.selectedFileName());
-        afterEdit();
-    });
-    connect(files_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        folder_.selectFile(files_->row(item));
-        list_.addSelectedFile(folder_.selectedFileName());
-        afterEdit();
-    });
-    connect(files_, &QListWidget::itemSelectionChanged, this, [this] {
-        const auto selected = files_->selectedItems();
-        folder_.selectFile(selected.isEmpty() ? std::nullopt
-                                              : std::optional<std::size_t>(files_->row(selected.front())));
-    });
     connect(cut, &QToolButton::clicked, this, [this] {
         list_.cutEntry(services_.clipboard);
         afterEdit();
@@ -187,14 +197,67 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
         list_.deleteEntry();
         afterEdit();
     });
+}
+
+void ImagePickerGroup::connectBrowser() {
+    connect(add_, &QPushButton::clicked, this, [this] {
+        list_.addSelectedFile(folder_.selectedFileName());
+        afterEdit();
+    });
+    connect(files_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        folder_.selectFile(files_->row(item));
+        list_.addSelectedFile(folder_.selectedFileName());
+        afterEdit();
+    });
+    connect(files_, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto selected = files_->selectedItems();
+        folder_.selectFile(selected.isEmpty() ? std::nullopt
+                                              : std::optional<std::size_t>(files_->row(selected.front())));
+    });
     connect(drive_, &QComboBox::activated, this, &ImagePickerGroup::chooseDrive);
     connect(directories_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { openDirectory(directories_->row(item)); });
+}
 
-    const std::string start = options.startDirectory.empty() ? utf8(QDir::currentPath()) : options.startDirectory;
-    if (folder_.showStartDirectory(start)) folder_.showStartDirectory("/");
-    showFolder();
-    refresh();
+bool ImagePickerGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == browser_ && event->type() == QEvent::Show && !started_) readStartFolder();
+    return QObject::eventFilter(watched, event);
+}
+
+void ImagePickerGroup::readStartFolder() {
+    started_ = true;
+    reading_ = true;
+    hourglass_ = true;
+    services_.pointer.showHourglass();
+    // The thread reads into a folder of its own; the picker waits for it before it goes.
+    auto read = std::make_shared<ImageFolder>(folder_);
+    reader_ = std::thread([this, read, start = startDirectory_] {
+        if (read->showStartDirectory(start)) read->showStartDirectory("/");
+        QMetaObject::invokeMethod(
+            this, [this, read] { showStartFolder(read); }, Qt::QueuedConnection);
+    });
+}
+
+void ImagePickerGroup::showStartFolder(const std::shared_ptr<ImageFolder>& read) {
+    reader_.join();
+    if (reading_) {
+        reading_ = false;
+        folder_ = std::move(*read);
+        showFolder();
+    }
+    if (hourglass_) {
+        hourglass_ = false;
+        services_.pointer.restore();
+    }
+    emit startFolderShown();
+}
+
+void ImagePickerGroup::leaveStartFolder() {
+    reading_ = false;
+    if (hourglass_) {
+        hourglass_ = false;
+        services_.pointer.restore();
+    }
 }
 
 void ImagePickerGroup::showFolder() {
@@ -228,6 +291,7 @@ void ImagePickerGroup::chooseDrive(int index) {
         drive_->setCurrentIndex(index);  // the box keeps the chosen drive; the lists stay
         return;
     }
+    leaveStartFolder();
     showFolder();
 }
 
@@ -239,6 +303,7 @@ void ImagePickerGroup::openDirectory(int index) {
         services_.messages.show(*failure);
         return;
     }
+    leaveStartFolder();
     showFolder();
 }
 

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QWindow>
 
+#include "gui/codegen/image_picker_widget.h"
+
 namespace quillon::testing {
 
 namespace {
@@ -120,7 +122,21 @@ void makeFiles(const QString& directory, std::initializer_list<const char*> name
     }
 }
 
+void waitForStartFolders(QWidget* window) {
+    ASSERT_NE(window, nullptr);
+    const auto pending = [window] {
+        for (const auto* picker : window->findChildren<gui::ImagePickerGroup*>())
+            if (picker->browserPart()->isVisible() && picker->startFolderPending()) return true;
+        return false;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (pending() && waited.elapsed() < StepTimeoutMs) QTest::qWait(5);
+    ASSERT_FALSE(pending()) << "the start folder was not listed";
+}
+
 void addImage(QWidget* window, const QString& name) {
+    waitForStartFolders(window);
     auto* files = window->findChild<QListWidget*>("File1");
     ASSERT_NE(files, nullptr);
     const auto found = files->findItems(name, Qt::MatchExactly);

@@ -95,6 +95,9 @@ void clickThroughWindow(QWidget* widget);
 
 // Empty files with the given names in the directory.
 void makeFiles(const QString& directory, std::initializer_list<const char*> names);
+// Waits until the image pickers shown in the window list their start folders (read after the
+// window is shown).
+void waitForStartFolders(QWidget* window);
 // Picks the file in an image picker's file list ("File1") and presses its add button ("Command1").
 void addImage(QWidget* window, const QString& name);
 
