@@ -45,6 +45,16 @@ QStringList listedOnce(QFileDialog* dialog, const QStringList& expected) {
     return listed(dialog);
 }
 
+// Whether the name box's text is `text`, all of it selected, once the events so far are handled
+// (or after a few seconds).
+bool selectedOnce(QLineEdit* box, const QString& text) {
+    for (int waited = 0; waited < 5000; waited += 20) {
+        if (box->text() == text && box->selectedText() == text) return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
 TEST(ProgramDialog, ProgramsEntryListsWhatMayRun) {
     EXPECT_EQ(gui::QtDialogService::nameFilters(std::string(ProgramFileFilter)),
               (QStringList{"All Files (*.*)", "Programs", "BAT Files (*.bat)"}));
@@ -86,7 +96,12 @@ TEST(ProgramDialog, ProgramsEntryListsWhatMayRun) {
         // The remembered name is selected: what the author types replaces it.
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
-        QTRY_COMPARE(name->selectedText(), "readme.txt");
+        EXPECT_TRUE(selectedOnce(name, "readme.txt"));
+        // The dialog writes the name again as its folder loads and its list selects the file (on
+        // a slow folder this comes after the dialog is up): the name stays selected.
+        name->clearFocus();
+        dialog->selectFile("readme.txt");
+        EXPECT_TRUE(selectedOnce(name, "readme.txt"));
         QTest::keyClicks(name, "firefox");
         EXPECT_EQ(name->text(), "firefox");
         static_cast<QDialog*>(dialog)->accept();  // Open

@@ -62,6 +62,46 @@ private:
     const FileFilterEntry* entry_ = nullptr;
 };
 
+// Keeps the remembered file name selected in a file dialog's name box until the author acts in the
+// box, so that what the author types replaces it. The dialog writes the name again as its folder
+// loads and its list selects the file, which leaves the caret after the name.
+class KeepNameSelected : public QObject {
+public:
+    explicit KeepNameSelected(QLineEdit* box) : QObject(box), box_(box) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::selectionChanged, this, &KeepNameSelected::reselect);
+        connect(box, &QLineEdit::cursorPositionChanged, this, &KeepNameSelected::reselect);
+        connect(box, &QLineEdit::textEdited, this, [this] { touched_ = true; });
+        reselect();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress: touched_ = true; break;
+        case QEvent::FocusIn:
+        case QEvent::Show: reselect(); break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void reselect() {
+        if (touched_ || pending_) return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            if (!touched_ && box_->selectedText() != box_->text()) box_->selectAll();
+        });
+    }
+
+    QLineEdit* box_;
+    bool touched_ = false;
+    bool pending_ = false;
+};
+
 }  // namespace
 
 void QtMessageBox::show(std::string_view text) {
@@ -117,9 +157,7 @@ bool QtDialogService::showFile(DialogObject& dialog, bool save) {
     if (!start.folder.empty() && QFileInfo(qs(start.folder)).isDir()) fileDialog.setDirectory(qs(start.folder));
     if (!start.name.empty()) {
         fileDialog.selectFile(qs(start.name));
-        // Selected, so that a typed name or path replaces it.
-        if (auto* name = fileDialog.findChild<QLineEdit*>("fileNameEdit"))
-            QTimer::singleShot(0, name, [name] { name->selectAll(); });
+        if (auto* name = fileDialog.findChild<QLineEdit*>("fileNameEdit")) new KeepNameSelected(name);
     }
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) return false;
     rememberChosenFile(dialog, utf8(QDir::toNativeSeparators(fileDialog.selectedFiles().first())));
