@@ -75,7 +75,10 @@ TEST(FileDialogStart, OpensInTheFolderOfTheLastChoiceWithItsNameSelected) {
     EXPECT_EQ(fileDialogStart(dialog).folder, "/usr/bin");
     EXPECT_EQ(fileDialogStart(dialog).name, "");
 
-    // A name set by the caller opens in its own folder.
+    // A bare name set by the caller opens in the folder of the last choice, a path in its own.
+    dialog.fileName = "quillon-player.js";
+    EXPECT_EQ(fileDialogStart(dialog).folder, "/usr/bin");
+    EXPECT_EQ(fileDialogStart(dialog).name, "quillon-player.js");
     dialog.fileName = "/home/ann/web/quillon-player.js";
     EXPECT_EQ(fileDialogStart(dialog).folder, "/home/ann/web");
     EXPECT_EQ(fileDialogStart(dialog).name, "quillon-player.js");

@@ -95,7 +95,9 @@ std::string defaultExtension(const FileFilterEntry& entry) {
 FileDialogStart fileDialogStart(const DialogObject& dialog) {
     if (dialog.fileName.empty()) return {dialog.folder, {}};
     const std::filesystem::path last(dialog.fileName);
-    return {last.parent_path().string(), last.filename().string()};
+    // A bare name opens in the folder of the last choice.
+    std::string folder = last.parent_path().string();
+    return {folder.empty() ? dialog.folder : std::move(folder), last.filename().string()};
 }
 
 void rememberChosenFile(DialogObject& dialog, std::string path) {

@@ -36,7 +36,7 @@ std::string defaultExtension(const FileFilterEntry& entry);
 
 // What a file dialog opens with.
 struct FileDialogStart {
-    std::string folder;  // the folder of the last chosen file; empty before any choice
+    std::string folder;  // the file name's own folder, else the last chosen file's; empty before any choice
     std::string name;    // the last chosen file's name, to be selected so that typing replaces it
 };
 FileDialogStart fileDialogStart(const DialogObject& dialog);
