@@ -27,11 +27,11 @@ void EditorDone(benchmark::State& state, const EditorKind* editor) {
         state.ResumeTiming();
         quillon::OutsideRun run = editor->runOutside(std::move(copy), {});
         if (!run.usageError.empty() || !run.generated.built.ok()) {
-            state.SkipWithError((run.usageError + run.generated.built.message).c_str());
+            state.SkipWithError((run.usageError + run.generated.built.message()).c_str());
             break;
         }
-        produced += run.generated.built.code.size();
-        benchmark::DoNotOptimize(run.generated.built.code.data());
+        produced += run.generated.built.value().size();
+        benchmark::DoNotOptimize(run.generated.built.value().data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(produced));
 }

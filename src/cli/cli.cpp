@@ -268,9 +268,8 @@ int quillonGen(const std::vector<std::string>& arguments, std::istream& in, std:
         auto parsed = parseSettings(text);
         // The settings hold their own texts: the input's memory goes before the code is made.
         buffer.release();
-        if (const auto* problem = std::get_if<std::string>(&parsed))
-            return usageError(err, "malformed JSON in " + origin + ": " + *problem);
-        settings = std::move(std::get<SettingsValue>(parsed));
+        if (!parsed) return usageError(err, "malformed JSON in " + origin + ": " + parsed.message());
+        settings = std::move(parsed).value();
         if (settings.type != SettingsValue::Type::Object)
             return usageError(err, "the settings in " + origin + " must be a JSON object");
     }
@@ -282,10 +281,10 @@ int quillonGen(const std::vector<std::string>& arguments, std::istream& in, std:
     for (const std::string& message : run.generated.messages) err << message << '\n';
     const BuildResult& built = run.generated.built;
     if (!built.ok()) {
-        err << built.message << '\n';
+        err << built.message() << '\n';
         return ExitRefused;
     }
-    if (const int status = writeAll(out, err, built.code, "code")) return status;
+    if (const int status = writeAll(out, err, built.value(), "code")) return status;
     if (!quiet) err << run.generated.notice << '\n';
     return 0;
 }

@@ -390,23 +390,23 @@ private:
 
 std::size_t settingsPadding() { return simdjson::SIMDJSON_PADDING; }
 
-std::variant<SettingsValue, std::string> parseSettings(std::string_view text) {
+Result<SettingsValue> parseSettings(std::string_view text) {
     if (const EntryLimit past = pastEntryLimit(text); past.at != std::string_view::npos)
-        return position(text, past.at) + ": " + past.reason;
+        return fail(position(text, past.at) + ": " + past.reason);
     od::parser parser;
     od::document document;
     const simdjson::padded_string_view padded(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING);
     if (auto error = parser.iterate(padded).get(document)) {
         if (error == simdjson::MEMALLOC) throw std::bad_alloc();
-        if (error == simdjson::UTF8_ERROR) return position(text, firstInvalidUtf8(text)) + ": not valid UTF-8";
-        if (error == simdjson::EMPTY) return std::string("no JSON value (the input is empty)");
-        return locatedFault(text, error);
+        if (error == simdjson::UTF8_ERROR) return fail(position(text, firstInvalidUtf8(text)) + ": not valid UTF-8");
+        if (error == simdjson::EMPTY) return fail("no JSON value (the input is empty)");
+        return fail(locatedFault(text, error));
     }
     Reader reader(text);
     SettingsValue settings;
     // Anything but an object is refused by its type alone, whatever follows it.
     od::json_type type;
-    if (auto error = document.type().get(type)) return locatedFault(text, error);
+    if (auto error = document.type().get(type)) return fail(locatedFault(text, error));
     if (type != od::json_type::object) {
         settings.type = type == od::json_type::array     ? SettingsValue::Type::Array
                         : type == od::json_type::string  ? SettingsValue::Type::String
@@ -415,10 +415,10 @@ std::variant<SettingsValue, std::string> parseSettings(std::string_view text) {
                                                          : SettingsValue::Type::Null;
         return settings;
     }
-    if (!reader.read(document, settings, 1)) return reader.problem();
+    if (!reader.read(document, settings, 1)) return fail(reader.problem());
     // Past the settings' closing brace the document has no further structural character.
     if (const char* after = nullptr; !document.current_location().get(after) && after)
-        return position(text, static_cast<std::size_t>(after - text.data())) + ": more text after the settings";
+        return fail(position(text, static_cast<std::size_t>(after - text.data())) + ": more text after the settings");
     return settings;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/base/result.h"
 #include "core/codegen/settings_value.h"
 
 namespace quillon::cli {
@@ -23,10 +24,10 @@ inline constexpr std::size_t MaxSettingsEntries = 8'000'000;
 // parseSettings must have at least this much capacity beyond the text.
 std::size_t settingsPadding();
 
-// The settings, or the reason they cannot be read ("line 3, column 7: ..."). The text's buffer
+// The settings, or fails with the reason they cannot be read ("line 3, column 7: ..."). The text's buffer
 // must hold settingsPadding() more bytes than the text (their values do not matter). A key given
 // twice in one object keeps its first place and its last value. A text whose value is not an
 // object gives an empty value of its type, unread.
-std::variant<SettingsValue, std::string> parseSettings(std::string_view paddedText);
+Result<SettingsValue> parseSettings(std::string_view paddedText);
 
 }  // namespace quillon::cli

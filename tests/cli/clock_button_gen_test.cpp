@@ -27,7 +27,7 @@ TEST(QuillonGenClock, OptionGroupsAndChecksReachTheGenerator) {
     s.trailingText = "EST";
     s.backgroundColor = "0,0,128";
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, buildClockCode(s).code);
+    EXPECT_EQ(run.out, buildClockCode(s).value());
     EXPECT_NE(run.out.find("<PARAM NAME=TIMEZONE VALUE=\"-5\">\r\n<PARAM NAME=24HOUR VALUE=\"no\">"),
               std::string::npos);
     EXPECT_EQ(run.err, clockNotice() + "\n");
@@ -71,7 +71,7 @@ TEST(QuillonGenButton, AppletPropsObjectIsAppliedAsTheDialogsOk) {
     props.textColor = "White  -               255,255,255";
     s.appletProps = buttonPropsResults(props);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, buildButtonCode(s).code);
+    EXPECT_EQ(run.out, buildButtonCode(s).value());
     EXPECT_TRUE(run.out.starts_with("<APPLET CODE=Hoverknob.class HEIGHT=40 WIDTH=120>\r\n")) << run.out;
     EXPECT_EQ(run.err, buttonNotice() + "\n");
 }

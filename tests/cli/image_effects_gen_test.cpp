@@ -35,7 +35,7 @@ TEST(ImageEffectsGen, GivesTheWindowsCodeAndNotice) {
     s.frameTarget = "_Top";
     const Generated generated = buildImageEffectCode(s);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, generated.built.code);
+    EXPECT_EQ(run.out, generated.built.value());
     EXPECT_NE(run.out.find("<param name=backr value=\"255\">\r\n<param name=backg value=\"0\">"), std::string::npos);
     EXPECT_EQ(run.err, generated.notice + "\n");
 }

@@ -41,7 +41,7 @@ TEST(QuillonGen, SwirlyMatchesTheGenerator) {
     s.height = "75";
     s.fontName = "Arial";
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, buildSwirlyCode(s).code);
+    EXPECT_EQ(run.out, buildSwirlyCode(s).value());
     EXPECT_EQ(run.err, swirlyNotice() + "\n");
 }
 
@@ -119,7 +119,7 @@ TEST(QuillonGen, TypewriterMatchesTheGeneratorAndAbsentFieldsAreAsTheWindowLoads
     for (const auto& [json, settings] : cases) {
         const GenRun run = gen({"typewriter", "-"}, json);
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, buildTypewriterCode(settings).code) << json;
+        EXPECT_EQ(run.out, buildTypewriterCode(settings).value()) << json;
         EXPECT_EQ(run.err, typewriterNotice() + "\n");
     }
     EXPECT_NE(
@@ -330,8 +330,8 @@ TEST(QuillonGen, ListsLongerThanAnyAuthorsAreRefusedWhileRead) {
     full += '}';
     full.append(settingsPadding(), ' ');
     const auto parsed = parseSettings(std::string_view(full).substr(0, full.size() - settingsPadding()));
-    ASSERT_TRUE(std::holds_alternative<SettingsValue>(parsed)) << std::get<std::string>(parsed);
-    EXPECT_EQ(std::get<SettingsValue>(parsed).members.at(0).second.items.size(), MaxListEntries);
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
+    EXPECT_EQ(parsed.value().members.at(0).second.items.size(), MaxListEntries);
 
     // Lists within lists are counted together, before the parser reads them.
     std::string nested = "{\"images\":[";
@@ -354,8 +354,8 @@ TEST(QuillonGen, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
     text += "\"k0\":true}";
     text.append(settingsPadding(), ' ');
     const auto parsed = parseSettings(std::string_view(text).substr(0, text.size() - settingsPadding()));
-    const auto* settings = std::get_if<SettingsValue>(&parsed);
-    ASSERT_TRUE(settings);
+    ASSERT_TRUE(parsed.ok());
+    const SettingsValue* settings = &parsed.value();
     ASSERT_EQ(settings->members.size(), 40u);
     EXPECT_EQ(settings->members[3].first, "k3");
     EXPECT_EQ(settings->members[3].second.text, "again 2");

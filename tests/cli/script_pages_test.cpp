@@ -35,9 +35,9 @@ TEST(ScriptPages, EachKindWritesItsGeneratorsDocument) {
         {"status-bar", R"({"message":"Hello \"there\""})", buildStatusBarPage({"Hello \"there\""})},
         // Sliders left alone stand at 125.
         {"fade", R"({"fadeInFrom":"0,0,0","fadeInTo":"255,255,255"})",
-         buildFadePage(fades("0,0,0", "255,255,255", 125, "", "", 125)).code},
+         buildFadePage(fades("0,0,0", "255,255,255", 125, "", "", 125)).value()},
         {"fade", R"({"fadeOutFrom":"1,2,3","fadeOutTo":"4,5,6","fadeOutSpeed":255,"fadeInSpeed":1})",
-         buildFadePage(fades("", "", 1, "1,2,3", "4,5,6", 255)).code},
+         buildFadePage(fades("", "", 1, "1,2,3", "4,5,6", 255)).value()},
         {"password", R"({"targetUrl":"in.html"})", buildPasswordPage({"", "", "in.html"}).document},
         {"password", R"({"scheme":"SinglePassword","password":"pw","targetUrl":"in.html"})",
          buildPasswordPage({"SinglePassword", "pw", "in.html"}).document},

@@ -9,7 +9,7 @@ namespace quillon::cli {
 namespace {
 
 // The settings text in a buffer with the parser's padding after it.
-std::variant<SettingsValue, std::string> parse(const std::string& text) {
+Result<SettingsValue> parse(const std::string& text) {
     std::string padded = text;
     padded.resize(text.size() + settingsPadding());
     return parseSettings(std::string_view(padded.data(), text.size()));
@@ -30,8 +30,8 @@ TEST(SettingsJson, EscapesGiveTheirCharacters) {
     for (const auto& [json, text] : cases) {
         SCOPED_TRACE(json);
         auto parsed = parse("{\"text\":\"" + json + "\"}");
-        ASSERT_TRUE(std::holds_alternative<SettingsValue>(parsed)) << std::get<std::string>(parsed);
-        const SettingsValue& settings = std::get<SettingsValue>(parsed);
+        ASSERT_TRUE(parsed.ok()) << parsed.message();
+        const SettingsValue& settings = parsed.value();
         ASSERT_EQ(settings.members.size(), 1u);
         EXPECT_EQ(settings.members[0].second.type, SettingsValue::Type::String);
         EXPECT_EQ(settings.members[0].second.text, text);
@@ -42,7 +42,7 @@ TEST(SettingsJson, EscapesJsonDoesNotHaveAreRefused) {
     for (const char* json : {R"(\x41)", R"(\u12)", R"(\u12G4)", R"(\ud83d alone)", R"(\ude00 alone)", R"(\ud83d\u0041)",
                              R"(\ud83d\n)", R"(\')"}) {
         SCOPED_TRACE(json);
-        EXPECT_TRUE(std::holds_alternative<std::string>(parse("{\"text\":\"" + std::string(json) + "\"}")));
+        EXPECT_FALSE(parse("{\"text\":\"" + std::string(json) + "\"}").ok());
     }
 }
 

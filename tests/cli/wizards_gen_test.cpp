@@ -20,7 +20,7 @@ TEST(WizardsGen, AnimationWizardStartsFromTheWindowAsItOpens) {
     expected.height = "50";
     expected.soundFile = "s.au";
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, buildAnimWizardCode(expected).code);
+    EXPECT_EQ(run.out, buildAnimWizardCode(expected).value());
     EXPECT_NE(run.out.find("<PARAM NAME=CYCLES VALUE=\"0\">"), std::string::npos) << "loops as the window opens";
     EXPECT_EQ(run.out.find("URLS"), std::string::npos) << "the link as the window opens";
     EXPECT_EQ(run.err, animWizardNotice() + "\n");
@@ -42,7 +42,7 @@ TEST(WizardsGen, BillboardImageSettingsAreOneForwardPassThroughPageTwo) {
     expected.height = "100";
     expected.delaySeconds = "2";
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, buildBillboardCode(expected).code);
+    EXPECT_EQ(run.out, buildBillboardCode(expected).value());
     EXPECT_NE(run.out.find("<PARAM NAME=TRANSITIONS VALUE=\"scroll(8)||scroll(2)\">"), std::string::npos);
     EXPECT_EQ(run.err, "");
 }

@@ -29,9 +29,10 @@ AnimWizardSettings oneImage() {
 
 TEST(AnimWizard, UntouchedFieldsLeaveTheOptionalLinesOut) {
     const BuildResult result = buildAnimWizardCode(oneImage());
-    ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_EQ(result.code, "<APPLET CODE=Reelmotion WIDTH=100 HEIGHT=50>\r\n" + Fixed + line("FRAMES", "a.gif") +
-                               line("PAUSES", "100") + line("TRANSITIONS", "overwrite") + line("CYCLES", "0") + Close);
+    ASSERT_TRUE(result.ok()) << result.message();
+    EXPECT_EQ(result.value(), "<APPLET CODE=Reelmotion WIDTH=100 HEIGHT=50>\r\n" + Fixed + line("FRAMES", "a.gif") +
+                                  line("PAUSES", "100") + line("TRANSITIONS", "overwrite") + line("CYCLES", "0") +
+                                  Close);
 }
 
 TEST(AnimWizard, EveryLineInItsPlaceWithEveryField) {
@@ -44,11 +45,11 @@ TEST(AnimWizard, EveryLineInItsPlaceWithEveryField) {
     s.alignment = "Bottom(Default)";
     s.loops = "3 times";
     s.backgroundColor = "White  -               255,255,255";
-    EXPECT_EQ(buildAnimWizardCode(s).code, "<APPLET CODE=Reelmotion WIDTH=100 HEIGHT=50 ALIGN=Bottom(Default)>\r\n" +
-                                               Fixed + line("FRAMES", "a.gif|b.jpg|a.gif") + line("PAUSES", "250") +
-                                               line("SOUNDS", "s.au|null|null") + line("TRANSITIONS", "overwrite") +
-                                               line("URLS", "http://example.org/") + line("TARGETS", "_Blank") +
-                                               line("CYCLES", "3") + line("BGCOLORS", "255,255,255") + Close);
+    EXPECT_EQ(buildAnimWizardCode(s).value(), "<APPLET CODE=Reelmotion WIDTH=100 HEIGHT=50 ALIGN=Bottom(Default)>\r\n" +
+                                                  Fixed + line("FRAMES", "a.gif|b.jpg|a.gif") + line("PAUSES", "250") +
+                                                  line("SOUNDS", "s.au|null|null") + line("TRANSITIONS", "overwrite") +
+                                                  line("URLS", "http://example.org/") + line("TARGETS", "_Blank") +
+                                                  line("CYCLES", "3") + line("BGCOLORS", "255,255,255") + Close);
 }
 
 // Each case changes the one-image settings and names the line it expects in place of the
@@ -87,10 +88,10 @@ TEST(AnimWizard, FieldValuesAndConditions) {
         const BuildResult result = buildAnimWizardCode(s);
         ASSERT_TRUE(result.ok()) << c.name;
         if (!c.expectedInside.empty()) {
-            EXPECT_NE(result.code.find(c.expectedInside), std::string::npos) << c.name;
+            EXPECT_NE(result.value().find(c.expectedInside), std::string::npos) << c.name;
         }
         if (!c.absent.empty()) {
-            EXPECT_EQ(result.code.find(c.absent), std::string::npos) << c.name;
+            EXPECT_EQ(result.value().find(c.absent), std::string::npos) << c.name;
         }
     }
 }
@@ -118,9 +119,9 @@ TEST(AnimWizard, RefusalsInOrderWithTheirFocus) {
         AnimWizardSettings s = oneImage();
         c.change(s);
         const BuildResult built = buildAnimWizardCode(s);
-        EXPECT_EQ(built.message, c.message) << c.name;
-        EXPECT_EQ(built.focus, c.focus) << c.name;
-        EXPECT_TRUE(built.code.empty()) << c.name;
+        EXPECT_EQ(built.message(), c.message) << c.name;
+        EXPECT_EQ(built.problem().focus, c.focus) << c.name;
+        EXPECT_FALSE(built.ok()) << c.name;
     }
 }
 

@@ -39,11 +39,11 @@ BillboardSettings twoImages() {
 
 TEST(BillboardCode, TwoImagesPassedUntouched) {
     const BuildResult result = buildBillboardCode(twoImages());
-    ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_EQ(result.code, "<APPLET CODE=Reelmotion WIDTH=200 HEIGHT=100>\r\n" + Fixed + line("TARGETS", "|") +
-                               line("FRAMES", "a.gif|b.gif") + line("PAUSES", "1000") +
-                               line("TRANSITIONS", "scroll(2)|scroll(2)") + line("URLS", "|") + line("CYCLES", "0") +
-                               "</APPLET>\r\n");
+    ASSERT_TRUE(result.ok()) << result.message();
+    EXPECT_EQ(result.value(), "<APPLET CODE=Reelmotion WIDTH=200 HEIGHT=100>\r\n" + Fixed + line("TARGETS", "|") +
+                                  line("FRAMES", "a.gif|b.gif") + line("PAUSES", "1000") +
+                                  line("TRANSITIONS", "scroll(2)|scroll(2)") + line("URLS", "|") + line("CYCLES", "0") +
+                                  "</APPLET>\r\n");
 }
 
 TEST(BillboardCode, StoredSettingsColourAndAlignment) {
@@ -52,11 +52,11 @@ TEST(BillboardCode, StoredSettingsColourAndAlignment) {
     s.backgroundColor = "Yellow  -              255,255,0";
     s.alignment = "Middle";
     s.delaySeconds = "3";
-    EXPECT_EQ(buildBillboardCode(s).code, "<APPLET CODE=Reelmotion WIDTH=200 HEIGHT=100 ALIGN=Middle>\r\n" + Fixed +
-                                              line("TARGETS", "_Top|") + line("FRAMES", "a.gif|b.gif") +
-                                              line("PAUSES", "3000") + line("TRANSITIONS", "scroll(8)|scroll(6)") +
-                                              line("URLS", "http://a.example/|") + line("CYCLES", "0") +
-                                              line("BGCOLORS", "255,255,0") + "</APPLET>\r\n");
+    EXPECT_EQ(buildBillboardCode(s).value(), "<APPLET CODE=Reelmotion WIDTH=200 HEIGHT=100 ALIGN=Middle>\r\n" + Fixed +
+                                                 line("TARGETS", "_Top|") + line("FRAMES", "a.gif|b.gif") +
+                                                 line("PAUSES", "3000") + line("TRANSITIONS", "scroll(8)|scroll(6)") +
+                                                 line("URLS", "http://a.example/|") + line("CYCLES", "0") +
+                                                 line("BGCOLORS", "255,255,0") + "</APPLET>\r\n");
 }
 
 TEST(BillboardCode, DelayInSecondsBecomesMilliseconds) {
@@ -78,7 +78,7 @@ TEST(BillboardCode, DelayInSecondsBecomesMilliseconds) {
     for (const auto& [delay, pauses] : cases) {
         BillboardSettings s = twoImages();
         s.delaySeconds = delay;
-        EXPECT_EQ(valueOf(buildBillboardCode(s).code, "PAUSES"), pauses) << '"' << delay << '"';
+        EXPECT_EQ(valueOf(buildBillboardCode(s).value(), "PAUSES"), pauses) << '"' << delay << '"';
     }
 }
 
@@ -105,8 +105,8 @@ TEST(BillboardCode, RefusalsInOrderWithTheirFocus) {
         BillboardSettings s = twoImages();
         c.change(s);
         const BuildResult built = buildBillboardCode(s);
-        EXPECT_EQ(built.message, c.message) << c.name;
-        EXPECT_EQ(built.focus, c.focus) << c.name;
+        EXPECT_EQ(built.message(), c.message) << c.name;
+        EXPECT_EQ(built.problem().focus, c.focus) << c.name;
     }
 }
 
@@ -154,7 +154,7 @@ protected:
         s.height = "100";
         return s;
     }
-    std::string code() const { return buildBillboardCode(settings()).code; }
+    std::string code() const { return buildBillboardCode(settings()).value(); }
 
     std::vector<std::string> images{"a.gif", "b.gif", "c.gif"};
     BillboardForm form;
@@ -353,7 +353,7 @@ TEST_F(BillboardSteps, AnEmptyListStepsOnceAndDoneReturnsToPageOne) {
     form.nextImage(images);
     ASSERT_EQ(form.page(), 3);
     const BuildResult result = buildBillboardCode(settings());
-    EXPECT_EQ(result.message, "You must enter an image into the Billboard Image List.");
+    EXPECT_EQ(result.message(), "You must enter an image into the Billboard Image List.");
     form.refused(result);
     EXPECT_EQ(form.page(), 1);
     EXPECT_EQ(form.title(), "Choose Billboard Images");

@@ -33,8 +33,8 @@ const std::string Close = "</APPLET>\r\n";
 
 TEST(Clock, SizesOnlyGiveTheFixedLinesA12HourClockAndTheBarePattern) {
     const BuildResult result = buildClockCode(sized());
-    ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_EQ(result.code, Head + No24 + line("TIME.DISPLAY", "%hour;:%minute;  ") + Close);
+    ASSERT_TRUE(result.ok()) << result.message();
+    EXPECT_EQ(result.value(), Head + No24 + line("TIME.DISPLAY", "%hour;:%minute;  ") + Close);
 }
 
 TEST(Clock, EveryLineInItsPlaceWithEveryCondition) {
@@ -119,8 +119,8 @@ TEST(Clock, EveryLineInItsPlaceWithEveryCondition) {
         ClockSettings s = sized();
         c.change(s);
         const BuildResult result = buildClockCode(s);
-        ASSERT_TRUE(result.ok()) << c.name << ": " << result.message;
-        EXPECT_EQ(result.code, Head + c.body + Close) << c.name;
+        ASSERT_TRUE(result.ok()) << c.name << ": " << result.message();
+        EXPECT_EQ(result.value(), Head + c.body + Close) << c.name;
     }
 }
 
@@ -130,7 +130,7 @@ TEST(Clock, SizesAreWrittenHeightFirstAsTyped) {
     s.height = "0";
     const BuildResult result = buildClockCode(s);
     ASSERT_TRUE(result.ok());
-    EXPECT_TRUE(result.code.starts_with("<APPLET CODE=Timepiece.class HEIGHT=0 WIDTH=50%>\r\n")) << result.code;
+    EXPECT_TRUE(result.value().starts_with("<APPLET CODE=Timepiece.class HEIGHT=0 WIDTH=50%>\r\n")) << result.value();
 }
 
 TEST(Clock, RefusalsInOrderAndOnlyTheSizeMessageMovesTheFocus) {
@@ -157,9 +157,9 @@ TEST(Clock, RefusalsInOrderAndOnlyTheSizeMessageMovesTheFocus) {
         ClockSettings s = sized();
         c.change(s);
         const BuildResult result = buildClockCode(s);
-        EXPECT_EQ(result.message, c.message) << c.name;
-        EXPECT_EQ(result.focus, c.focus) << c.name;
-        EXPECT_EQ(result.code, "") << c.name;
+        EXPECT_EQ(result.message(), c.message) << c.name;
+        EXPECT_EQ(result.problem().focus, c.focus) << c.name;
+        EXPECT_FALSE(result.ok()) << c.name;
     }
 }
 

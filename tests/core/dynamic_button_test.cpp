@@ -29,8 +29,8 @@ TEST(DynamicButton, NormalTextOnlyWithAnEmptyDialog) {
     ButtonSettings s = confirmed();
     s.normalText = "Go";
     const BuildResult result = buildButtonCode(s);
-    ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_EQ(result.code,
+    ASSERT_TRUE(result.ok()) << result.message();
+    EXPECT_EQ(result.value(),
               Open + line("TEXT", "Go||") + HomeUrl + "<A HREF=\"\" ><IMG SRC=\"\" border=0></A>\r\n" + Close);
 }
 
@@ -104,8 +104,8 @@ TEST(DynamicButton, EveryLineInItsPlaceWithEveryCondition) {
         ButtonSettings s = confirmed();
         c.change(s);
         const BuildResult result = buildButtonCode(s);
-        ASSERT_TRUE(result.ok()) << c.name << ": " << result.message;
-        EXPECT_EQ(result.code, Open + c.code + Close) << c.name;
+        ASSERT_TRUE(result.ok()) << c.name << ": " << result.message();
+        EXPECT_EQ(result.value(), Open + c.code + Close) << c.name;
     }
 }
 
@@ -118,7 +118,7 @@ TEST(DynamicButton, OpeningLineTakesTheDialogsSizes) {
     s.normalText = "Go";
     const BuildResult result = buildButtonCode(s);
     ASSERT_TRUE(result.ok());
-    EXPECT_TRUE(result.code.starts_with("<APPLET CODE=Hoverknob.class HEIGHT=40 WIDTH=120>\r\n")) << result.code;
+    EXPECT_TRUE(result.value().starts_with("<APPLET CODE=Hoverknob.class HEIGHT=40 WIDTH=120>\r\n")) << result.value();
 }
 
 TEST(DynamicButton, RefusalsInOrderWithoutMovingTheFocus) {
@@ -155,9 +155,9 @@ TEST(DynamicButton, RefusalsInOrderWithoutMovingTheFocus) {
         ButtonSettings s = confirmed();
         c.change(s);
         const BuildResult result = buildButtonCode(s);
-        EXPECT_EQ(result.message, c.message) << c.name;
-        EXPECT_EQ(result.focus, "") << c.name;
-        EXPECT_EQ(result.code, "") << c.name;
+        EXPECT_EQ(result.message(), c.message) << c.name;
+        EXPECT_EQ(result.problem().focus, "") << c.name;
+        EXPECT_FALSE(result.ok()) << c.name;
     }
 }
 

@@ -21,8 +21,8 @@ constexpr std::string_view EmptyEnding =
 std::string scriptTemplate() {
     const BuildResult empty = buildFadePage({});
     EXPECT_TRUE(empty.ok());
-    EXPECT_TRUE(empty.code.ends_with(EmptyEnding));
-    return empty.code.substr(0, empty.code.size() - EmptyEnding.size());
+    EXPECT_TRUE(empty.value().ends_with(EmptyEnding));
+    return empty.value().substr(0, empty.value().size() - EmptyEnding.size());
 }
 
 TEST(FadePage, TemplateOpensThePageAndDefinesTheHelpers) {
@@ -51,10 +51,10 @@ class FadePageCases : public testing::TestWithParam<FadeCase> {};
 
 TEST_P(FadePageCases, GeneratedPartsFollowTheTemplate) {
     const BuildResult result = buildFadePage(GetParam().settings);
-    ASSERT_TRUE(result.ok()) << result.message;
+    ASSERT_TRUE(result.ok()) << result.message();
     const std::string text = scriptTemplate();
-    ASSERT_TRUE(result.code.starts_with(text));
-    EXPECT_EQ(result.code.substr(text.size()), GetParam().afterTemplate);
+    ASSERT_TRUE(result.value().starts_with(text));
+    EXPECT_EQ(result.value().substr(text.size()), GetParam().afterTemplate);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,9 +117,9 @@ TEST(FadePage, MessagesComeInTheirOrder) {
     };
     for (const RefusalCase& c : cases) {
         const BuildResult result = buildFadePage(c.settings);
-        EXPECT_EQ(result.message, c.message);
-        EXPECT_EQ(result.focus, "");
-        EXPECT_TRUE(result.code.empty());
+        EXPECT_EQ(result.message(), c.message);
+        EXPECT_EQ(result.problem().focus, "");
+        EXPECT_FALSE(result.ok());
     }
 }
 

@@ -36,13 +36,19 @@ const std::array<Field<Sample>, 9> SampleFields{
     integerField("speed", "HScroll1", &Sample::speed, {1, 255}),
     textListField("images", "List1", &Sample::images),
     customField<Sample>("custom", "",
-                        {[](Sample& s, SettingsValue&& v) -> std::optional<std::string> {
-                             if (v.type != SettingsValue::Type::Null) return std::string("must be null");
+                        {[](Sample& s, SettingsValue&& v) -> Result<> {
+                             if (v.type != SettingsValue::Type::Null) return fail("must be null");
                              s.custom = "was null";
-                             return std::nullopt;
+                             return {};
                          },
                          "null"}),
 };
+
+// The problem of a step that failed, none for one that succeeded.
+std::optional<std::string> problemOf(const Result<>& result) {
+    if (result) return std::nullopt;
+    return result.message();
+}
 
 SettingsValue value(SettingsValue::Type type, std::string text = {}) {
     SettingsValue v;
@@ -98,7 +104,8 @@ TEST(ReadSettings, EachShapeTakesItsOwnValuesAndNamesTheFieldOtherwise) {
     for (Case& c : cases) {
         Sample sample;
         const std::string key = c.key;
-        EXPECT_EQ(readSettings<Sample>(SampleFields, objectWith(key, std::move(c.value)), sample), c.problem) << key;
+        EXPECT_EQ(problemOf(readSettings<Sample>(SampleFields, objectWith(key, std::move(c.value)), sample)), c.problem)
+            << key;
     }
 }
 
@@ -109,7 +116,7 @@ TEST(ReadSettings, ValuesLandInTheirMembersAndMultiLineBreaksBecomeCrLf) {
     object.members.emplace_back("mode", SettingsValue::string("24"));
     object.members.emplace_back("text", SettingsValue::string("one two"));
     Sample sample;
-    ASSERT_EQ(readSettings<Sample>(SampleFields, std::move(object), sample), std::nullopt);
+    ASSERT_TRUE(readSettings<Sample>(SampleFields, std::move(object), sample).ok());
     EXPECT_EQ(sample.lines, "a\r\nb\r\nc\r\nd");
     EXPECT_EQ(sample.text, "one two");
     EXPECT_EQ(sample.speed, 7);
@@ -118,9 +125,9 @@ TEST(ReadSettings, ValuesLandInTheirMembersAndMultiLineBreaksBecomeCrLf) {
 
 TEST(TypingChecks, RefusalsForEmptyingRulesWarningsForTheOthers) {
     Sample sample;
-    EXPECT_EQ(typingRefusal<Sample>(SampleFields, sample), std::nullopt);
+    EXPECT_TRUE(typingRefusal<Sample>(SampleFields, sample).ok());
     sample.width = "-4";
-    EXPECT_EQ(typingRefusal<Sample>(SampleFields, sample), NotNegativeRule.message);
+    EXPECT_EQ(typingRefusal<Sample>(SampleFields, sample).message(), NotNegativeRule.message);
     EXPECT_TRUE(typingWarnings<Sample>(SampleFields, sample).empty());
 }
 
@@ -142,8 +149,8 @@ TEST(EditorRegistry, EveryEditorWritesItsCodeIntoOneExactReservation) {
         SCOPED_TRACE(std::string(editor->cliName));
         OutsideRun run = editor->runOutside(testing::filledSettings(*editor, 5000), {});
         ASSERT_EQ(run.usageError, "");
-        const std::string& code = run.generated.built.code;
-        ASSERT_TRUE(run.generated.built.ok()) << run.generated.built.message;
+        const std::string& code = run.generated.built.value();
+        ASSERT_TRUE(run.generated.built.ok()) << run.generated.built.message();
         EXPECT_GT(code.size(), 5000u);
         EXPECT_EQ(code.capacity(), code.size());
     }

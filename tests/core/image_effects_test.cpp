@@ -455,8 +455,8 @@ TEST(ImageEffectCode, EachEffectWritesItsLines) {
         ImageEffectSettings s;
         c.settings(s);
         const Generated generated = buildImageEffectCode(s);
-        ASSERT_TRUE(generated.built.ok()) << generated.built.message;
-        EXPECT_EQ(generated.built.code, c.code);
+        ASSERT_TRUE(generated.built.ok()) << generated.built.message();
+        EXPECT_EQ(generated.built.value(), c.code);
         EXPECT_EQ(generated.messages, c.messages);
     }
 }
@@ -491,9 +491,9 @@ TEST(ImageEffectCode, AMissingSizeStopsEveryEffectBeforeAnythingElse) {
     for (std::string_view effect : {"Image Fade", "Image Cube", "Image Ripple", "Lake Reflection", "", "Cube"})
         for (const auto& [width, height] : sizes) {
             const Generated generated = buildImageEffectCode(sized(effect, width, height));
-            EXPECT_EQ(generated.built.message, "Please input values for applet width and height.") << effect;
-            EXPECT_EQ(generated.built.focus, "Text5");
-            EXPECT_EQ(generated.built.code, "");
+            EXPECT_EQ(generated.built.message(), "Please input values for applet width and height.") << effect;
+            EXPECT_EQ(generated.built.problem().focus, "Text5");
+            EXPECT_FALSE(generated.built.ok());
             EXPECT_TRUE(generated.messages.empty());
             EXPECT_EQ(generated.notice, "");
         }
@@ -504,9 +504,9 @@ TEST(ImageEffectCode, ATextThatNamesNoEffectIsRefusedAfterTheSizes) {
         ImageEffectSettings s = sized(effect);
         s.firstImage = "";  // no image message either: nothing is built
         const Generated generated = buildImageEffectCode(s);
-        EXPECT_EQ(generated.built.message, "Please pick an effect from the \"Pick an effect:\" list.") << effect;
-        EXPECT_EQ(generated.built.focus, "Combo1");
-        EXPECT_EQ(generated.built.code, "");
+        EXPECT_EQ(generated.built.message(), "Please pick an effect from the \"Pick an effect:\" list.") << effect;
+        EXPECT_EQ(generated.built.problem().focus, "Combo1");
+        EXPECT_FALSE(generated.built.ok());
         EXPECT_TRUE(generated.messages.empty());
         EXPECT_EQ(generated.notice, "");
     }
@@ -537,11 +537,11 @@ TEST(ImageEffectCode, SliderValueOutsideTheEffectsRangeIsAProblem) {
     for (const Case& c : cases) {
         ImageEffectSettings s = sized(c.effect);
         s.effectSlider = c.value;
-        EXPECT_EQ(effectSliderProblem(s).has_value(), c.problem) << c.effect << " " << c.value.value_or(-1);
+        EXPECT_EQ(!checkEffectSlider(s).ok(), c.problem) << c.effect << " " << c.value.value_or(-1);
     }
     ImageEffectSettings s = sized("Image Cube");
     s.effectSlider = 20;
-    EXPECT_EQ(effectSliderProblem(s), "must be an integer from 70 to 250 for Image Cube");
+    EXPECT_EQ(checkEffectSlider(s).message(), "must be an integer from 70 to 250 for Image Cube");
 }
 
 // The form's fields after picks are what Done builds from.
@@ -556,11 +556,11 @@ TEST(ImageEffectCode, TheFormsFieldsAfterAPickBuildWithTheEffectsStartValue) {
     form.fields().height = "256";
     form.fields().firstImage = "face.gif";
     Generated generated = buildImageEffectCode(form.fields());
-    EXPECT_EQ(generated.built.code, Cube + param("image", "face.gif") + param("res", "1") + param("backr", "192") +
-                                        param("backg", "192") + param("backb", "192") + CubeTail);
+    EXPECT_EQ(generated.built.value(), Cube + param("image", "face.gif") + param("res", "1") + param("backr", "192") +
+                                           param("backg", "192") + param("backb", "192") + CubeTail);
     form.fields().secondText = "anything";
     generated = buildImageEffectCode(form.fields());
-    EXPECT_NE(generated.built.code.find(param("backr", "18") + param("backg", "52") + param("backb", "86")),
+    EXPECT_NE(generated.built.value().find(param("backr", "18") + param("backg", "52") + param("backb", "86")),
               std::string::npos);
 }
 

@@ -49,33 +49,33 @@ TEST_F(ShellTest, HandOffRunsItsStepsInOrder) {
 }
 
 TEST_F(ShellTest, RefusedBuildShowsTheMessageAndMovesTheFocus) {
-    EXPECT_FALSE(shell.finishEditor(WindowSwirly, Generated{BuildResult::failure("Nope", "Text10"), "N", {}}));
+    EXPECT_FALSE(shell.finishEditor(WindowSwirly, Generated{fail("Nope", "Text10"), "N", {}}));
     EXPECT_THAT(desktop.log, ElementsAre("message: Nope", "focus: Swirly.Text10"));
     EXPECT_EQ(shell.state().appletKind, KindNone);
 
     desktop.log.clear();
-    EXPECT_FALSE(shell.finishEditor(WindowSwirly, Generated{BuildResult::failure("Type"), "N", {}}));
+    EXPECT_FALSE(shell.finishEditor(WindowSwirly, Generated{fail("Type"), "N", {}}));
     EXPECT_THAT(desktop.log, ElementsAre("message: Type"));
 }
 
 TEST_F(ShellTest, DoneShowsItsMessagesThenTheNoticeWithTheKindOfTheWindowsOwnEditor) {
     desktop.windows.states[WindowTyper] = EditorState::Shown;
-    EXPECT_TRUE(shell.finishEditor(WindowTyper, Generated{BuildResult::success("C"), "NOTICE", {"one", "two"}}));
+    EXPECT_TRUE(shell.finishEditor(WindowTyper, Generated{BuildResult(std::string("C")), "NOTICE", {"one", "two"}}));
     EXPECT_THAT(desktop.log,
                 ElementsAre("message: one", "message: two", "message: NOTICE", "hide: Typer", "showModal: Preview"));
     EXPECT_EQ(shell.state().appletKind, KindTypewriter);
 
     // A window that is no editor hands nothing over.
     desktop.log.clear();
-    EXPECT_FALSE(shell.finishEditor(WindowId::Options, Generated{BuildResult::success("X"), "N", {}}));
+    EXPECT_FALSE(shell.finishEditor(WindowId::Options, Generated{BuildResult(std::string("X")), "N", {}}));
     EXPECT_TRUE(desktop.log.empty());
     EXPECT_EQ(shell.state().generatedCode, "C");
 }
 
 TEST_F(ShellTest, SecondDoneReplacesTheCode) {
-    shell.finishEditor(WindowSwirly, Generated{BuildResult::success("first"), "N", {}});
+    shell.finishEditor(WindowSwirly, Generated{BuildResult(std::string("first")), "N", {}});
     shell.editApplet();
-    shell.finishEditor(WindowSwirly, Generated{BuildResult::success("second"), "N", {}});
+    shell.finishEditor(WindowSwirly, Generated{BuildResult(std::string("second")), "N", {}});
     EXPECT_EQ(shell.state().generatedCode, "second");
 }
 

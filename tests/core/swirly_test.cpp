@@ -16,7 +16,7 @@ SwirlySettings hello() {
 TEST(Swirly, MinimalSettingsGiveTheDefaultLocations) {
     const BuildResult result = buildSwirlyCode(hello());
     ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.code,
+    EXPECT_EQ(result.value(),
               "<APPLET CODE=Huewhirl.class HEIGHT=60 WIDTH=200>\r\n"
               "<PARAM NAME=TEXT VALUE=\"Hello\">\r\n"
               "<PARAM NAME=XLOC VALUE=\"5\">\r\n"
@@ -32,7 +32,7 @@ TEST(Swirly, EveryFieldInItsPlace) {
     s.backgroundColor = "18,52,86";
     s.xLocation = "7";
     s.yLocation = "abc";
-    EXPECT_EQ(buildSwirlyCode(s).code,
+    EXPECT_EQ(buildSwirlyCode(s).value(),
               "<APPLET CODE=Huewhirl.class HEIGHT=60 WIDTH=200>\r\n"
               "<PARAM NAME=TEXT VALUE=\"one\r\ntwo\">\r\n"
               "<PARAM NAME=FONT VALUE=\"Courier\">\r\n"
@@ -55,20 +55,20 @@ TEST(Swirly, SizesAreCheckedBeforeTheTextAndFocusTheWidth) {
     SwirlySettings s;
     s.width = "200";
     BuildResult result = buildSwirlyCode(s);
-    EXPECT_EQ(result.message, "Applet width and height properties are required.  Please enter them.");
-    EXPECT_EQ(result.focus, "Text10");
+    EXPECT_EQ(result.message(), "Applet width and height properties are required.  Please enter them.");
+    EXPECT_EQ(result.problem().focus, "Text10");
 
     s = {};
     s.height = "60";
     s.text = "Hello";
-    EXPECT_EQ(buildSwirlyCode(s).focus, "Text10");
+    EXPECT_EQ(buildSwirlyCode(s).problem().focus, "Text10");
 
     s.width = "200";
     s.text = "";
     result = buildSwirlyCode(s);
-    EXPECT_EQ(result.message, "You must type something in the text box.");
-    EXPECT_EQ(result.focus, "");
-    EXPECT_TRUE(result.code.empty());
+    EXPECT_EQ(result.message(), "You must type something in the text box.");
+    EXPECT_EQ(result.problem().focus, "");
+    EXPECT_FALSE(result.ok());
 }
 
 TEST(Swirly, SpacesAreNotEmpty) {
@@ -77,7 +77,7 @@ TEST(Swirly, SpacesAreNotEmpty) {
     s.text = " ";
     const BuildResult result = buildSwirlyCode(s);
     ASSERT_TRUE(result.ok());
-    EXPECT_NE(result.code.find("<PARAM NAME=FONT VALUE=\" \">"), std::string::npos);
+    EXPECT_NE(result.value().find("<PARAM NAME=FONT VALUE=\" \">"), std::string::npos);
 }
 
 TEST(Swirly, LargeTextIsKeptWhole) {
@@ -85,7 +85,7 @@ TEST(Swirly, LargeTextIsKeptWhole) {
     s.text = std::string(5'000'000, 'x');
     const BuildResult result = buildSwirlyCode(s);
     ASSERT_TRUE(result.ok());
-    EXPECT_NE(result.code.find(s.text), std::string::npos);
+    EXPECT_NE(result.value().find(s.text), std::string::npos);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ const std::string Close = "</APPLET>\r\n";
 
 TEST(Typewriter, SettingsAsLoadedGiveTheFixedLinesAndAnEndlessCycle) {
     const BuildResult result = buildTypewriterCode(hello());
-    ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_EQ(result.code, Head + line("TEXT", "Hello") + Url + line("CYCLE", "0") + Close);
+    ASSERT_TRUE(result.ok()) << result.message();
+    EXPECT_EQ(result.value(), Head + line("TEXT", "Hello") + Url + line("CYCLE", "0") + Close);
 }
 
 TEST(Typewriter, EveryLineInItsPlaceWithEveryCondition) {
@@ -95,7 +95,7 @@ TEST(Typewriter, EveryLineInItsPlaceWithEveryCondition) {
         c.change(s);
         const BuildResult result = buildTypewriterCode(s);
         ASSERT_TRUE(result.ok()) << c.name;
-        EXPECT_EQ(result.code, Head + line("TEXT", "Hello") + c.between + Close) << c.name;
+        EXPECT_EQ(result.value(), Head + line("TEXT", "Hello") + c.between + Close) << c.name;
     }
 }
 
@@ -106,8 +106,8 @@ TEST(Typewriter, ValuesAreWrittenAsTyped) {
     s.height = "0";
     const BuildResult result = buildTypewriterCode(s);
     ASSERT_TRUE(result.ok());
-    EXPECT_TRUE(result.code.starts_with("<APPLET CODE=Keystrike.class HEIGHT=0 WIDTH=50%>\r\n"));
-    EXPECT_NE(result.code.find(line("TEXT", "one\r\n\"two\" & <three>")), std::string::npos);
+    EXPECT_TRUE(result.value().starts_with("<APPLET CODE=Keystrike.class HEIGHT=0 WIDTH=50%>\r\n"));
+    EXPECT_NE(result.value().find(line("TEXT", "one\r\n\"two\" & <three>")), std::string::npos);
 }
 
 TEST(Typewriter, SizesAreCheckedFirstAndFocusTheWidthThenTheText) {
@@ -120,16 +120,16 @@ TEST(Typewriter, SizesAreCheckedFirstAndFocusTheWidthThenTheText) {
         TypewriterSettings s = hello();
         change(s);
         const BuildResult result = buildTypewriterCode(s);
-        EXPECT_EQ(result.message, "Applet width and height properties are required.  Please enter them.") << name;
-        EXPECT_EQ(result.focus, "Text13") << name;
-        EXPECT_EQ(result.code, "") << name;
+        EXPECT_EQ(result.message(), "Applet width and height properties are required.  Please enter them.") << name;
+        EXPECT_EQ(result.problem().focus, "Text13") << name;
+        EXPECT_FALSE(result.ok()) << name;
     }
     TypewriterSettings s = hello();
     s.text = "";
     const BuildResult result = buildTypewriterCode(s);
-    EXPECT_EQ(result.message, "You must type something in the text box.");
-    EXPECT_EQ(result.focus, "");
-    EXPECT_EQ(result.code, "");
+    EXPECT_EQ(result.message(), "You must type something in the text box.");
+    EXPECT_EQ(result.problem().focus, "");
+    EXPECT_FALSE(result.ok());
 }
 
 TEST(Typewriter, NoticeAndLoadState) {
@@ -162,9 +162,9 @@ TEST(Typewriter, TypingRefusalCoversTheFourCheckedFields) {
         TypewriterSettings s = hello();
         cases[i].first(s);
         const auto refusal = typingRefusal(typewriterEditor().fields(), s);
-        EXPECT_EQ(refusal.has_value(), cases[i].second) << "case " << i;
-        if (refusal) {
-            EXPECT_EQ(*refusal, "This must be a positive value.");
+        EXPECT_EQ(!refusal.ok(), cases[i].second) << "case " << i;
+        if (!refusal.ok()) {
+            EXPECT_EQ(refusal.message(), "This must be a positive value.");
         }
     }
 }

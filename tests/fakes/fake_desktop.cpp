@@ -58,12 +58,12 @@ void FakeSettingsStore::write(std::string_view section, std::string_view key, st
     values[std::string(section) + "/" + std::string(key)] = std::string(value);
 }
 
-LaunchResult FakeLauncher::launch(const std::string& program, const std::vector<std::string>& arguments) {
+Result<> FakeLauncher::launch(const std::string& program, const std::vector<std::string>& arguments) {
     std::string entry = "launch: " + program;
     for (const auto& argument : arguments) entry += " [" + argument + "]";
     log_.push_back(entry);
     launches.push_back({program, arguments});
-    if (!failure.empty()) return LaunchResult::failure(failure);
+    if (!failure.empty()) return fail(failure);
     if (onLaunch) onLaunch();
     return {};
 }

@@ -65,7 +65,7 @@ public:
 class FakeLauncher : public Launcher {
 public:
     explicit FakeLauncher(CallLog& log) : log_(log) {}
-    LaunchResult launch(const std::string& program, const std::vector<std::string>& arguments) override;
+    Result<> launch(const std::string& program, const std::vector<std::string>& arguments) override;
 
     struct Launch {
         std::string program;

@@ -131,7 +131,7 @@ TEST(AnimWizardWindow, ThreePagesToWorkingCodeAndBackOnPageThree) {
     expected.alignment = "Bottom(Default)";
     expected.loops = "3 times";
     const auto& state = program.app.shell().state();
-    EXPECT_EQ(state.generatedCode, buildAnimWizardCode(expected).code);
+    EXPECT_EQ(state.generatedCode, buildAnimWizardCode(expected).value());
     EXPECT_EQ(previewText, state.generatedCode);
     EXPECT_EQ(state.appletKind, KindAnimationWizard);
     EXPECT_EQ(messages.back(), animWizardNotice());

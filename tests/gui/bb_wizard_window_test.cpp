@@ -113,7 +113,7 @@ TEST(BBWizardWindow, SteppingThroughTheImagesToWorkingCodeAndBackOnPageThree) {
     expected.backgroundColor = "0,0,0";
     expected.alignment = "Top";
     const auto& state = program.app.shell().state();
-    EXPECT_EQ(state.generatedCode, buildBillboardCode(expected).code);
+    EXPECT_EQ(state.generatedCode, buildBillboardCode(expected).value());
     EXPECT_NE(state.generatedCode.find("<PARAM NAME=PAUSES VALUE=\"1500\">"), std::string::npos);
     EXPECT_EQ(previewText, state.generatedCode);
     EXPECT_EQ(state.appletKind, KindBillboardWizard);

@@ -99,7 +99,7 @@ TEST(ClockWindow, TimezoneFieldTitleSelectDoneAndEditAppletKeepEverything) {
     expected.timezoneMode = "author";
     expected.timezone = "-5";
     const auto& state = program.app.shell().state();
-    EXPECT_EQ(state.generatedCode, buildClockCode(expected).code);
+    EXPECT_EQ(state.generatedCode, buildClockCode(expected).value());
     EXPECT_EQ(previewText, state.generatedCode);
     EXPECT_EQ(state.appletKind, KindClock);
     EXPECT_EQ(messages.back(), clockNotice());

@@ -89,7 +89,7 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
     expected.clickTarget = "_Top";
     expected.clickSound = "click.au";
     expected.appletProps = {" HEIGHT=40", " WIDTH=120", "<PARAM NAME=TEXTALIGN VALUE=\"center\">\r\n"};
-    const std::string first = buildButtonCode(expected).code;
+    const std::string first = buildButtonCode(expected).value();
     EXPECT_EQ(state.generatedCode, first);
     EXPECT_EQ(previewText, first);
     EXPECT_EQ(state.appletKind, KindDynamicButton);
@@ -131,7 +131,7 @@ TEST(DynaButWindow, BrowseDialogResultsDoneAndEditApplet) {
     QApplication::processEvents();
     expected.normalText = "Go";
     EXPECT_FALSE(dialogOpened);
-    EXPECT_EQ(state.generatedCode, buildButtonCode(expected).code);
+    EXPECT_EQ(state.generatedCode, buildButtonCode(expected).value());
     EXPECT_NE(state.generatedCode, first);
     EXPECT_EQ(program.app.windows().state(WindowDynaBut), EditorState::NotLoaded);
 

@@ -70,7 +70,7 @@ TEST(FadeWindow, SelectLabelsAndSlidersFillThePage) {
     expected.fadeOutFrom = "0,0,128";
     expected.fadeOutTo = "255,255,255";
     expected.fadeOutSpeed = 1;
-    EXPECT_EQ(program.app.shell().state().generatedCode, buildFadePage(expected).code);
+    EXPECT_EQ(program.app.shell().state().generatedCode, buildFadePage(expected).value());
     EXPECT_EQ(program.app.shell().state().appletKind, KindFade);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{wholeDocumentNotice()});
 }

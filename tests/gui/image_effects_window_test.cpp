@@ -130,8 +130,8 @@ TEST(ImageEffectsWindow, PicksRelabelThePanelAndDoneHandsTheCubeToThePreview) {
     expected.pickedColor = {255, 0, 0};
     const Generated generated = buildImageEffectCode(expected);
     ASSERT_TRUE(generated.built.ok());
-    EXPECT_EQ(program.app.shell().state().generatedCode, generated.built.code);
-    EXPECT_EQ(previewText, generated.built.code);
+    EXPECT_EQ(program.app.shell().state().generatedCode, generated.built.value());
+    EXPECT_EQ(previewText, generated.built.value());
     EXPECT_EQ(program.app.shell().state().appletKind, KindImageEffects);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{generated.notice});
 

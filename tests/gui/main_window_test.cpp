@@ -77,7 +77,7 @@ TEST(MainWindow, ButtonToSwirlyToPreviewAndBackToTheMenu) {
     second.width = "200";
     second.height = "40";
     ASSERT_EQ(previewTexts.size(), 2u);
-    EXPECT_EQ(previewTexts[1], buildSwirlyCode(second).code);
+    EXPECT_EQ(previewTexts[1], buildSwirlyCode(second).value());
     EXPECT_EQ(program.app.shell().state().generatedCode, previewTexts[1]);
     EXPECT_NE(previewTexts[0], previewTexts[1]);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>(2, swirlyNotice()));

@@ -43,7 +43,7 @@ TEST(SwirlyWindow, DoneHandsTheCodeToThePreviewAndEditAppletKeepsTheFields) {
     expected.width = "200";
     expected.height = "75";
     expected.backgroundColor = "18,52,86";
-    EXPECT_EQ(program.app.shell().state().generatedCode, buildSwirlyCode(expected).code);
+    EXPECT_EQ(program.app.shell().state().generatedCode, buildSwirlyCode(expected).value());
     EXPECT_EQ(previewText, program.app.shell().state().generatedCode);
     EXPECT_EQ(program.app.shell().state().appletKind, KindSwirly);
     EXPECT_EQ(program.desktop.messages.shown, std::vector<std::string>{swirlyNotice()});

@@ -125,7 +125,7 @@ TEST(TyperWindow, ChecksHelpTextsSelectBrowseDoneAndEditAppletKeepEverything) {
     expected.height = "40";
     expected.speed = "0";
     const auto& state = program.app.shell().state();
-    EXPECT_EQ(state.generatedCode, buildTypewriterCode(expected).code);
+    EXPECT_EQ(state.generatedCode, buildTypewriterCode(expected).value());
     EXPECT_EQ(previewText, state.generatedCode);
     EXPECT_EQ(state.appletKind, KindTypewriter);
     EXPECT_EQ(messages.size(), 5u);

@@ -11,8 +11,8 @@
 namespace quillon {
 
 BuildResult buildAnimWizardCode(const AnimWizardSettings& s) {
-    if (s.images.empty()) return BuildResult::failure(std::string(AnimImagesRequiredMessage));
-    if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text20");
+    if (s.images.empty()) return fail(std::string(AnimImagesRequiredMessage));
+    if (s.width.empty() || s.height.empty()) return fail(std::string(SizesRequiredMessage), "Text20");
 
     const WizardAppletOpening opening(s.width, s.height, s.alignment);
     const std::string frames = joinedPieces(s.images);
@@ -25,7 +25,7 @@ BuildResult buildAnimWizardCode(const AnimWizardSettings& s) {
     }
     const std::string cycles = s.loops.empty() ? std::string() : loopValue(s.loops);
     const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
-    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+    return BuildResult(CodeWriter::build([&](CodeWriter& code) {
         opening.write(code);
         code.param("FRAMES", frames);
         code.param("PAUSES", s.frameDelay.empty() ? std::string_view("100") : std::string_view(s.frameDelay));
@@ -90,7 +90,7 @@ const EditorOf<AnimWizardSettings>& animWizardEditor() {
 }
 
 void AnimWizardForm::refused(const BuildResult& result) {
-    if (result.message == AnimImagesRequiredMessage) showPage(1);
+    if (!result.ok() && result.message() == AnimImagesRequiredMessage) showPage(1);
 }
 
 }  // namespace quillon

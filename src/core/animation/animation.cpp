@@ -136,8 +136,8 @@ std::string animationNotice() {
 
 Generated generateAnimation(const AnimationSettings& settings) {
     if (const auto refusal = validateAnimation(settings))
-        return {BuildResult::failure(std::string(refusal->message), std::string(refusal->focus)), {}, {}};
-    Generated generated{BuildResult::success(buildAnimationCode(settings)), animationNotice(), {}};
+        return {fail(std::string(refusal->message), std::string(refusal->focus)), {}, {}};
+    Generated generated{BuildResult(buildAnimationCode(settings)), animationNotice(), {}};
     if (auto warning = animationEntriesWarning(settings.images)) generated.messages.push_back(std::move(*warning));
     return generated;
 }
@@ -157,8 +157,8 @@ std::string* rowField(AnimationImage& row, std::string_view key) {
 
 // The image table from quillon-gen settings: rows in order, each an object of the row's texts
 // or a bare string naming the image file.
-std::optional<std::string> readImages(A& settings, SettingsValue&& value) {
-    if (value.type != SettingsValue::Type::Array) return std::string("must be an array of rows");
+Result<> readImages(A& settings, SettingsValue&& value) {
+    if (value.type != SettingsValue::Type::Array) return fail("must be an array of rows");
     std::vector<AnimationImage> rows;
     rows.reserve(value.items.size());
     for (std::size_t i = 0; i < value.items.size(); ++i) {
@@ -166,21 +166,22 @@ std::optional<std::string> readImages(A& settings, SettingsValue&& value) {
         const std::string where = "row " + std::to_string(i + 1) + ": ";
         AnimationImage row;
         if (item.type == SettingsValue::Type::String) {
-            if (auto problem = field_reading::text(std::move(item), row.imageFile)) return where + *problem;
+            if (auto read = field_reading::text(std::move(item), row.imageFile); !read)
+                return fail(where + read.message());
         } else if (item.type == SettingsValue::Type::Object) {
             for (auto& [key, text] : item.members) {
                 std::string* target = rowField(row, key);
-                if (!target) return where + "unknown field " + quotedName(key);
-                if (auto problem = field_reading::text(std::move(text), *target))
-                    return where + quotedName(key) + " " + *problem;
+                if (!target) return fail(where + "unknown field " + quotedName(key));
+                if (auto read = field_reading::text(std::move(text), *target); !read)
+                    return fail(where + quotedName(key) + " " + read.message());
             }
         } else {
-            return where + "must be an object or a string";
+            return fail(where + "must be an object or a string");
         }
         rows.push_back(std::move(row));
     }
     settings.images = std::move(rows);
-    return std::nullopt;
+    return {};
 }
 
 const std::array<Field<A>, 5> AnimationFields{
@@ -194,17 +195,18 @@ const std::array<Field<A>, 5> AnimationFields{
                                "transition, url, sound (texts) or a bare text naming the image file"}),
 };
 
-std::optional<std::string> openProject(const std::string& path, A& settings, std::vector<std::string>& notes) {
+Result<> openProject(const std::string& path, A& settings, std::vector<std::string>& notes) {
     ProjectReadResult read = readAnimationProjectFile(path);
-    if (!read.project) return projectOpenUsageError(path, read.failure);
+    if (!read.project) return fail(projectOpenUsageError(path, read.failure));
     applyAnimationProject(*read.project, settings);
     if (read.project->rowsLeftOut > 0) notes.push_back(projectRowsLeftOutMessage(path, read.project->rowsLeftOut));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> saveProject(const std::string& path, const A& settings) {
-    if (const auto failure = writeAnimationProject(path, settings)) return projectSaveUsageError(path, failure->reason);
-    return std::nullopt;
+Result<> saveProject(const std::string& path, const A& settings) {
+    if (const auto failure = writeAnimationProject(path, settings))
+        return fail(projectSaveUsageError(path, failure->reason));
+    return {};
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ void storeImageSettings(const BillboardBoxes& boxes, BillboardImage& position) {
 }
 
 BuildResult buildBillboardCode(const BillboardSettings& s) {
-    if (s.images.empty()) return BuildResult::failure(std::string(BillboardImagesRequiredMessage));
-    if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text20");
+    if (s.images.empty()) return fail(std::string(BillboardImagesRequiredMessage));
+    if (s.width.empty() || s.height.empty()) return fail(std::string(SizesRequiredMessage), "Text20");
 
     std::vector<std::string> targets, directions, urls;
     for (std::size_t i = 0; i < s.images.size(); ++i) {
@@ -74,7 +74,7 @@ BuildResult buildBillboardCode(const BillboardSettings& s) {
     const WizardAppletOpening opening(s.width, s.height, s.alignment);
     const std::string pauses = pausesValue(s.delaySeconds);
     const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
-    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+    return BuildResult(CodeWriter::build([&](CodeWriter& code) {
         opening.write(code);
         code.param("TARGETS", allTargets);
         code.param("FRAMES", allFrames);
@@ -100,27 +100,27 @@ std::string billboardNotice() {
 namespace {
 
 // One entry per image: what the author leaves in page 2's boxes, stored as Next stores it.
-std::optional<std::string> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
-    if (value.type != SettingsValue::Type::Array) return std::string("must be an array of objects");
+Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
+    if (value.type != SettingsValue::Type::Array) return fail("must be an array of objects");
     std::vector<BillboardImage> stored;
     for (std::size_t i = 0; i < value.items.size(); ++i) {
         SettingsValue& entry = value.items[i];
         const std::string where = "entry " + std::to_string(i + 1);
-        if (entry.type != SettingsValue::Type::Object) return where + " must be an object";
+        if (entry.type != SettingsValue::Type::Object) return fail(where + " must be an object");
         BillboardBoxes boxes;
         for (auto& [key, text] : entry.members) {
             std::string* box = key == "url"         ? &boxes.url
                                : key == "target"    ? &boxes.target
                                : key == "direction" ? &boxes.direction
                                                     : nullptr;
-            if (!box) return where + " has an unknown key " + quotedName(key);
-            if (auto problem = field_reading::text(std::move(text), *box))
-                return where + " key " + quotedName(key) + " " + *problem;
+            if (!box) return fail(where + " has an unknown key " + quotedName(key));
+            if (auto read = field_reading::text(std::move(text), *box); !read)
+                return fail(where + " key " + quotedName(key) + " " + read.message());
         }
         storeImageSettings(boxes, stored.emplace_back());
     }
     s.imageSettings = std::move(stored);
-    return std::nullopt;
+    return {};
 }
 
 const std::array<Field<BillboardSettings>, 7> BillboardFields{
@@ -137,9 +137,9 @@ const std::array<Field<BillboardSettings>, 7> BillboardFields{
 };
 
 // Page 2 has no boxes for images that are not in the list.
-std::optional<std::string> checkBillboard(const BillboardSettings& s) {
-    if (s.imageSettings.size() <= s.images.size()) return std::nullopt;
-    return fieldProblem("imageSettings", "has more entries than \"images\"");
+Result<> checkBillboard(const BillboardSettings& s) {
+    if (s.imageSettings.size() <= s.images.size()) return {};
+    return fail(fieldProblem("imageSettings", "has more entries than \"images\""));
 }
 
 }  // namespace
@@ -292,7 +292,7 @@ void BillboardForm::backToLastImage() {
 }
 
 void BillboardForm::refused(const BuildResult& result) {
-    if (result.message == BillboardImagesRequiredMessage) showPage(1);
+    if (!result.ok() && result.message() == BillboardImagesRequiredMessage) showPage(1);
 }
 
 }  // namespace quillon

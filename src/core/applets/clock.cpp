@@ -22,16 +22,16 @@ std::string timeDisplayFields(const ClockSettings& s) {
 bool timezoneFieldShown(const ClockSettings& s) { return s.timezoneMode == AuthorTimezone; }
 
 BuildResult buildClockCode(const ClockSettings& s) {
-    if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text1");
+    if (s.width.empty() || s.height.empty()) return fail(std::string(SizesRequiredMessage), "Text1");
     const bool authorTimezone = s.timezoneMode == AuthorTimezone;
-    if (authorTimezone && s.timezone.empty()) return BuildResult::failure(std::string(TimezoneRequiredMessage));
+    if (authorTimezone && s.timezone.empty()) return fail(std::string(TimezoneRequiredMessage));
 
     const std::string height = sizeAttr(SizeAttribute::Height, s.height);
     const std::string width = sizeAttr(SizeAttribute::Width, s.width);
     const std::string documentation = documentationText();
     const std::string display = timeDisplayFields(s);
     const std::string background = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
-    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+    return BuildResult(CodeWriter::build([&](CodeWriter& code) {
         code.openApplet("Timepiece.class", {height, width});
         // The clock applet reads these two lines with a lower-case " value=".
         code.param("COPYRIGHT", ClockCopyright, ParamCase::LowerValue);

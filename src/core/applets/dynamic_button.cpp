@@ -21,15 +21,14 @@ void writeFallbackLink(CodeWriter& code, const ButtonSettings& s, std::string_vi
 
 BuildResult buildButtonCode(const ButtonSettings& s) {
     const ButtonPropsResults& props = s.appletProps;
-    if (!props.confirmed()) return BuildResult::failure(std::string(ButtonPropsRequiredMessage));
-    if (s.normalImage.empty() && s.normalText.empty())
-        return BuildResult::failure(std::string(ButtonFaceRequiredMessage));
+    if (!props.confirmed()) return fail(std::string(ButtonPropsRequiredMessage));
+    if (s.normalImage.empty() && s.normalText.empty()) return fail(std::string(ButtonFaceRequiredMessage));
 
     // The TEXT, IMAGE and SOUND values are the fields joined by "|", where the applet splits them.
     const bool images = !s.normalImage.empty() || !s.overImage.empty() || !s.clickImage.empty();
     const bool sounds = !s.overSound.empty() || !s.clickSound.empty();
     const std::string target = s.clickTarget.empty() ? std::string() : quotedAttribute("TARGET", s.clickTarget);
-    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+    return BuildResult(CodeWriter::build([&](CodeWriter& code) {
         code.openApplet("Hoverknob.class", {props.heightAttr, props.widthAttr});
         code.param("TEXT", {s.normalText, "|", s.overText, "|", s.clickText});
         code.param("URL", s.clickUrl.empty() ? HomePageAddress : std::string_view(s.clickUrl));
@@ -57,17 +56,17 @@ namespace {
 using B = ButtonSettings;
 
 // appletProps: null leaves the dialog unconfirmed; an object is its fields at the last OK.
-std::optional<std::string> readAppletProps(B& settings, SettingsValue&& value) {
+Result<> readAppletProps(B& settings, SettingsValue&& value) {
     if (value.type == SettingsValue::Type::Null) {
         settings.appletProps = {};
-        return std::nullopt;
+        return {};
     }
-    if (value.type != SettingsValue::Type::Object) return std::string("must be null or an object");
+    if (value.type != SettingsValue::Type::Object) return fail("must be null or an object");
     ButtonPropsSettings dialog;
-    if (auto problem = readSettings(buttonPropsFields(), std::move(value), dialog))
-        return "(applet properties): " + *problem;
+    if (auto read = readSettings(buttonPropsFields(), std::move(value), dialog); !read)
+        return fail("(applet properties): " + read.message());
     settings.appletProps = buttonPropsResults(dialog);
-    return std::nullopt;
+    return {};
 }
 
 const std::array<Field<B>, 11> ButtonFields{

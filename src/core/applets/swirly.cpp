@@ -15,13 +15,13 @@ std::string defaultYLocation(const std::string& height) {
 }
 
 BuildResult buildSwirlyCode(const SwirlySettings& s) {
-    if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text10");
-    if (s.text.empty()) return BuildResult::failure(std::string(TextRequiredMessage));
+    if (s.width.empty() || s.height.empty()) return fail(std::string(SizesRequiredMessage), "Text10");
+    if (s.text.empty()) return fail(std::string(TextRequiredMessage));
 
     const std::string yLocation = s.yLocation.empty() ? defaultYLocation(s.height) : s.yLocation;
     const std::string height = sizeAttr(SizeAttribute::Height, s.height);
     const std::string width = sizeAttr(SizeAttribute::Width, s.width);
-    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+    return BuildResult(CodeWriter::build([&](CodeWriter& code) {
         code.openApplet("Huewhirl.class", {height, width});
         code.param("TEXT", s.text);
         code.optionalParam("FONT", s.fontName);

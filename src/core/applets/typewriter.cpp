@@ -18,8 +18,8 @@ std::string_view fontStyle(bool bold, bool italic) {
 }  // namespace
 
 BuildResult buildTypewriterCode(const TypewriterSettings& s) {
-    if (s.width.empty() || s.height.empty()) return BuildResult::failure(std::string(SizesRequiredMessage), "Text13");
-    if (s.text.empty()) return BuildResult::failure(std::string(TextRequiredMessage));
+    if (s.width.empty() || s.height.empty()) return fail(std::string(SizesRequiredMessage), "Text13");
+    if (s.text.empty()) return fail(std::string(TextRequiredMessage));
 
     const std::string height = sizeAttr(SizeAttribute::Height, s.height);
     const std::string width = sizeAttr(SizeAttribute::Width, s.width);
@@ -28,7 +28,7 @@ BuildResult buildTypewriterCode(const TypewriterSettings& s) {
     const std::string cycles = s.loops.empty() ? std::string() : loopValue(s.loops);
     const std::string background = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
     const std::string textColor = s.textColor.empty() ? std::string() : colorValue(s.textColor);
-    return BuildResult::success(CodeWriter::build([&](CodeWriter& code) {
+    return BuildResult(CodeWriter::build([&](CodeWriter& code) {
         code.openApplet("Keystrike.class", {height, width});
         code.param("COPYRIGHT", TypewriterCopyright);
         code.param("DOCUMENTATION", documentation);

@@ -28,65 +28,64 @@ std::string fieldProblem(std::string_view key, std::string_view reason) {
 
 namespace field_reading {
 
-std::optional<std::string> text(SettingsValue&& value, std::string& into) {
-    if (value.type != SettingsValue::Type::String) return std::string("must be a string");
+Result<> text(SettingsValue&& value, std::string& into) {
+    if (value.type != SettingsValue::Type::String) return fail("must be a string");
     // A one-line box cannot hold a line break, and the code keeps its lines to CR LF.
-    if (findLineBreak(value.text) != std::string::npos)
-        return std::string("must be one line (its box holds no line break)");
+    if (findLineBreak(value.text) != std::string::npos) return fail("must be one line (its box holds no line break)");
     into = std::move(value.text);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> multiLineText(SettingsValue&& value, std::string& into) {
-    if (value.type != SettingsValue::Type::String) return std::string("must be a string");
+Result<> multiLineText(SettingsValue&& value, std::string& into) {
+    if (value.type != SettingsValue::Type::String) return fail("must be a string");
     // A multi-line box gives every line break back as CR LF.
     makeCrlfLineBreaks(value.text);
     into = std::move(value.text);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> check(SettingsValue&& value, bool& into) {
-    if (value.type != SettingsValue::Type::Boolean) return std::string("must be true or false");
+Result<> check(SettingsValue&& value, bool& into) {
+    if (value.type != SettingsValue::Type::Boolean) return fail("must be true or false");
     into = value.boolean;
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> choice(SettingsValue&& value, std::span<const FieldChoice> choices, std::string& into) {
+Result<> choice(SettingsValue&& value, std::span<const FieldChoice> choices, std::string& into) {
     std::string allowed = "must be one of";
     for (const FieldChoice& option : choices) allowed += " \"" + std::string(option.value) + "\",";
     allowed += " \"\"";
-    if (value.type != SettingsValue::Type::String) return allowed;
+    if (value.type != SettingsValue::Type::String) return fail(allowed);
     bool known = value.text.empty();
     for (const FieldChoice& option : choices) known = known || option.value == value.text;
-    if (!known) return allowed;
+    if (!known) return fail(allowed);
     into = std::move(value.text);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> integer(SettingsValue&& value, IntegerRange range, int& into) {
+Result<> integer(SettingsValue&& value, IntegerRange range, int& into) {
     const std::string reason =
         "must be an integer from " + std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
-    if (value.type != SettingsValue::Type::Number) return reason;
+    if (value.type != SettingsValue::Type::Number) return fail(reason);
     long long number = 0;
     const char* begin = value.text.data();
     const char* end = begin + value.text.size();
     const auto [stop, error] = std::from_chars(begin, end, number);
-    if (error != std::errc() || stop != end || number < range.minimum || number > range.maximum) return reason;
+    if (error != std::errc() || stop != end || number < range.minimum || number > range.maximum) return fail(reason);
     into = static_cast<int>(number);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> textList(SettingsValue&& value, std::vector<std::string>& into) {
-    if (value.type != SettingsValue::Type::Array) return std::string("must be an array of strings");
+Result<> textList(SettingsValue&& value, std::vector<std::string>& into) {
+    if (value.type != SettingsValue::Type::Array) return fail("must be an array of strings");
     std::vector<std::string> texts;
     texts.reserve(value.items.size());
     for (SettingsValue& item : value.items) {
-        if (item.type != SettingsValue::Type::String) return std::string("must be an array of strings");
-        if (auto problem = text(std::move(item), texts.emplace_back()))
-            return "entry " + std::to_string(texts.size()) + " " + *problem;
+        if (item.type != SettingsValue::Type::String) return fail("must be an array of strings");
+        if (auto read = text(std::move(item), texts.emplace_back()); !read)
+            return fail("entry " + std::to_string(texts.size()) + " " + read.message());
     }
     into = std::move(texts);
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace field_reading

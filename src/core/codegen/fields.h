@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/base/result.h"
 #include "core/codegen/number_check.h"
 #include "core/codegen/settings_value.h"
 #include "core/text/text.h"
@@ -43,9 +44,9 @@ struct IntegerRange {
 // How a Custom field is read and how --list describes it.
 template <class Settings>
 struct CustomField {
-    // Reads the value into the record; the reason when it does not fit (without the field's
-    // name: "must be an array of rows").
-    std::optional<std::string> (*read)(Settings& settings, SettingsValue&& value) = nullptr;
+    // Reads the value into the record; fails with the reason when it does not fit (without the
+    // field's name: "must be an array of rows").
+    Result<> (*read)(Settings& settings, SettingsValue&& value) = nullptr;
     std::string_view shape;
 };
 
@@ -125,24 +126,23 @@ bool sameFieldValue(const Field<S>& field, const S& a, const S& b) {
         field.member);
 }
 
-// Readers of one value: the reason when it does not fit, for the usage error.
+// Readers of one value: they fail with the reason when it does not fit, for the usage error.
 namespace field_reading {
-[[nodiscard]] std::optional<std::string> text(SettingsValue&& value, std::string& into);
-[[nodiscard]] std::optional<std::string> multiLineText(SettingsValue&& value, std::string& into);
-[[nodiscard]] std::optional<std::string> check(SettingsValue&& value, bool& into);
-[[nodiscard]] std::optional<std::string> choice(SettingsValue&& value, std::span<const FieldChoice> choices,
-                                                std::string& into);
-[[nodiscard]] std::optional<std::string> integer(SettingsValue&& value, IntegerRange range, int& into);
-[[nodiscard]] std::optional<std::string> textList(SettingsValue&& value, std::vector<std::string>& into);
+Result<> text(SettingsValue&& value, std::string& into);
+Result<> multiLineText(SettingsValue&& value, std::string& into);
+Result<> check(SettingsValue&& value, bool& into);
+Result<> choice(SettingsValue&& value, std::span<const FieldChoice> choices, std::string& into);
+Result<> integer(SettingsValue&& value, IntegerRange range, int& into);
+Result<> textList(SettingsValue&& value, std::vector<std::string>& into);
 }  // namespace field_reading
 
 // "field 'name' " + reason, the name quoted so the line stays one line.
 std::string fieldProblem(std::string_view key, std::string_view reason);
 
 template <class S>
-[[nodiscard]] std::optional<std::string> readField(const Field<S>& field, SettingsValue&& value, S& settings) {
+Result<> readField(const Field<S>& field, SettingsValue&& value, S& settings) {
     using namespace field_reading;
-    std::optional<std::string> reason;
+    Result<> reason;
     switch (field.shape) {
     case FieldShape::Text: reason = text(std::move(value), settings.*std::get<std::string S::*>(field.member)); break;
     case FieldShape::MultiLineText:
@@ -161,35 +161,35 @@ template <class S>
         break;
     case FieldShape::Custom: reason = std::get<CustomField<S>>(field.member).read(settings, std::move(value)); break;
     }
-    if (reason) return fieldProblem(field.key, *reason);
-    return std::nullopt;
+    if (!reason) return fail(fieldProblem(field.key, reason.message()));
+    return {};
 }
 
 // Reads a JSON object's fields into the record, in the object's order; fields it does not name
 // keep their values. The one-line usage error for an unknown field or a value that does not fit.
 template <class S>
-[[nodiscard]] std::optional<std::string> readSettings(FieldTable<S> fields, SettingsValue&& object, S& settings) {
-    if (object.type != SettingsValue::Type::Object) return std::string("the settings must be a JSON object");
+Result<> readSettings(FieldTable<S> fields, SettingsValue&& object, S& settings) {
+    if (object.type != SettingsValue::Type::Object) return fail("the settings must be a JSON object");
     for (auto& [key, value] : object.members) {
         const Field<S>* found = nullptr;
         for (const Field<S>& field : fields)
             if (field.key == key) found = &field;
-        if (!found) return "unknown field " + quotedName(key);
-        if (auto problem = readField(*found, std::move(value), settings)) return problem;
+        if (!found) return fail("unknown field " + quotedName(key));
+        if (auto read = readField(*found, std::move(value), settings); !read) return read;
     }
-    return std::nullopt;
+    return {};
 }
 
-// The message of the first non-empty text field that its typing check rejects and empties (the
-// window could never hold it at Done), or none.
+// Fails with the message of the first non-empty text field that its typing check rejects and
+// empties (the window could never hold it at Done).
 template <class S>
-[[nodiscard]] std::optional<std::string_view> typingRefusal(FieldTable<S> fields, const S& settings) {
+Result<> typingRefusal(FieldTable<S> fields, const S& settings) {
     for (const Field<S>& field : fields) {
         if (!field.check || !field.check->emptiesField) continue;
         const std::string& text = settings.*std::get<std::string S::*>(field.member);
-        if (!text.empty() && field.check->rejectsText(text)) return field.check->message;
+        if (!text.empty() && field.check->rejectsText(text)) return fail(std::string(field.check->message));
     }
-    return std::nullopt;
+    return {};
 }
 
 // The warnings of the typing checks that keep the text (the window showed them while typing),

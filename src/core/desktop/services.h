@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/result.h"
 #include "core/desktop/window_id.h"
 #include "core/version.h"
 
@@ -66,19 +67,12 @@ public:
     virtual void write(std::string_view section, std::string_view key, std::string_view value) = 0;
 };
 
-// What became of starting a program.
-struct [[nodiscard]] LaunchResult {
-    bool started = true;
-    std::string reason;  // why it could not be started ("No such file or directory"), when it was not
-
-    static LaunchResult failure(std::string why) { return {false, std::move(why)}; }
-};
-
 class Launcher {
 public:
     virtual ~Launcher() = default;
-    // Starts the program with the given arguments, window shown normally, never through a shell.
-    virtual LaunchResult launch(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    // Starts the program with the given arguments, window shown normally, never through a shell;
+    // fails with why it could not be started ("No such file or directory").
+    virtual Result<> launch(const std::string& program, const std::vector<std::string>& arguments) = 0;
 };
 
 enum class LinkResult { Ok, NoAnswer, Failed };

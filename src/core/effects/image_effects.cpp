@@ -26,14 +26,14 @@ int effectSliderValue(const ImageEffectSettings& settings, ImageEffect effect) {
     return slider ? slider->start : 0;
 }
 
-std::optional<std::string> effectSliderProblem(const ImageEffectSettings& settings) {
+Result<> checkEffectSlider(const ImageEffectSettings& settings) {
     const auto effect = imageEffectNamed(settings.effect);
-    if (!effect || !settings.effectSlider) return std::nullopt;
+    if (!effect || !settings.effectSlider) return {};
     const auto& slider = effectLayout(*effect).slider;
-    if (!slider) return std::nullopt;
-    if (*settings.effectSlider >= slider->minimum && *settings.effectSlider <= slider->maximum) return std::nullopt;
-    return "must be an integer from " + std::to_string(slider->minimum) + " to " + std::to_string(slider->maximum) +
-           " for " + std::string(settings.effect);
+    if (!slider) return {};
+    if (*settings.effectSlider >= slider->minimum && *settings.effectSlider <= slider->maximum) return {};
+    return fail("must be an integer from " + std::to_string(slider->minimum) + " to " +
+                std::to_string(slider->maximum) + " for " + std::string(settings.effect));
 }
 
 void ImageEffectsForm::chooseEffect(ImageEffect effect) {
@@ -194,12 +194,12 @@ std::string rippleCode(const ImageEffectSettings& s, std::vector<std::string>& m
 Generated buildImageEffectCode(const ImageEffectSettings& s) {
     Generated generated;
     if (s.width.empty() || s.height.empty()) {
-        generated.built = BuildResult::failure(std::string(EffectSizesRequiredMessage), "Text5");
+        generated.built = fail(std::string(EffectSizesRequiredMessage), "Text5");
         return generated;
     }
     const auto effect = imageEffectNamed(s.effect);
     if (!effect) {
-        generated.built = BuildResult::failure(std::string(PickAnEffectMessage), "Combo1");
+        generated.built = fail(std::string(PickAnEffectMessage), "Combo1");
         return generated;
     }
     std::string code;
@@ -209,7 +209,7 @@ Generated buildImageEffectCode(const ImageEffectSettings& s) {
     case ImageEffect::Lake: code = lakeCode(s, generated.messages); break;
     case ImageEffect::Ripple: code = rippleCode(s, generated.messages); break;
     }
-    generated.built = BuildResult::success(std::move(code));
+    generated.built = BuildResult(std::move(code));
     generated.notice = imageEffectNotice(*effect);
     return generated;
 }
@@ -247,21 +247,21 @@ constexpr std::array<FieldChoice, 4> EffectChoices{{
 // are read, since the effect may come after the slider.
 constexpr IntegerRange AnyEffectSlider{1, 255};
 
-std::optional<std::string> readEffectSlider(S& settings, SettingsValue&& value) {
+Result<> readEffectSlider(S& settings, SettingsValue&& value) {
     int number = 0;
-    if (auto problem = field_reading::integer(std::move(value), AnyEffectSlider, number)) return problem;
+    if (auto read = field_reading::integer(std::move(value), AnyEffectSlider, number); !read) return read;
     settings.effectSlider = number;
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> readPickedColor(S& settings, SettingsValue&& value) {
+Result<> readPickedColor(S& settings, SettingsValue&& value) {
     const std::string reason = "must be an array of three integers from 0 to 255 (red, green, blue)";
-    if (value.type != SettingsValue::Type::Array || value.items.size() != 3) return reason;
+    if (value.type != SettingsValue::Type::Array || value.items.size() != 3) return fail(reason);
     int components[3] = {};
     for (std::size_t i = 0; i < 3; ++i)
-        if (field_reading::integer(std::move(value.items[i]), {0, 255}, components[i])) return reason;
+        if (!field_reading::integer(std::move(value.items[i]), {0, 255}, components[i])) return fail(reason);
     settings.pickedColor = {components[0], components[1], components[2]};
-    return std::nullopt;
+    return {};
 }
 
 const std::array<Field<S>, 12> ImageEffectFields{
@@ -282,9 +282,9 @@ const std::array<Field<S>, 12> ImageEffectFields{
     customField<S>("pickedColor", "", {readPickedColor, "array of three integers 0 to 255: red, green, blue"}),
 };
 
-std::optional<std::string> checkImageEffectsRead(const S& settings) {
-    if (auto problem = effectSliderProblem(settings)) return fieldProblem("effectSlider", *problem);
-    return std::nullopt;
+Result<> checkImageEffectsRead(const S& settings) {
+    if (auto fits = checkEffectSlider(settings); !fits) return fail(fieldProblem("effectSlider", fits.message()));
+    return {};
 }
 
 }  // namespace

@@ -118,9 +118,9 @@ struct ImageEffectSettings {
 // The slider value the generator writes: the field's value, or the effect's start value.
 int effectSliderValue(const ImageEffectSettings& settings, ImageEffect effect);
 
-// Why an effect slider value cannot be held by the window's slider for the settings' effect, or
-// none. Effects without the slider take any value; it is not used there.
-std::optional<std::string> effectSliderProblem(const ImageEffectSettings& settings);
+// Fails with why an effect slider value cannot be held by the window's slider for the settings'
+// effect. Effects without the slider take any value; it is not used there.
+Result<> checkEffectSlider(const ImageEffectSettings& settings);
 
 // One element of the shared panel: whether it is shown, and its caption where it has one.
 struct PanelElement {

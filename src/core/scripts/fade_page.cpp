@@ -23,13 +23,12 @@ void writeFadeFunction(CodeWriter& page, std::string_view name, const std::strin
 }  // namespace
 
 BuildResult buildFadePage(const FadeSettings& s) {
-    if (!s.fadeInFrom.empty() && s.fadeInTo.empty()) return BuildResult::failure(std::string(FadeIntoMissingMessage));
-    if (s.fadeInFrom.empty() && !s.fadeInTo.empty()) return BuildResult::failure(std::string(FadeFromMissingMessage));
-    if (s.fadeOutFrom.empty() && !s.fadeOutTo.empty()) return BuildResult::failure(std::string(FadeFromMissingMessage));
-    if (!s.fadeOutFrom.empty() && s.fadeOutTo.empty())
-        return BuildResult::failure(std::string(FadeOutToMissingMessage));
+    if (!s.fadeInFrom.empty() && s.fadeInTo.empty()) return fail(std::string(FadeIntoMissingMessage));
+    if (s.fadeInFrom.empty() && !s.fadeInTo.empty()) return fail(std::string(FadeFromMissingMessage));
+    if (s.fadeOutFrom.empty() && !s.fadeOutTo.empty()) return fail(std::string(FadeFromMissingMessage));
+    if (!s.fadeOutFrom.empty() && s.fadeOutTo.empty()) return fail(std::string(FadeOutToMissingMessage));
 
-    return BuildResult::success(CodeWriter::build([&](CodeWriter& page) {
+    return BuildResult(CodeWriter::build([&](CodeWriter& page) {
         // The script's helpers; the generator adds the fade functions, the fade-in call and the body.
         page.lines({
             "<html>",

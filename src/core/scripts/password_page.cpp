@@ -75,7 +75,7 @@ const Field<PasswordSettings> PasswordFields[] = {
 };
 
 Generated generatePassword(const PasswordSettings& settings) {
-    return {BuildResult::success(buildPasswordPage(settings).document), wholeDocumentNotice(), {}};
+    return {BuildResult(buildPasswordPage(settings).document), wholeDocumentNotice(), {}};
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ const Field<StatusBarSettings> StatusBarFields[] = {
 };
 
 Generated generateStatusBar(const StatusBarSettings& settings) {
-    return {BuildResult::success(buildStatusBarPage(settings)), wholeDocumentNotice(), {}};
+    return {BuildResult(buildStatusBarPage(settings)), wholeDocumentNotice(), {}};
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ std::optional<std::string> programToStart(Shell& shell, std::string stored, cons
 // Starts an outside program; one that cannot be started is reported with its path and the reason.
 void startProgram(Services& desktop, OutsideProgram which, const std::string& path,
                   const std::vector<std::string>& arguments) {
-    const LaunchResult result = desktop.launcher.launch(path, arguments);
-    if (!result.started) desktop.messages.show(launchFailedMessage(which, path, result.reason));
+    if (auto started = desktop.launcher.launch(path, arguments); !started)
+        desktop.messages.show(launchFailedMessage(which, path, started.message()));
 }
 
 std::string spacesAsPercent20(std::string_view path) {

@@ -114,13 +114,12 @@ public:
         // Typing warnings beyond the field table's (per-row checks), in the order shown.
         std::vector<std::string> (*extraWarnings)(const Settings&) = nullptr;
         // A check of the fields as read that one field alone cannot make (a slider whose range
-        // depends on another field): the usage error, naming the field, or none.
-        std::optional<std::string> (*checkRead)(const Settings&) = nullptr;
-        // Project files: read into the record, or write the record; the reason on failure. Opening
+        // depends on another field): fails with the usage error, naming the field.
+        Result<> (*checkRead)(const Settings&) = nullptr;
+        // Project files: read into the record, or write the record; fail with the reason. Opening
         // adds the messages the editor's Open shows without failing (rows left out) to `notes`.
-        std::optional<std::string> (*openProject)(const std::string& path, Settings&,
-                                                  std::vector<std::string>& notes) = nullptr;
-        std::optional<std::string> (*saveProject)(const std::string& path, const Settings&) = nullptr;
+        Result<> (*openProject)(const std::string& path, Settings&, std::vector<std::string>& notes) = nullptr;
+        Result<> (*saveProject)(const std::string& path, const Settings&) = nullptr;
     };
 
     explicit EditorOf(Definition definition) : EditorKind(definition.identity), definition_(definition) {}
@@ -142,27 +141,27 @@ public:
         OutsideRun run;
         Settings settings = initial();
         if (files.open && definition_.openProject) {
-            if (auto problem = definition_.openProject(*files.open, settings, run.warnings)) {
-                run.usageError = *problem;
+            if (auto opened = definition_.openProject(*files.open, settings, run.warnings); !opened) {
+                run.usageError = opened.message();
                 return run;
             }
         }
         // The settings tree goes as soon as its fields are read, before any code is built.
-        if (auto problem = readSettings(definition_.fields, SettingsValue(std::move(object)), settings)) {
-            run.usageError = *problem;
+        if (auto read = readSettings(definition_.fields, SettingsValue(std::move(object)), settings); !read) {
+            run.usageError = read.message();
             run.inSettings = true;
             return run;
         }
         if (definition_.checkRead) {
-            if (auto problem = definition_.checkRead(settings)) {
-                run.usageError = *problem;
+            if (auto checked = definition_.checkRead(settings); !checked) {
+                run.usageError = checked.message();
                 run.inSettings = true;
                 return run;
             }
         }
         // The window never holds a value that its check took out of the field.
-        if (const auto refusal = typingRefusal(definition_.fields, settings)) {
-            run.generated.built = BuildResult::failure(std::string(*refusal));
+        if (auto typed = typingRefusal(definition_.fields, settings); !typed) {
+            run.generated.built = typed.error();
             return run;
         }
         for (std::string& warning : typingWarnings(definition_.fields, settings))
@@ -171,7 +170,7 @@ public:
             for (std::string& warning : definition_.extraWarnings(settings)) run.warnings.push_back(std::move(warning));
         run.generated = generate(settings);
         if (run.generated.built.ok() && files.save && definition_.saveProject) {
-            if (auto problem = definition_.saveProject(*files.save, settings)) run.usageError = *problem;
+            if (auto saved = definition_.saveProject(*files.save, settings); !saved) run.usageError = saved.message();
         }
         return run;
     }

@@ -33,11 +33,11 @@ bool Shell::finishEditor(WindowId editor, const Generated& generated) {
     for (const std::string& message : generated.messages) services_.messages.show(message);
     const BuildResult& built = generated.built;
     if (!built.ok()) {
-        services_.messages.show(built.message);
-        if (!built.focus.empty()) services_.windows.focus(editor, built.focus);
+        services_.messages.show(built.message());
+        if (!built.error().focus.empty()) services_.windows.focus(editor, built.error().focus);
         return false;
     }
-    handOffToPreview(built.code, kind->kind, generated.notice);
+    handOffToPreview(built.value(), kind->kind, generated.notice);
     return true;
 }
 

@@ -203,7 +203,7 @@ void QtSettingsStore::write(std::string_view section, std::string_view key, std:
     settings.setValue(qs(key), qs(value));
 }
 
-LaunchResult QtLauncher::launch(const std::string& program, const std::vector<std::string>& arguments) {
+Result<> QtLauncher::launch(const std::string& program, const std::vector<std::string>& arguments) {
     // The common reasons are told in the system's own words before trying; a bare name is looked
     // up on the search path, as starting it would.
     QString path = qs(program);
@@ -212,7 +212,7 @@ LaunchResult QtLauncher::launch(const std::string& program, const std::vector<st
         if (!found.isEmpty()) path = found;
     }
     const QFileInfo info(path);
-    const auto systemReason = [](int error) { return LaunchResult::failure(std::generic_category().message(error)); };
+    const auto systemReason = [](int error) { return fail(std::generic_category().message(error)); };
     if (path.isEmpty() || !info.exists()) return systemReason(ENOENT);
     if (info.isDir()) return systemReason(EISDIR);
     if (!info.isExecutable()) return systemReason(EACCES);
@@ -224,7 +224,7 @@ LaunchResult QtLauncher::launch(const std::string& program, const std::vector<st
     process.setArguments(list);
     if (process.startDetached()) return {};
     const QString reason = process.errorString();
-    return LaunchResult::failure(reason.isEmpty() ? "The program did not start" : utf8(reason));
+    return fail(reason.isEmpty() ? "The program did not start" : utf8(reason));
 }
 
 void QtMousePointer::showHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }

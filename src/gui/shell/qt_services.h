@@ -48,7 +48,7 @@ public:
 // Starts programs detached; one that cannot start is reported with the system's reason.
 class QtLauncher : public Launcher {
 public:
-    LaunchResult launch(const std::string& program, const std::vector<std::string>& arguments) override;
+    Result<> launch(const std::string& program, const std::vector<std::string>& arguments) override;
 };
 
 // The application-wide override cursor.
