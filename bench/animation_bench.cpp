@@ -56,7 +56,8 @@ void BM_WriteAnimationProject(benchmark::State& state) {
     const fs::path file = benchFile("write.qla");
     std::size_t bytes = 0;
     for (auto _ : state) {
-        if (const auto failure = writeAnimationProject(file, s)) state.SkipWithError(failure->reason.c_str());
+        if (const auto saved = writeAnimationProject(file, s); !saved)
+            state.SkipWithError(saved.error().reason.c_str());
         bytes += static_cast<std::size_t>(fs::file_size(file));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));

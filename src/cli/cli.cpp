@@ -96,7 +96,7 @@ public:
 
     // Reads all of `in` but never more than one byte past the limit; `expected` is the size when
     // it is known.
-    std::optional<std::string> readFrom(std::istream& in, std::size_t expected) {
+    Result<> readFrom(std::istream& in, std::size_t expected) {
         return readAll(expected, [&](char* into, std::size_t count) -> std::optional<std::size_t> {
             in.read(into, static_cast<std::streamsize>(count));
             if (in.bad()) return std::nullopt;
@@ -104,7 +104,7 @@ public:
         });
     }
 
-    std::optional<std::string> readFrom(int fd, std::size_t expected) {
+    Result<> readFrom(int fd, std::size_t expected) {
         return readAll(expected, [&](char* into, std::size_t count) -> std::optional<std::size_t> {
             std::size_t got = 0;
             while (got < count) {
@@ -133,24 +133,23 @@ private:
     // `read(into, count)` gives the bytes read (fewer than asked only at the end) or none on a
     // read error.
     template <class Read>
-    std::optional<std::string> readAll(std::size_t expected, Read read) {
-        if (expected > limit_) return tooLarge();
+    Result<> readAll(std::size_t expected, Read read) {
+        if (expected > limit_) return fail(tooLarge());
         std::size_t chunk = expected > 0 ? expected + 1 : std::size_t{1} << 16;
         for (;;) {
             chunk = std::min(chunk, limit_ + 1 - size_);
-            if (!reserve(size_ + chunk + settingsPadding()))
-                return std::string("is too large for the memory available");
+            if (!reserve(size_ + chunk + settingsPadding())) return fail("is too large for the memory available");
             const std::optional<std::size_t> got = read(data_ + size_, chunk);
-            if (!got) return "cannot be read: " + std::generic_category().message(errno ? errno : EIO);
+            if (!got) return fail("cannot be read: " + std::generic_category().message(errno ? errno : EIO));
             // JSON text never holds a NUL byte: an input that does (a device of zeros, a file of
             // another kind) is refused without reading on.
             if (const void* nul = std::memchr(data_ + size_, '\0', *got)) {
                 const auto at = static_cast<std::size_t>(static_cast<const char*>(nul) - data_);
-                return "is not JSON text: a NUL byte at " + byteOffset(at);
+                return fail("is not JSON text: a NUL byte at " + byteOffset(at));
             }
             size_ += *got;
-            if (size_ > limit_) return tooLarge();
-            if (*got < chunk) return std::nullopt;  // the end
+            if (size_ > limit_) return fail(tooLarge());
+            if (*got < chunk) return {};  // the end
             chunk = std::max(chunk, size_);
         }
     }
@@ -200,17 +199,17 @@ private:
     std::size_t capacity_ = 0;
 };
 
-std::optional<std::string> readSettingsSource(const std::string& source, std::istream& in, SettingsBuffer& buffer) {
+Result<> readSettingsSource(const std::string& source, std::istream& in, SettingsBuffer& buffer) {
     if (source == "-") return buffer.readFrom(in, 0);
     const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return "cannot be opened: " + std::generic_category().message(errno);
+    if (fd < 0) return fail("cannot be opened: " + std::generic_category().message(errno));
     struct Closing {
         int fd;
         ~Closing() { ::close(fd); }
     } closing{fd};
     struct stat status {};
-    if (::fstat(fd, &status) != 0) return "cannot be read: " + std::generic_category().message(errno);
-    if (S_ISDIR(status.st_mode)) return std::string("is a directory");
+    if (::fstat(fd, &status) != 0) return fail("cannot be read: " + std::generic_category().message(errno));
+    if (S_ISDIR(status.st_mode)) return fail("is a directory");
     // A regular file's size is known; a pipe or a device is read to its end or the limit.
     const std::size_t expected = S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0;
     return buffer.readFrom(fd, expected);
@@ -261,8 +260,8 @@ int quillonGen(const std::vector<std::string>& arguments, std::istream& in, std:
         const std::string& source = positional[1];
         origin = source == "-" ? std::string("standard input") : "settings file " + quotedName(source);
         SettingsBuffer buffer(maxSettingsBytes);
-        if (const auto problem = readSettingsSource(source, in, buffer))
-            return usageError(err, origin + " " + *problem);
+        if (const auto read = readSettingsSource(source, in, buffer); !read)
+            return usageError(err, origin + " " + read.message());
         std::string_view text = buffer.text();
         if (text.starts_with(Utf8Bom)) text.remove_prefix(Utf8Bom.size());
         auto parsed = parseSettings(text);

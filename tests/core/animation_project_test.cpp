@@ -70,8 +70,8 @@ struct ReadCase {
 // The project that bytes read as; an empty one (and a failed expectation) when they read as none.
 AnimationProject projectOf(std::string_view bytes) {
     ProjectReadResult read = animationProjectFromBytes(bytes);
-    EXPECT_TRUE(read.project) << read.failure;
-    return read.project ? std::move(*read.project) : AnimationProject{};
+    EXPECT_TRUE(read.ok()) << read.message();
+    return read.ok() ? std::move(read.value()) : AnimationProject{};
 }
 
 class ProjectReading : public ::testing::TestWithParam<ReadCase> {};
@@ -232,8 +232,8 @@ TEST(ProjectReadingLimit, TextsAndRecordsUpToTheBoundsReadAndLongerOnesAreNoProj
     };
     for (const std::string& bytes : noProject) {
         const ProjectReadResult read = animationProjectFromBytes(bytes);
-        EXPECT_FALSE(read.project) << bytes.substr(0, 20);
-        EXPECT_EQ(read.failure, "not an animation project");
+        EXPECT_FALSE(read.ok()) << bytes.substr(0, 20);
+        EXPECT_EQ(read.message(), "not an animation project");
     }
 }
 
@@ -263,7 +263,7 @@ TEST(ProjectReadingEncoding, Utf16WithItsByteOrderMarkIsReadAsUtf16) {
               "a\xEF\xBF\xBD"
               "b\xEF\xBF\xBD");
     // UTF-32 is refused.
-    EXPECT_FALSE(animationProjectFromBytes(std::string("\xFF\xFE\0\0\"\0\0\0", 8)).project);
+    EXPECT_FALSE(animationProjectFromBytes(std::string("\xFF\xFE\0\0\"\0\0\0", 8)).ok());
 }
 
 TEST_F(ProjectFileTest, OnlyARegularFileIsRead) {
@@ -277,8 +277,8 @@ TEST_F(ProjectFileTest, OnlyARegularFileIsRead) {
     };
     for (const auto& [path, reason] : cases) {
         const ProjectReadResult read = readAnimationProjectFile(path);
-        EXPECT_FALSE(read.project) << path;
-        EXPECT_EQ(read.failure, reason);
+        EXPECT_FALSE(read.ok()) << path;
+        EXPECT_EQ(read.message(), reason);
     }
 
     // A large sparse file stops being read at the first text longer than any project's.
@@ -286,8 +286,8 @@ TEST_F(ProjectFileTest, OnlyARegularFileIsRead) {
     writeFile(sparse, "");
     fs::resize_file(sparse, std::uintmax_t{2} << 30);
     const ProjectReadResult read = readAnimationProjectFile(sparse);
-    EXPECT_FALSE(read.project);
-    EXPECT_EQ(read.failure, "not an animation project");
+    EXPECT_FALSE(read.ok());
+    EXPECT_EQ(read.message(), "not an animation project");
 }
 
 TEST_F(ProjectFileTest, SaveThenOpenGivesTheRowsBack) {
@@ -304,19 +304,19 @@ TEST_F(ProjectFileTest, SaveThenOpenGivesTheRowsBack) {
             s.images.push_back(row);
         }
         const fs::path file = dir_ / "round.qla";
-        ASSERT_EQ(writeAnimationProject(file, s), std::nullopt);
+        ASSERT_TRUE(writeAnimationProject(file, s).ok());
         const ProjectReadResult read = readAnimationProjectFile(file);
-        ASSERT_TRUE(read.project) << read.failure;
-        EXPECT_EQ(read.project->width, "640");
-        EXPECT_EQ(read.project->height, "480");
-        EXPECT_EQ(read.project->loops, "3 times");
-        ASSERT_EQ(read.project->images.size(), count);
+        ASSERT_TRUE(read.ok()) << read.message();
+        EXPECT_EQ(read->width, "640");
+        EXPECT_EQ(read->height, "480");
+        EXPECT_EQ(read->loops, "3 times");
+        ASSERT_EQ(read->images.size(), count);
         for (std::size_t i = 0; i < count; ++i) {
             AnimationImage expected = s.images[i];
             if (expected.pause.empty()) expected.pause = "100";
             for (std::string* entry : {&expected.transition, &expected.url, &expected.sound})
                 if (entry->empty()) *entry = "null";
-            EXPECT_EQ(read.project->images[i], expected) << count << " rows, row " << i;
+            EXPECT_EQ(read->images[i], expected) << count << " rows, row " << i;
         }
     }
 }
@@ -326,12 +326,12 @@ TEST_F(ProjectFileTest, ThirtyTwoImagesAreWrittenWholeAndOpenAsThirtyOne) {
     s.images.clear();
     for (int i = 0; i < 32; ++i) s.images.push_back({.imageFile = std::to_string(i) + ".gif"});
     const fs::path file = dir_ / "many.qla";
-    ASSERT_EQ(writeAnimationProject(file, s), std::nullopt);
+    ASSERT_TRUE(writeAnimationProject(file, s).ok());
     EXPECT_NE(readFile(file).find("|31.gif\""), std::string::npos);
     const ProjectReadResult read = readAnimationProjectFile(file);
-    ASSERT_TRUE(read.project);
-    EXPECT_EQ(read.project->images.size(), 31u);
-    EXPECT_EQ(read.project->rowsLeftOut, 1u);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->images.size(), 31u);
+    EXPECT_EQ(read->rowsLeftOut, 1u);
 }
 
 TEST_F(ProjectFileTest, ReadingStopsAtTheRecordOfALargeFile) {
@@ -342,32 +342,31 @@ TEST_F(ProjectFileTest, ReadingStopsAtTheRecordOfALargeFile) {
         for (int i = 0; i < 200000; ++i) out << "line " << i << ", more text\n";
     }
     const ProjectReadResult read = readAnimationProjectFile(file);
-    ASSERT_TRUE(read.project);
-    EXPECT_EQ(read.project->width, "line 0");
-    EXPECT_EQ(read.project->height, "more text");
-    EXPECT_EQ(read.project->loops, "line 1");
-    EXPECT_EQ(read.project->images,
-              (std::vector<AnimationImage>{{"more text", "line 2", "line 3", "more text", "more text"}}));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->width, "line 0");
+    EXPECT_EQ(read->height, "more text");
+    EXPECT_EQ(read->loops, "line 1");
+    EXPECT_EQ(read->images, (std::vector<AnimationImage>{{"more text", "line 2", "line 3", "more text", "more text"}}));
 }
 
 TEST_F(ProjectFileTest, UnreadableFilesGiveTheReason) {
     const ProjectReadResult missing = readAnimationProjectFile(dir_ / "missing.qla");
-    EXPECT_FALSE(missing.project);
-    EXPECT_EQ(missing.failure, "No such file or directory");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(missing.message(), "No such file or directory");
     const ProjectReadResult directory = readAnimationProjectFile(dir_);
-    EXPECT_FALSE(directory.project);
-    EXPECT_EQ(directory.failure, "Is a directory");
+    EXPECT_FALSE(directory.ok());
+    EXPECT_EQ(directory.message(), "Is a directory");
 }
 
 TEST_F(ProjectFileTest, FailedSaveGivesTheReasonAndKeepsTheOldFile) {
-    EXPECT_EQ(writeAnimationProject(dir_ / "no" / "such" / "dir.qla", twoImages())->reason,
+    EXPECT_EQ(writeAnimationProject(dir_ / "no" / "such" / "dir.qla", twoImages()).error().reason,
               "No such file or directory");
 
     // The target is a directory: the save fails and what was there stays.
     const fs::path target = dir_ / "taken.qla";
     fs::create_directory(target);
     writeFile(target / "inside", "kept");
-    EXPECT_TRUE(writeAnimationProject(target, twoImages()).has_value());
+    EXPECT_FALSE(writeAnimationProject(target, twoImages()).ok());
     EXPECT_EQ(readFile(target / "inside"), "kept");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file left";
 }
@@ -375,7 +374,7 @@ TEST_F(ProjectFileTest, FailedSaveGivesTheReasonAndKeepsTheOldFile) {
 TEST_F(ProjectFileTest, SaveReplacesAnExistingFile) {
     const fs::path file = dir_ / "old.qla";
     writeFile(file, std::string(500, 'o'));
-    ASSERT_EQ(writeAnimationProject(file, twoImages()), std::nullopt);
+    ASSERT_TRUE(writeAnimationProject(file, twoImages()).ok());
     EXPECT_EQ(readFile(file).size(), 88u);
 }
 

@@ -31,12 +31,12 @@ TEST(SaveFile, ReplacesTheWholeFileKeepsItsPermissionsAndLeavesNothingBeside) {
     const fs::path target = directory / "page.htm";
     writeFile(target, "an older and much longer content");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(saveFile(target, "new"), std::nullopt);
+    EXPECT_TRUE(saveFile(target, "new").ok());
     EXPECT_EQ(readFile(target), "new");
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_THAT(filesIn(directory.path()), ElementsAre("page.htm"));
 
-    EXPECT_EQ(saveFile(directory / "fresh.qla", ""), std::nullopt);
+    EXPECT_TRUE(saveFile(directory / "fresh.qla", "").ok());
     EXPECT_THAT(filesIn(directory.path()), ElementsAre("fresh.qla", "page.htm"));
 }
 
@@ -44,16 +44,16 @@ TEST(SaveFile, NamesTheFileAndTheReasonAndLeavesTheOldFileWhole) {
     TempDirectory directory;
     const fs::path occupied = directory / "page.htm";
     fs::create_directory(occupied);  // the rename cannot replace a directory
-    auto error = saveFile(occupied, "new");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->file, occupied.string());
-    EXPECT_EQ(error->reason, "Is a directory");
+    auto saved = saveFile(occupied, "new");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().file, occupied.string());
+    EXPECT_EQ(saved.error().reason, "Is a directory");
     EXPECT_THAT(filesIn(directory.path()), ElementsAre("page.htm"));
 
     writeFile(directory / "plain", "x");
-    error = saveFile(directory / "plain" / "page.htm", "new");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->reason, "Not a directory");
+    saved = saveFile(directory / "plain" / "page.htm", "new");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().reason, "Not a directory");
 }
 
 TEST(SaveFile, AWriteThatFailsHalfwayLeavesTheOldFileByteForByte) {
@@ -69,11 +69,11 @@ TEST(SaveFile, AWriteThatFailsHalfwayLeavesTheOldFileByteForByte) {
     rlimit limited = previous;
     limited.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const auto error = saveFile(target, std::string(1 << 20, 'x'));
+    const auto saved = saveFile(target, std::string(1 << 20, 'x'));
     setrlimit(RLIMIT_FSIZE, &previous);
 
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->reason, "File too large");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().reason, "File too large");
     EXPECT_EQ(readFile(target), old);
     EXPECT_THAT(filesIn(directory.path()), ElementsAre("show.qla"));
 }
@@ -84,10 +84,10 @@ TEST(SaveFile, AFolderThatCannotBeWrittenIsReported) {
     const fs::path target = directory / "page.htm";
     writeFile(target, "old");
     fs::permissions(directory.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const auto error = saveFile(target, "new");
+    const auto saved = saveFile(target, "new");
     fs::permissions(directory.path(), fs::perms::owner_all);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->reason, "Permission denied");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().reason, "Permission denied");
     EXPECT_EQ(readFile(target), "old");
 }
 
@@ -102,7 +102,7 @@ TEST(SaveFile, ALinkKeepsItsPlaceAndTheFileItLeadsToIsReplacedBesideItself) {
     for (const char* name : {"link.qla", "chain.qla"}) {
         SCOPED_TRACE(name);
         const std::string content = std::string("new through ") + name;
-        ASSERT_EQ(saveFile(directory / name, content), std::nullopt);
+        ASSERT_TRUE(saveFile(directory / name, content).ok());
         EXPECT_TRUE(fs::is_symlink(directory / name));
         EXPECT_EQ(readFile(real), content);
         EXPECT_THAT(filesIn(directory / "real"), ElementsAre("show.qla"));
@@ -111,14 +111,14 @@ TEST(SaveFile, ALinkKeepsItsPlaceAndTheFileItLeadsToIsReplacedBesideItself) {
 
     // A link to a file not made yet makes that file.
     fs::create_symlink("real/later.qla", directory / "later.qla");
-    ASSERT_EQ(saveFile(directory / "later.qla", "first"), std::nullopt);
+    ASSERT_TRUE(saveFile(directory / "later.qla", "first").ok());
     EXPECT_TRUE(fs::is_symlink(directory / "later.qla"));
     EXPECT_EQ(readFile(directory / "real" / "later.qla"), "first");
 
     fs::create_symlink("loop.qla", directory / "loop.qla");
-    const auto error = saveFile(directory / "loop.qla", "x");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->reason, "Too many levels of symbolic links");
+    const auto saved = saveFile(directory / "loop.qla", "x");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().reason, "Too many levels of symbolic links");
 }
 
 TEST(SaveFile, ANameThatIsNotARegularFileIsRefusedAndLeftAsItIs) {
@@ -127,16 +127,16 @@ TEST(SaveFile, ANameThatIsNotARegularFileIsRefusedAndLeftAsItIs) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     fs::create_symlink("/dev/null", directory / "null.qla");
 
-    auto error = saveFile(fifo, "x");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind, SaveError::Kind::NotRegular);
-    EXPECT_EQ(error->describe(), fifo.string() + ": Not a regular file (a FIFO)");
+    auto saved = saveFile(fifo, "x");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().kind, SaveError::Kind::NotRegular);
+    EXPECT_EQ(saved.error().describe(), fifo.string() + ": Not a regular file (a FIFO)");
     EXPECT_TRUE(fs::is_fifo(fifo));
 
-    error = saveFile(directory / "null.qla", "x");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind, SaveError::Kind::NotRegular);
-    EXPECT_EQ(error->reason, "Not a regular file (the link leads to /dev/null, a character device)");
+    saved = saveFile(directory / "null.qla", "x");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().kind, SaveError::Kind::NotRegular);
+    EXPECT_EQ(saved.error().reason, "Not a regular file (the link leads to /dev/null, a character device)");
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_THAT(filesIn(directory.path()), ElementsAre("null.qla", "pipe"));
 }
@@ -147,13 +147,13 @@ TEST(SaveFile, AReadOnlyFileIsReplacedOnlyWhenTheUserAgreedAndStaysReadOnly) {
     writeFile(target, "old");
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    auto error = saveFile(target, "new");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind, SaveError::Kind::ReadOnly);
-    EXPECT_EQ(error->reason, ReadOnlyReason);
+    auto saved = saveFile(target, "new");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().kind, SaveError::Kind::ReadOnly);
+    EXPECT_EQ(saved.error().reason, ReadOnlyReason);
     EXPECT_EQ(readFile(target), "old");
 
-    ASSERT_EQ(saveFile(target, "new", {.replaceReadOnly = true}), std::nullopt);
+    ASSERT_TRUE(saveFile(target, "new", {.replaceReadOnly = true}).ok());
     EXPECT_EQ(readFile(target), "new");
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
@@ -170,8 +170,8 @@ TEST_P(SaveFileEitherWay, NamesUpToTheLimitSaveAndANewFileGetsTheUsualPermission
         SCOPED_TRACE(length);
         std::string name(length - 4, 'n');
         name += ".qla";
-        ASSERT_EQ(saveFile(directory / name, "first", options()), std::nullopt);   // new
-        ASSERT_EQ(saveFile(directory / name, "second", options()), std::nullopt);  // replaced
+        ASSERT_TRUE(saveFile(directory / name, "first", options()).ok());   // new
+        ASSERT_TRUE(saveFile(directory / name, "second", options()).ok());  // replaced
         EXPECT_EQ(readFile(directory / name), "second");
         EXPECT_EQ(fs::status(directory / name).permissions(),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -181,8 +181,8 @@ TEST_P(SaveFileEitherWay, NamesUpToTheLimitSaveAndANewFileGetsTheUsualPermission
     std::string accented;
     while (accented.size() < 250) accented += "\xC3\xA9";
     accented += ".qla";
-    ASSERT_EQ(saveFile(directory / accented, "1", options()), std::nullopt);
-    ASSERT_EQ(saveFile(directory / accented, "2", options()), std::nullopt);
+    ASSERT_TRUE(saveFile(directory / accented, "1", options()).ok());
+    ASSERT_TRUE(saveFile(directory / accented, "2", options()).ok());
     ::umask(mask);
     EXPECT_THAT(filesIn(directory.path()), ElementsAre(accented));
 }
@@ -194,7 +194,7 @@ TEST_P(SaveFileEitherWay, KeepsTheOwnerAndTheGroupWhereTheProcessMay) {
     writeFile(target, "old");
     ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(target.c_str(), 06640), 0);
-    ASSERT_EQ(saveFile(target, "new", options()), std::nullopt);
+    ASSERT_TRUE(saveFile(target, "new", options()).ok());
     struct stat status {};
     ASSERT_EQ(::stat(target.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 65534u);
@@ -212,7 +212,7 @@ std::vector<std::string> leftAfterStoppingASave(const TempDirectory& directory, 
     const pid_t child = ::fork();
     if (child == 0) {
         const std::string bytes(16 << 20, 'x');
-        for (;;) saveFile(target, bytes, {.unnamedTemporary = unnamed});
+        for (;;) (void)saveFile(target, bytes, {.unnamedTemporary = unnamed});
     }
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!ready() && std::chrono::steady_clock::now() < until) std::this_thread::yield();

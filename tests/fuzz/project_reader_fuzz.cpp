@@ -25,14 +25,14 @@ using namespace quillon;
 
 void checkRead(std::string_view bytes) {
     const ProjectReadResult read = animationProjectFromBytes(bytes);
-    if (!read.project) {
-        require(read.failure == NotAProjectReason, "bytes that are no project say so");
+    if (!read.ok()) {
+        require(read.message() == NotAProjectReason, "bytes that are no project say so");
         require(bytes.size() * 3 / 2 > MaxProjectTextBytes || bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
                     bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)),
                 "only long bytes or UTF-32 are no project");
         return;
     }
-    const AnimationProject& project = *read.project;
+    const AnimationProject& project = read.value();
     require(!project.images.empty(), "the reader gives at least one row");
     require(project.images.size() <= MaxProjectImages, "the reader gives at most 31 rows");
     const std::size_t separators = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '|'));
@@ -81,8 +81,8 @@ void checkRoundTrip(std::string_view bytes) {
     const std::string record = animationProjectRecord(settings, joinAnimationColumns(settings.images));
     require(quillon::fuzz::onlyCrLf(record.substr(record.size() - 2)), "the record ends with CR LF");
     const ProjectReadResult read = animationProjectFromBytes(record);
-    require(read.project.has_value(), "a written record is a project");
-    const AnimationProject& project = *read.project;
+    require(read.ok(), "a written record is a project");
+    const AnimationProject& project = read.value();
     require(project.width == settings.width && project.height == settings.height && project.loops == settings.loops,
             "width, height and loop text read back");
     require(project.images.size() == rows && project.rowsLeftOut == 0, "every row reads back");

@@ -197,15 +197,15 @@ const std::array<Field<A>, 5> AnimationFields{
 
 Result<> openProject(const std::string& path, A& settings, std::vector<std::string>& notes) {
     ProjectReadResult read = readAnimationProjectFile(path);
-    if (!read.project) return fail(projectOpenUsageError(path, read.failure));
-    applyAnimationProject(*read.project, settings);
-    if (read.project->rowsLeftOut > 0) notes.push_back(projectRowsLeftOutMessage(path, read.project->rowsLeftOut));
+    if (!read) return fail(projectOpenUsageError(path, read.message()));
+    applyAnimationProject(*read, settings);
+    if (read->rowsLeftOut > 0) notes.push_back(projectRowsLeftOutMessage(path, read->rowsLeftOut));
     return {};
 }
 
 Result<> saveProject(const std::string& path, const A& settings) {
-    if (const auto failure = writeAnimationProject(path, settings))
-        return fail(projectSaveUsageError(path, failure->reason));
+    if (const auto saved = writeAnimationProject(path, settings); !saved)
+        return fail(projectSaveUsageError(path, saved.error().reason));
     return {};
 }
 

@@ -268,9 +268,8 @@ public:
 
     ProjectReadResult finish() {
         if (utf16_) reader_.feed(utf16_->finish());
-        if (encoding_ == Encoding::Utf32 || reader_.notAProject())
-            return {std::nullopt, std::string(NotAProjectReason)};
-        return {projectFrom(reader_), {}};
+        if (encoding_ == Encoding::Utf32 || reader_.notAProject()) return fail(std::string(NotAProjectReason));
+        return projectFrom(reader_);
     }
 
 private:
@@ -318,13 +317,13 @@ std::string animationProjectRecord(const AnimationSettings& settings, const Anim
     return record;
 }
 
-std::optional<SaveError> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
-                                               const AnimationColumns& columns, const SaveOptions& options) {
+SaveResult writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
+                                 const AnimationColumns& columns, const SaveOptions& options) {
     return saveFile(path, animationProjectRecord(settings, columns), options);
 }
 
-std::optional<SaveError> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
-                                               const SaveOptions& options) {
+SaveResult writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
+                                 const SaveOptions& options) {
     return writeAnimationProject(path, settings, joinAnimationColumns(settings.images), options);
 }
 
@@ -337,14 +336,14 @@ ProjectReadResult animationProjectFromBytes(std::string_view bytes) {
 ProjectReadResult readAnimationProjectFile(const std::filesystem::path& path) {
     // Only a regular file is opened: a FIFO would wait for a writer, and a device never ends.
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return {std::nullopt, reasonOf(errno)};
-    if (!S_ISREG(status.st_mode)) return {std::nullopt, notRegularReason(status.st_mode)};
+    if (::stat(path.c_str(), &status) != 0) return fail(reasonOf(errno));
+    if (!S_ISREG(status.st_mode)) return fail(notRegularReason(status.st_mode));
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {std::nullopt, reasonOf(errno)};
+    if (fd < 0) return fail(reasonOf(errno));
     const Descriptor closing{fd};
     // The name may have been given to something else since it was looked at.
-    if (::fstat(fd, &status) != 0) return {std::nullopt, reasonOf(errno)};
-    if (!S_ISREG(status.st_mode)) return {std::nullopt, notRegularReason(status.st_mode)};
+    if (::fstat(fd, &status) != 0) return fail(reasonOf(errno));
+    if (!S_ISREG(status.st_mode)) return fail(notRegularReason(status.st_mode));
 
     ProjectReading reading;
     std::string buffer(64 * 1024, '\0');
@@ -354,7 +353,7 @@ ProjectReadResult readAnimationProjectFile(const std::filesystem::path& path) {
         while (count < buffer.size()) {
             const ssize_t got = ::read(fd, buffer.data() + count, buffer.size() - count);
             if (got < 0 && errno == EINTR) continue;
-            if (got < 0) return {std::nullopt, reasonOf(errno)};
+            if (got < 0) return fail(reasonOf(errno));
             if (got == 0) break;
             count += static_cast<std::size_t>(got);
         }
@@ -441,11 +440,11 @@ SaveOutcome saveAnimationAs(const AnimationSettings& settings, const Services& s
     dialog.filter = std::string(filter);
     if (!services.dialogs.showSave(dialog)) return SaveOutcome::Cancelled;
     const std::string path = dialog.fileName;
-    const auto failure = saveFileAsking(path, animationProjectRecord(settings, joinAnimationColumns(settings.images)),
-                                        services.messages, caption);
-    if (failure && failure->kind == SaveError::Kind::ReadOnly) return SaveOutcome::Cancelled;
-    if (failure) {
-        services.messages.show(projectSaveFailureMessage(path, failure->reason));
+    const SaveResult saved = saveFileAsking(
+        path, animationProjectRecord(settings, joinAnimationColumns(settings.images)), services.messages, caption);
+    if (!saved && saved.error().kind == SaveError::Kind::ReadOnly) return SaveOutcome::Cancelled;
+    if (!saved) {
+        services.messages.show(projectSaveFailureMessage(path, saved.error().reason));
         return SaveOutcome::Failed;
     }
     return SaveOutcome::Saved;
@@ -454,18 +453,16 @@ SaveOutcome saveAnimationAs(const AnimationSettings& settings, const Services& s
 bool openAnimationProject(AnimationSettings& settings, const Services& services, DialogObject& dialog) {
     prepareProjectDialog(dialog);
     if (!services.dialogs.showOpen(dialog)) return false;
-    ProjectReadResult read;
-    {
+    const ProjectReadResult read = [&] {
         const HourglassScope busy(services.pointer);
-        read = readAnimationProjectFile(dialog.fileName);
-    }
-    if (!read.project) {
-        services.messages.show(projectOpenFailureMessage(dialog.fileName, read.failure));
+        return readAnimationProjectFile(dialog.fileName);
+    }();
+    if (!read) {
+        services.messages.show(projectOpenFailureMessage(dialog.fileName, read.message()));
         return false;
     }
-    applyAnimationProject(*read.project, settings);
-    if (read.project->rowsLeftOut > 0)
-        services.messages.show(projectRowsLeftOutMessage(dialog.fileName, read.project->rowsLeftOut));
+    applyAnimationProject(*read, settings);
+    if (read->rowsLeftOut > 0) services.messages.show(projectRowsLeftOutMessage(dialog.fileName, read->rowsLeftOut));
     return true;
 }
 

@@ -30,11 +30,11 @@ std::string animationProjectRecord(const AnimationSettings& settings, const Anim
 
 // Writes the record through a safe save: on failure why (a read-only file is refused unless the
 // options allow it) and any earlier file of that name stays whole.
-std::optional<SaveError> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
-                                               const AnimationColumns& columns, const SaveOptions& options = {});
+SaveResult writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
+                                 const AnimationColumns& columns, const SaveOptions& options = {});
 // The same, joining the settings' rows first.
-std::optional<SaveError> writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
-                                               const SaveOptions& options = {});
+SaveResult writeAnimationProject(const std::filesystem::path& path, const AnimationSettings& settings,
+                                 const SaveOptions& options = {});
 
 // What a project file gives the editor.
 struct AnimationProject {
@@ -63,12 +63,9 @@ inline constexpr std::size_t MaxProjectTextBytes = 32 * 1024;
 inline constexpr std::size_t MaxProjectRecordBytes =
     3 + (PlainProjectFields + 5 * MaxProjectImages) * MaxProjectTextBytes + ProjectFieldCount * 2 + 5 * 30 + 7 + 2;
 
-// What reading gives: the project, or the reason there is none ("No such file or directory",
-// NotAProjectReason).
-struct ProjectReadResult {
-    std::optional<AnimationProject> project;
-    std::string failure;
-};
+// What reading gives: the project, or fails with the reason there is none ("No such file or
+// directory", NotAProjectReason).
+using ProjectReadResult = Result<AnimationProject>;
 inline constexpr std::string_view NotAProjectReason = "not an animation project";
 
 // The project held in bytes. A UTF-16 text (with its byte order mark) is read as such; otherwise

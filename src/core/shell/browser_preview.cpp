@@ -225,12 +225,12 @@ void previewInBrowser(Shell& shell, LinkControl& link, std::string_view code) {
         HourglassScope hourglass(desktop.pointer);
         if (withPlayer) {
             const std::string playerPath = previewPlayerPath(shell.programDirectory());
-            if (const auto error = saveFile(playerPath, playerScript()))
-                failure = playerNotWrittenMessage(playerPath, error->reason);
+            if (const auto saved = saveFile(playerPath, playerScript()); !saved)
+                failure = playerNotWrittenMessage(playerPath, saved.error().reason);
         }
         if (!failure) {
-            if (const auto error = saveFile(pagePath, tempPreviewPageBytes(code, withPlayer)))
-                failure = pageNotWrittenMessage(pagePath, error->reason);
+            if (const auto saved = saveFile(pagePath, tempPreviewPageBytes(code, withPlayer)); !saved)
+                failure = pageNotWrittenMessage(pagePath, saved.error().reason);
         }
     }
     if (failure) {

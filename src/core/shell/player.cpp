@@ -38,10 +38,10 @@ bool savePlayerCopy(DialogService& dialogs, DialogObject& dialog, MessageBox& me
         (dialog.fileName.empty() ? std::filesystem::path(PlayerScriptName) : last.parent_path() / PlayerScriptName)
             .string();
     if (!dialogs.showSave(dialog)) return false;
-    if (const auto failure = saveFileAsking(dialog.fileName, playerScript(), messages, SavePlayerTitle)) {
+    if (const auto saved = saveFileAsking(dialog.fileName, playerScript(), messages, SavePlayerTitle); !saved) {
         // Not replacing a read-only file is the user's own answer, not a failure to tell.
-        if (failure->kind != SaveError::Kind::ReadOnly)
-            messages.show(playerNotSavedMessage(dialog.fileName, failure->reason));
+        if (saved.error().kind != SaveError::Kind::ReadOnly)
+            messages.show(playerNotSavedMessage(dialog.fileName, saved.error().reason));
         return false;
     }
     messages.show(playerSavedMessage(dialog.fileName));

@@ -322,7 +322,7 @@ private:
 
 }  // namespace
 
-std::optional<SaveError> saveFile(const fs::path& target, std::string_view bytes, const SaveOptions& options) {
+SaveResult saveFile(const fs::path& target, std::string_view bytes, const SaveOptions& options) {
     const std::string name = target.string();
     const auto failure = [&](int error) { return SaveError{name, reasonOf(error)}; };
 
@@ -367,18 +367,18 @@ std::optional<SaveError> saveFile(const fs::path& target, std::string_view bytes
     if (::fsync(fd) != 0) return failure(errno);
     if (const int error = temporary.replace(resolved.path, resolved.exists)) return failure(error);
     flushFolder(resolved.path);
-    return std::nullopt;
+    return {};
 }
 
 std::string replaceReadOnlyQuestion(std::string_view path) {
     return "The file \"" + std::string(path) + "\" is read-only.\r\nDo you want to replace it?";
 }
 
-std::optional<SaveError> saveFileAsking(const fs::path& target, std::string_view bytes, MessageBox& messages,
-                                        std::string_view title) {
-    auto failure = saveFile(target, bytes);
-    if (!failure || failure->kind != SaveError::Kind::ReadOnly) return failure;
-    if (messages.ask(title, replaceReadOnlyQuestion(target.string())) != Answer::Yes) return failure;
+SaveResult saveFileAsking(const fs::path& target, std::string_view bytes, MessageBox& messages,
+                          std::string_view title) {
+    SaveResult saved = saveFile(target, bytes);
+    if (saved || saved.error().kind != SaveError::Kind::ReadOnly) return saved;
+    if (messages.ask(title, replaceReadOnlyQuestion(target.string())) != Answer::Yes) return saved;
     return saveFile(target, bytes, {.replaceReadOnly = true});
 }
 

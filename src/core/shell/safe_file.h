@@ -3,9 +3,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/base/result.h"
 
 namespace quillon {
 
@@ -25,6 +26,9 @@ struct SaveError {
     std::string describe() const { return file + ": " + reason; }
 };
 
+// A save that succeeded, or why it failed.
+using SaveResult = Result<void, SaveError>;
+
 struct SaveOptions {
     // A file whose permissions forbid writing it is refused (Kind::ReadOnly) unless the user
     // agreed to replace it; it keeps its permissions either way.
@@ -42,8 +46,7 @@ struct SaveOptions {
 // the process may, its owner and group, before the first byte is written; the file is flushed to
 // the disk, renamed over the target, and the folder flushed. On failure the target is untouched
 // and no temporary file is left.
-std::optional<SaveError> saveFile(const std::filesystem::path& target, std::string_view bytes,
-                                  const SaveOptions& options = {});
+SaveResult saveFile(const std::filesystem::path& target, std::string_view bytes, const SaveOptions& options = {});
 
 // The reason of a read-only refusal.
 inline constexpr std::string_view ReadOnlyReason = "The file is read-only";
@@ -53,7 +56,7 @@ std::string replaceReadOnlyQuestion(std::string_view path);
 
 // A save the user made in a window: a read-only file is replaced only when the user answers Yes
 // to replaceReadOnlyQuestion (asked with `title`); another answer gives the ReadOnly refusal.
-std::optional<SaveError> saveFileAsking(const std::filesystem::path& target, std::string_view bytes,
-                                        MessageBox& messages, std::string_view title);
+SaveResult saveFileAsking(const std::filesystem::path& target, std::string_view bytes, MessageBox& messages,
+                          std::string_view title);
 
 }  // namespace quillon
