@@ -95,7 +95,8 @@ TEST_F(ShellTest, EditAppletShowsTheProducingEditorWithoutReloading) {
 TEST_F(ShellTest, EditAppletWithNoKindShowsNoEditor) {
     shell.editApplet();
     EXPECT_THAT(desktop.log, ElementsAre("unload: Preview"));
-    shell.state().appletKind = 12;
+    // One past the last kind names no editor.
+    shell.state().appletKind = static_cast<AppletKindValue>(editorKinds().size() + 1);
     desktop.log.clear();
     shell.editApplet();
     EXPECT_THAT(desktop.log, ElementsAre("unload: Preview"));
@@ -107,10 +108,20 @@ TEST_F(ShellTest, ReturnToMainMenuUnloadsEveryEditorInOrder) {
 
     shell.returnToMainMenu();
 
-    EXPECT_THAT(desktop.log, ElementsAre("unload: Preview", "unload: Anim", "unload: AnimWizard", "unload: BBWizard",
-                                         "unload: Clock", "unload: DynaBut", "unload: Fade", "unload: Password",
-                                         "unload: ImageEffects", "unload: StatusBar", "unload: Swirly", "unload: Typer",
-                                         "show: QLMain", "front: QLMain"));
+    // The preview, every editor in its unloading order, then the main window; the editors of
+    // today keep this order among themselves, and a kind added later goes by its own rank.
+    std::vector<std::string> expected{"unload: Preview"};
+    for (WindowId editor : editorUnloadOrder()) expected.push_back("unload: " + std::string(windowName(editor)));
+    expected.insert(expected.end(), {"show: QLMain", "front: QLMain"});
+    EXPECT_EQ(desktop.log, expected);
+    const std::vector<std::string> known{"unload: Anim",     "unload: AnimWizard",   "unload: BBWizard",
+                                         "unload: Clock",    "unload: DynaBut",      "unload: Fade",
+                                         "unload: Password", "unload: ImageEffects", "unload: StatusBar",
+                                         "unload: Swirly",   "unload: Typer"};
+    std::vector<std::string> seen;
+    for (const std::string& entry : desktop.log)
+        if (std::find(known.begin(), known.end(), entry) != known.end()) seen.push_back(entry);
+    EXPECT_EQ(seen, known);
     EXPECT_EQ(shell.state().generatedCode, "CODE");
     EXPECT_EQ(shell.state().appletKind, KindSwirly);
 }
