@@ -27,6 +27,7 @@
 
 #include "core/codegen/image_picker.h"
 #include "gui/codegen/image_picker_widget.h"
+#include "bench_support.h"
 #include "gui/shell/application.h"
 #include "gui/shell/qt_services.h"
 
@@ -34,11 +35,7 @@ namespace {
 
 using namespace quillon;
 
-gui::Application& application() {
-    static QTemporaryDir directory;
-    static gui::Application app(directory.path());
-    return app;
-}
+using bench::application;
 
 // The list shown as before: every row compared, and the whole list rebuilt when any differs.
 void showAsBefore(QListWidget* box, const ImageList& list) {
@@ -159,12 +156,3 @@ BENCHMARK_CAPTURE(OpenPickerWindow, listed_now, false, Until::FolderListed)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/shell/code_preview.h"
+#include "bench_support.h"
 #include "gui/shell/application.h"
 #include "gui/shell/preview_window.h"
 #include "gui/shell/qt_services.h"
@@ -47,11 +48,7 @@ const std::string& code(long size) {
     return at->second;
 }
 
-gui::Application& application() {
-    static QTemporaryDir directory;
-    static gui::Application app(directory.path());
-    return app;
-}
+using bench::application;
 
 const QString PastedText = QString(1000, u'p');
 
@@ -211,12 +208,3 @@ BENCHMARK_CAPTURE(Type, plain, Box::Plain)->Apply(sizes);
 BENCHMARK_CAPTURE(Type, preview, Box::Preview)->Apply(sizes);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -20,6 +20,7 @@
 #include "core/applets/dynamic_button.h"
 #include "core/applets/swirly.h"
 #include "core/effects/image_effects.h"
+#include "bench_support.h"
 #include "gui/shell/application.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/pictures.h"
@@ -52,13 +53,6 @@ void drawPicturesAsBefore(QWidget* main) {
     }
 }
 
-// Shows the window and lets it paint.
-void showPainted(QWidget* window) {
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window)) std::abort();
-    QApplication::processEvents();
-}
-
 enum class Start { Bare, Quillon, Before };
 
 void FirstWindow(benchmark::State& state, Start start) {
@@ -68,13 +62,13 @@ void FirstWindow(benchmark::State& state, Start start) {
             QMainWindow window;
             window.setCentralWidget(new QWidget);
             window.resize(640, 480);
-            showPainted(&window);
+            bench::showPainted(&window);
             continue;
         }
         QTemporaryDir directory;
         gui::Application app(directory.path());
         if (start == Start::Before) drawPicturesAsBefore(app.mainWindow());
-        showPainted(app.mainWindow());
+        bench::showPainted(app.mainWindow());
     }
 }
 BENCHMARK_CAPTURE(FirstWindow, bare, Start::Bare)->Unit(benchmark::kMillisecond);
@@ -86,9 +80,7 @@ void OpenWindow(benchmark::State& state, WindowId window) {
     gui::Application app(directory.path());
     for (auto _ : state) {
         app.windows().show(window);
-        QWidget* shown = app.windows().widget(window);
-        if (!QTest::qWaitForWindowExposed(shown)) std::abort();
-        QApplication::processEvents();
+        bench::waitPainted(app.windows().widget(window));
         app.windows().unload(window);
     }
 }
@@ -102,12 +94,3 @@ BENCHMARK_CAPTURE(OpenWindow, DynaBut, WindowDynaBut)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(OpenWindow, ImageEffects, WindowImageEffects)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -13,6 +13,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/pictures.h"
 #include "gui/shell/preview_window.h"
+#include "gui/shell/start_up.h"
 #include "support/gui_test.h"
 
 namespace quillon::testing {
@@ -239,6 +240,21 @@ TEST(MainWindow, SplashComesFirstThenTheMainWindow) {
     timer->start(0);  // let the time run out now
     QTRY_VERIFY(program.app.mainWindow()->isVisible());
     QTRY_VERIFY(intro.isNull());
+}
+
+// The hook start-up is timed with from outside: the event loop ends once the first window (the
+// splash) has painted, and not before.
+TEST(MainWindow, QuitAfterFirstPaintEndsTheLoopOnceTheSplashHasPainted) {
+    GuiProgram program;
+    gui::quitAfterFirstPaint();
+    program.app.start(true);
+    QTimer tooLate;
+    tooLate.setSingleShot(true);
+    QObject::connect(&tooLate, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    tooLate.start(10000);
+    ASSERT_NE(program.app.introWindow(), nullptr);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "no paint ended the loop";
+    EXPECT_FALSE(program.app.mainWindow()->isVisible()) << "the loop ran on past the splash";
 }
 
 TEST(MainWindow, MenusOpenHelpAboutAndPreferences) {

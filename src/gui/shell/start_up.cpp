@@ -1,5 +1,7 @@
 #include "gui/shell/start_up.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +32,22 @@ QLabel* centredLine(const QString& text, const char* name, QWidget* parent) {
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
+
+// Asks the event loop to quit after the first paint event it sees, once that paint is done.
+class FirstPaintQuit : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 QLabel* logo(QWidget* parent, const QSize& size) {
     auto* picture = named(new QLabel(parent), "Image1");
@@ -83,6 +101,8 @@ void IntroWindow::showEvent(QShowEvent* event) {
     if (!timer_->isActive()) timer_->start();
     QWidget::showEvent(event);
 }
+
+void quitAfterFirstPaint() { qApp->installEventFilter(new FirstPaintQuit(qApp)); }
 
 AboutWindow::AboutWindow(Shell& shell, QWidget* parent) : ShellDialog(WindowId::About, shell, "About Quillon", parent) {
     paintWhite(this);

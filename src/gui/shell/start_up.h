@@ -33,4 +33,8 @@ public:
     AboutWindow(Shell& shell, QWidget* parent = nullptr);
 };
 
+// Ends the program once the first window has painted: for timing start-up from outside, when the
+// environment variable QUILLON_QUIT_AFTER_FIRST_PAINT is set.
+void quitAfterFirstPaint();
+
 }  // namespace quillon::gui
