@@ -1,6 +1,8 @@
 #include "gui/shell/pictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
@@ -20,17 +22,32 @@ void ensurePictures() {
     (void)registered;
 }
 
-// A picture from the program's resources (every SVG file of icons/). Qt's SVG icon engine draws it at the size
-// it is shown, when it is first shown, and keeps what it drew: sharp on every screen, and nothing
-// drawn for sizes no one sees.
-QIcon svgIcon(const char* name) {
-    ensurePictures();
-    return QIcon(QStringLiteral(":/pictures/") + QLatin1String(name));
+// The icons made so far, one a picture; let go when the application ends, with the pixmaps their
+// engines drew.
+QHash<QString, QIcon>& madeIcons() {
+    static QHash<QString, QIcon> icons;
+    return icons;
 }
 
-QIcon editorPicture(std::string_view name) {
+void forgetIcons() { madeIcons().clear(); }
+
+// A picture from the program's resources (every SVG file of icons/). Qt's SVG icon engine draws it at the size
+// it is shown, when it is first shown, and keeps what it drew: sharp on every screen, and nothing
+// drawn for sizes no one sees. The engine reads the whole SVG file when the icon is made, so each
+// picture's icon is made once and shared by every window that shows it (copies of a QIcon share one
+// engine, and with it what the engine drew).
+QIcon pictureIcon(const QString& name) {
+    QHash<QString, QIcon>& icons = madeIcons();
+    if (const auto found = icons.constFind(name); found != icons.cend()) return *found;
     ensurePictures();
-    return QIcon(QStringLiteral(":/pictures/") + QString::fromUtf8(name.data(), qsizetype(name.size())));
+    if (icons.isEmpty()) qAddPostRoutine(forgetIcons);
+    return *icons.insert(name, QIcon(QStringLiteral(":/pictures/") + name));
+}
+
+QIcon svgIcon(const char* name) { return pictureIcon(QLatin1String(name)); }
+
+QIcon editorPicture(std::string_view name) {
+    return pictureIcon(QString::fromUtf8(name.data(), qsizetype(name.size())));
 }
 
 }  // namespace
