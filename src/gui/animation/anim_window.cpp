@@ -80,8 +80,8 @@ AnimWindow::AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, 
     showForm();
     for (QLineEdit* field : {width_, height_}) field->setMinimumWidth(90);
     backgroundColor_->setMinimumWidth(110);
+    // Its size is set when it shows, from its layout (see ShellDialog::showEvent).
     setMinimumSize(QSize(900, 480));
-    resize(sizeHint().expandedTo(QSize(960, 560)));
 }
 
 QVBoxLayout* AnimWindow::makeStartFrame() {
