@@ -264,7 +264,7 @@ int quillonGen(const std::vector<std::string>& arguments, std::istream& in, std:
             return usageError(err, origin + " " + read.message());
         std::string_view text = buffer.text();
         if (text.starts_with(Utf8Bom)) text.remove_prefix(Utf8Bom.size());
-        auto parsed = parseSettings(text);
+        auto parsed = parseSettings(text, SettingsShape::CompactRows);
         // The settings hold their own texts: the input's memory goes before the code is made.
         buffer.release();
         if (!parsed) return usageError(err, "malformed JSON in " + origin + ": " + parsed.message());

@@ -2,7 +2,9 @@
 
 #include <simdjson.h>
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -168,9 +170,9 @@ void appendUtf8(char32_t c, std::string& into) {
 // of its own as large as the settings, so a long text with line breaks would be held once more.
 // False for anything that is left to the parser to judge: an escape JSON does not have, or a \u
 // that is no whole character (a lone surrogate).
+// Appends to `into`; what it appended before returning false is left for the caller to drop.
 bool unescapeInto(std::string_view inner, std::string& into) {
-    into.clear();
-    into.reserve(inner.size());
+    if (into.empty()) into.reserve(inner.size());
     std::size_t from = 0;
     for (;;) {
         const void* slash = std::memchr(inner.data() + from, '\\', inner.size() - from);
@@ -256,9 +258,15 @@ EntryLimit pastEntryLimit(std::string_view text) {
 // Objects up to this many keys find a repeated key by looking through them.
 constexpr std::size_t LinearKeySearch = 16;
 
+// A list of rows uses only keys like these, few of them.
+constexpr std::size_t MaxRowKeys = 64;
+
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    // With `compactRows`, an array whose first entry is an object or a string is read as rows (SettingsRows)
+    // while its entries allow; anything they do not (another type, a number in a row) makes the
+    // reading stop, and the settings are then read again without rows.
+    Reader(std::string_view text, bool compactRows) : text_(text), compactRows_(compactRows) {}
 
     // Reads one value; false with `problem_` set when it cannot.
     template <class Value>
@@ -304,6 +312,7 @@ public:
             return true;
         }
         case od::json_type::array: {
+            if (compactRows_ && firstEntryIsRow(json)) return readRows(json, into, depth);
             into.type = SettingsValue::Type::Array;
             od::array array;
             if (auto error = json.get_array().get(array)) return fail(json, error);
@@ -357,6 +366,88 @@ public:
         return fail(json, "unknown value");
     }
 
+    // Whether the array's first entry opens an object or a string.
+    template <class Value>
+    bool firstEntryIsRow(Value& json) {
+        const char* location = nullptr;
+        if (json.current_location().get(location) || !location || *location != '[') return false;
+        std::size_t at = static_cast<std::size_t>(location - text_.data()) + 1;
+        while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\t' || text_[at] == '\r' || text_[at] == '\n'))
+            ++at;
+        return at < text_.size() && (text_[at] == '{' || text_[at] == '"');
+    }
+
+    // A string's text appended to the rows' texts; false when it cannot be read.
+    bool appendText(od::value& json, SettingsRows& rows) {
+        const std::size_t before = rows.texts.size();
+        std::string_view token;
+        if (rawToken(json, token)) return false;
+        if (token.size() >= 2 && token.front() == '"' && token.back() == '"' &&
+            unescapeInto(token.substr(1, token.size() - 2), rows.texts))
+            return true;
+        rows.texts.resize(before);
+        std::string_view text;
+        if (json.get_string().get(text)) return false;
+        rows.texts.append(text);
+        return true;
+    }
+
+    // The array as rows; false (with `problem_` empty when only the rows could not hold it) else.
+    template <class Value>
+    bool readRows(Value& json, SettingsValue& into, int depth) {
+        if (depth + 2 > MaxSettingsDepth) return false;
+        od::array array;
+        if (json.get_array().get(array)) return false;
+        auto rows = std::make_shared<SettingsRows>();
+        const auto addCell = [&](std::uint32_t key, std::size_t rowStart, od::value& value) {
+            const std::size_t start = rows->texts.size();
+            if (!appendText(value, *rows) || rows->texts.size() - start > UINT32_MAX) return false;
+            const SettingsRows::Cell cell{key, static_cast<std::uint32_t>(rows->texts.size() - start), start};
+            for (std::size_t i = rowStart; i < rows->cells.size(); ++i) {
+                if (rows->cells[i].key == key) {
+                    rows->cells[i] = cell;
+                    return true;
+                }
+            }
+            if (rows->cells.size() - rowStart == LinearKeySearch) return false;
+            rows->cells.push_back(cell);
+            return true;
+        };
+        for (auto item : array) {
+            od::value value;
+            od::json_type type;
+            if (item.get(value) || rows->size() == MaxListEntries || value.type().get(type)) return false;
+            const std::size_t rowStart = rows->cells.size();
+            if (type == od::json_type::string) {
+                if (!addCell(SettingsRows::BareText, rowStart, value)) return false;
+            } else if (type == od::json_type::object) {
+                od::object object;
+                if (value.get_object().get(object)) return false;
+                for (auto field : object) {
+                    std::string_view key;
+                    od::value member;
+                    od::json_type memberType;
+                    if (field.unescaped_key().get(key) || field.value().get(member) || member.type().get(memberType) ||
+                        memberType != od::json_type::string)
+                        return false;
+                    std::uint32_t index = 0;
+                    while (index < rows->keys.size() && rows->keys[index] != key) ++index;
+                    if (index == rows->keys.size()) {
+                        if (index == MaxRowKeys) return false;
+                        rows->keys.emplace_back(key);
+                    }
+                    if (!addCell(index, rowStart, member)) return false;
+                }
+            } else {
+                return false;
+            }
+            rows->rowEnds.push_back(rows->cells.size());
+        }
+        into.type = SettingsValue::Type::Array;
+        into.rows = std::move(rows);
+        return true;
+    }
+
     template <class Value>
     bool fail(Value& json, simdjson::error_code error) {
         if (error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT) {
@@ -383,6 +474,7 @@ public:
 
 private:
     std::string_view text_;
+    bool compactRows_ = false;
     std::string problem_;
 };
 
@@ -390,7 +482,9 @@ private:
 
 std::size_t settingsPadding() { return simdjson::SIMDJSON_PADDING; }
 
-Result<SettingsValue> parseSettings(std::string_view text) {
+namespace {
+
+Result<SettingsValue> parseOnce(std::string_view text, bool compactRows) {
     if (const EntryLimit past = pastEntryLimit(text); past.at != std::string_view::npos)
         return fail(position(text, past.at) + ": " + past.reason);
     od::parser parser;
@@ -402,7 +496,7 @@ Result<SettingsValue> parseSettings(std::string_view text) {
         if (error == simdjson::EMPTY) return fail("no JSON value (the input is empty)");
         return fail(locatedFault(text, error));
     }
-    Reader reader(text);
+    Reader reader(text, compactRows);
     SettingsValue settings;
     // Anything but an object is refused by its type alone, whatever follows it.
     od::json_type type;
@@ -420,6 +514,17 @@ Result<SettingsValue> parseSettings(std::string_view text) {
     if (const char* after = nullptr; !document.current_location().get(after) && after)
         return fail(position(text, static_cast<std::size_t>(after - text.data())) + ": more text after the settings");
     return settings;
+}
+
+}  // namespace
+
+Result<SettingsValue> parseSettings(std::string_view text, SettingsShape shape) {
+    if (shape == SettingsShape::CompactRows) {
+        // Settings whose lists the rows cannot hold, and faulty ones, are read again as a plain
+        // tree, which also finds the fault's place and reason.
+        if (auto compact = parseOnce(text, true)) return compact;
+    }
+    return parseOnce(text, false);
 }
 
 }  // namespace quillon::cli

@@ -28,6 +28,9 @@ std::size_t settingsPadding();
 // must hold settingsPadding() more bytes than the text (their values do not matter). A key given
 // twice in one object keeps its first place and its last value. A text whose value is not an
 // object gives an empty value of its type, unread.
-Result<SettingsValue> parseSettings(std::string_view paddedText);
+// With CompactRows, a list of rows (objects of strings, or strings) is held
+// as SettingsRows instead of a value per entry.
+enum class SettingsShape { Tree, CompactRows };
+Result<SettingsValue> parseSettings(std::string_view paddedText, SettingsShape shape = SettingsShape::Tree);
 
 }  // namespace quillon::cli

@@ -9,10 +9,29 @@ namespace quillon::cli {
 namespace {
 
 // The settings text in a buffer with the parser's padding after it.
-Result<SettingsValue> parse(const std::string& text) {
+Result<SettingsValue> parse(const std::string& text, SettingsShape shape = SettingsShape::Tree) {
     std::string padded = text;
     padded.resize(text.size() + settingsPadding());
-    return parseSettings(std::string_view(padded.data(), text.size()));
+    return parseSettings(std::string_view(padded.data(), text.size()), shape);
+}
+
+// Every list held as rows turned into entries, at any depth.
+void expandAll(SettingsValue& value) {
+    expandRows(value);
+    for (SettingsValue& item : value.items) expandAll(item);
+    for (auto& member : value.members) expandAll(member.second);
+}
+
+bool sameTree(const SettingsValue& a, const SettingsValue& b) {
+    if (a.type != b.type || a.boolean != b.boolean || a.text != b.text || a.rows || b.rows ||
+        a.items.size() != b.items.size() || a.members.size() != b.members.size())
+        return false;
+    for (std::size_t i = 0; i < a.items.size(); ++i)
+        if (!sameTree(a.items[i], b.items[i])) return false;
+    for (std::size_t i = 0; i < a.members.size(); ++i)
+        if (a.members[i].first != b.members[i].first || !sameTree(a.members[i].second, b.members[i].second))
+            return false;
+    return true;
 }
 
 // Strings are unescaped on the way in; each case's text is the JSON string's meaning.
@@ -43,6 +62,49 @@ TEST(SettingsJson, EscapesJsonDoesNotHaveAreRefused) {
                              R"(\ud83d\n)", R"(\')"}) {
         SCOPED_TRACE(json);
         EXPECT_FALSE(parse("{\"text\":\"" + std::string(json) + "\"}").ok());
+    }
+}
+
+// Lists read as rows hold what the plain tree holds, entry for entry; lists the rows cannot hold
+// and faulty settings read as the tree reads them, with the same message.
+TEST(SettingsJson, RowsHoldWhatTheTreeHolds) {
+    const std::pair<const char*, bool> cases[] = {
+        // settings, whose first list is held as rows
+        {R"({"images":["a.gif",{"imageFile":"b.gif","url":"http://x"},{},"c"]})", true},
+        {R"({"images":[{"pause":"1","url":"x","pause":"2"},{"url":"y"}]})", true},
+        {R"({"a":[ {"k\u0041":"x\ny\u00e9","b":"\ud83d\ude00 \"q\" \\"}]})", true},
+        {R"({"o":{"deeper":[{"x":"1"},"2"]},"p":["only","texts"]})", true},
+        {R"({"a":[{"p":1},{"q":"x"}]})", false},
+        {R"({"a":[{"q":"x"},{"p":null}]})", false},
+        {R"({"a":["x",["y"]]})", false},
+        {R"({"a":[{"q":"x"},{"r":{"s":"t"}}]})", false},
+        {R"({"a":[1,2,3],"b":[]})", false},
+        {R"({"a":[{"k1":"","k2":"","k3":"","k4":"","k5":"","k6":"","k7":"","k8":"","k9":"","k10":"",)"
+         R"("k11":"","k12":"","k13":"","k14":"","k15":"","k16":"","k17":""}]})",
+         false},
+        {R"({"a":[{"x":"1"},{"y":]})", false},
+        {R"({"a":[{"x":"1"},{"y":"\q"}]})", false},
+        {R"({"a":["x" "y"]})", false},
+        {R"({"a":[{"x":"1"}]} more)", false},
+    };
+    for (const auto& [json, heldAsRows] : cases) {
+        SCOPED_TRACE(json);
+        auto tree = parse(json);
+        auto compact = parse(json, SettingsShape::CompactRows);
+        ASSERT_EQ(compact.ok(), tree.ok());
+        if (!tree.ok()) {
+            EXPECT_EQ(compact.message(), tree.message());
+            continue;
+        }
+        SettingsValue rows = std::move(compact).value();
+        const SettingsValue* first = &rows.members.front().second;
+        if (first->type == SettingsValue::Type::Object) first = &first->members.front().second;
+        EXPECT_EQ(first->rows != nullptr, heldAsRows);
+        if (heldAsRows) {
+            EXPECT_TRUE(first->items.empty());
+        }
+        expandAll(rows);
+        EXPECT_TRUE(sameTree(rows, tree.value()));
     }
 }
 

@@ -155,10 +155,34 @@ std::string* rowField(AnimationImage& row, std::string_view key) {
     return nullptr;
 }
 
+// The image table from rows held compactly, with the same checks and messages as below.
+Result<> readImageRows(A& settings, const SettingsRows& table) {
+    std::vector<AnimationImage> rows(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const std::span<const SettingsRows::Cell> cells = table.row(i);
+        AnimationImage& row = rows[i];
+        if (SettingsRows::isBare(cells)) {
+            if (auto read = field_reading::text(table.text(cells.front()), row.imageFile); !read)
+                return fail("row " + std::to_string(i + 1) + ": " + read.message());
+            continue;
+        }
+        for (const SettingsRows::Cell& cell : cells) {
+            const std::string& key = table.keys[cell.key];
+            std::string* target = rowField(row, key);
+            if (!target) return fail("row " + std::to_string(i + 1) + ": unknown field " + quotedName(key));
+            if (auto read = field_reading::text(table.text(cell), *target); !read)
+                return fail("row " + std::to_string(i + 1) + ": " + quotedName(key) + " " + read.message());
+        }
+    }
+    settings.images = std::move(rows);
+    return {};
+}
+
 // The image table from quillon-gen settings: rows in order, each an object of the row's texts
 // or a bare string naming the image file.
 Result<> readImages(A& settings, SettingsValue&& value) {
     if (value.type != SettingsValue::Type::Array) return fail("must be an array of rows");
+    if (value.rows) return readImageRows(settings, *value.rows);
     std::vector<AnimationImage> rows;
     rows.reserve(value.items.size());
     for (std::size_t i = 0; i < value.items.size(); ++i) {

@@ -102,6 +102,7 @@ namespace {
 // One entry per image: what the author leaves in page 2's boxes, stored as Next stores it.
 Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
     if (value.type != SettingsValue::Type::Array) return fail("must be an array of objects");
+    expandRows(value);
     std::vector<BillboardImage> stored;
     for (std::size_t i = 0; i < value.items.size(); ++i) {
         SettingsValue& entry = value.items[i];

@@ -36,6 +36,12 @@ Result<> text(SettingsValue&& value, std::string& into) {
     return {};
 }
 
+Result<> text(std::string_view value, std::string& into) {
+    if (findLineBreak(value) != std::string::npos) return fail("must be one line (its box holds no line break)");
+    into.assign(value);
+    return {};
+}
+
 Result<> multiLineText(SettingsValue&& value, std::string& into) {
     if (value.type != SettingsValue::Type::String) return fail("must be a string");
     // A multi-line box gives every line break back as CR LF.
@@ -78,6 +84,17 @@ Result<> integer(SettingsValue&& value, IntegerRange range, int& into) {
 Result<> textList(SettingsValue&& value, std::vector<std::string>& into) {
     if (value.type != SettingsValue::Type::Array) return fail("must be an array of strings");
     std::vector<std::string> texts;
+    if (value.rows) {
+        const SettingsRows& rows = *value.rows;
+        texts.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!SettingsRows::isBare(rows.row(i))) return fail("must be an array of strings");
+            if (auto read = text(rows.text(rows.row(i).front()), texts.emplace_back()); !read)
+                return fail("entry " + std::to_string(texts.size()) + " " + read.message());
+        }
+        into = std::move(texts);
+        return {};
+    }
     texts.reserve(value.items.size());
     for (SettingsValue& item : value.items) {
         if (item.type != SettingsValue::Type::String) return fail("must be an array of strings");

@@ -2,11 +2,41 @@
 // tree of values that the field tables read into a settings record.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace quillon {
+
+// A list of rows kept in a few blocks instead of a value per text: each entry a string or an
+// object whose values are all strings (the rows of an image table, a million of them as easily as
+// ten). Every text lies in one buffer; a row is its cells, in their first order, a key given twice
+// keeping its first place and its last text.
+struct SettingsRows {
+    // The key of the one cell of a row given as a bare string.
+    static constexpr std::uint32_t BareText = UINT32_MAX;
+    struct Cell {
+        std::uint32_t key;    // an index into `keys`, or BareText
+        std::uint32_t size;   // of the text
+        std::uint64_t start;  // of the text in `texts`
+    };
+    std::vector<std::string> keys;  // each key once
+    std::string texts;
+    std::vector<Cell> cells;
+    std::vector<std::size_t> rowEnds;  // row i's cells end at rowEnds[i], start at the row before's end
+
+    std::size_t size() const { return rowEnds.size(); }
+    std::span<const Cell> row(std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : rowEnds[i - 1];
+        return std::span<const Cell>(cells).subspan(begin, rowEnds[i] - begin);
+    }
+    std::string_view text(const Cell& cell) const { return std::string_view(texts).substr(cell.start, cell.size); }
+    static bool isBare(std::span<const Cell> row) { return row.size() == 1 && row.front().key == BareText; }
+};
 
 struct SettingsValue {
     enum class Type { Null, Boolean, Number, String, Array, Object };
@@ -21,6 +51,8 @@ struct SettingsValue {
     std::string text;
     std::vector<SettingsValue> items;                            // Array
     std::vector<std::pair<std::string, SettingsValue>> members;  // Object, in their order
+    // An Array may hold its entries here instead of in `items` (see expandRows).
+    std::shared_ptr<const SettingsRows> rows;
 
     static SettingsValue string(std::string text) {
         SettingsValue value;
@@ -36,5 +68,25 @@ struct SettingsValue {
 };
 
 inline SettingsValue::SettingsValue() = default;
+
+// An Array whose entries are held as rows gets them as entries of their own, for the readers that
+// take the entries one by one.
+inline void expandRows(SettingsValue& value) {
+    if (!value.rows) return;
+    const std::shared_ptr<const SettingsRows> rows = std::move(value.rows);
+    value.rows = nullptr;
+    value.items.reserve(value.items.size() + rows->size());
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        const std::span<const SettingsRows::Cell> row = rows->row(i);
+        if (SettingsRows::isBare(row)) {
+            value.items.push_back(SettingsValue::string(std::string(rows->text(row.front()))));
+            continue;
+        }
+        SettingsValue& entry = value.items.emplace_back(SettingsValue::object());
+        entry.members.reserve(row.size());
+        for (const SettingsRows::Cell& cell : row)
+            entry.members.emplace_back(rows->keys[cell.key], SettingsValue::string(std::string(rows->text(cell))));
+    }
+}
 
 }  // namespace quillon

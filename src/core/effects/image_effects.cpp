@@ -256,6 +256,7 @@ Result<> readEffectSlider(S& settings, SettingsValue&& value) {
 
 Result<> readPickedColor(S& settings, SettingsValue&& value) {
     const std::string reason = "must be an array of three integers from 0 to 255 (red, green, blue)";
+    expandRows(value);
     if (value.type != SettingsValue::Type::Array || value.items.size() != 3) return fail(reason);
     int components[3] = {};
     for (std::size_t i = 0; i < 3; ++i)
