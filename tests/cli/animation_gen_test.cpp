@@ -1,8 +1,10 @@
 #include "cli/cli.h"
+#include "cli/settings_json.h"
 #include "gen_run.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,6 +86,48 @@ TEST_F(AnimationGen, DoneRefusalsAndUsageErrors) {
             EXPECT_TRUE(run.err.starts_with("quillon-gen: ")) << run.err;
             EXPECT_NE(run.err.find("'images'"), std::string::npos) << run.err;
             EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        }
+    }
+}
+
+// Lists of rows read from rows held compactly give the same settings, code and messages as the
+// same lists read from the plain tree, for the animation's image table and the billboard's boxes.
+TEST_F(AnimationGen, RowsHeldCompactlyReadAsTheTreeReadsThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        // kind, settings
+        {"animation", ThreeRows},
+        {"animation", R"({"width":"1","height":"1","images":[{"pause":"5","imageFile":"a","pause":"7"},"b"]})"},
+        {"animation", R"({"images":[{"imageFile":"a"},{"file":"a.gif"}]})"},
+        {"animation", R"({"images":["a.gif",{"url":"x\ny"}]})"},
+        {"animation", R"({"images":["a.gif","b\r.gif"]})"},
+        {"billboard", R"({"images":["a.gif","b.gif"],"imageSettings":[{"url":"http://x/","direction":"Up"},{}],)"
+                      R"("width":"1","height":"1"})"},
+        {"billboard", R"({"images":["a.gif"],"imageSettings":[{"link":"x"}]})"},
+        {"billboard", R"({"images":["a.gif"],"imageSettings":["http://x"]})"},
+        {"billboard", R"({"images":["a\n.gif"],"imageSettings":[{"target":"x\r"}]})"},
+    };
+    const auto parsed = [](const std::string& text, SettingsShape shape) {
+        std::string padded = text;
+        padded.resize(text.size() + settingsPadding());
+        auto settings = parseSettings(std::string_view(padded.data(), text.size()), shape);
+        EXPECT_TRUE(settings.ok()) << settings.message();
+        return std::move(settings).value();
+    };
+    for (const auto& [kindName, settings] : cases) {
+        SCOPED_TRACE(settings);
+        const EditorKind* kind = editorKindNamed(kindName);
+        ASSERT_NE(kind, nullptr);
+        SettingsValue compact = parsed(settings, SettingsShape::CompactRows);
+        EXPECT_TRUE(std::any_of(compact.members.begin(), compact.members.end(),
+                                [](const auto& member) { return member.second.rows != nullptr; }));
+        const OutsideRun fromRows = kind->runOutside(std::move(compact), {});
+        const OutsideRun fromTree = kind->runOutside(parsed(settings, SettingsShape::Tree), {});
+        EXPECT_EQ(fromRows.usageError, fromTree.usageError);
+        EXPECT_EQ(fromRows.warnings, fromTree.warnings);
+        EXPECT_EQ(fromRows.generated.messages, fromTree.generated.messages);
+        ASSERT_EQ(fromRows.generated.built.ok(), fromTree.generated.built.ok());
+        if (fromTree.generated.built.ok()) {
+            EXPECT_EQ(fromRows.generated.built.value(), fromTree.generated.built.value());
         }
     }
 }

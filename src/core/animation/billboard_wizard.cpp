@@ -99,10 +99,38 @@ std::string billboardNotice() {
 
 namespace {
 
+std::string* boxNamed(BillboardBoxes& boxes, std::string_view key) {
+    return key == "url"         ? &boxes.url
+           : key == "target"    ? &boxes.target
+           : key == "direction" ? &boxes.direction
+                                : nullptr;
+}
+
+// The same from rows held compactly, with the same checks and messages.
+Result<> readImageSettingRows(BillboardSettings& s, const SettingsRows& rows) {
+    std::vector<BillboardImage> stored;
+    stored.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string where = "entry " + std::to_string(i + 1);
+        if (SettingsRows::isBare(rows.row(i))) return fail(where + " must be an object");
+        BillboardBoxes boxes;
+        for (const SettingsRows::Cell& cell : rows.row(i)) {
+            const std::string& key = rows.keys[cell.key];
+            std::string* box = boxNamed(boxes, key);
+            if (!box) return fail(where + " has an unknown key " + quotedName(key));
+            if (auto read = field_reading::text(rows.text(cell), *box); !read)
+                return fail(where + " key " + quotedName(key) + " " + read.message());
+        }
+        storeImageSettings(boxes, stored.emplace_back());
+    }
+    s.imageSettings = std::move(stored);
+    return {};
+}
+
 // One entry per image: what the author leaves in page 2's boxes, stored as Next stores it.
 Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
     if (value.type != SettingsValue::Type::Array) return fail("must be an array of objects");
-    expandRows(value);
+    if (value.rows) return readImageSettingRows(s, *value.rows);
     std::vector<BillboardImage> stored;
     for (std::size_t i = 0; i < value.items.size(); ++i) {
         SettingsValue& entry = value.items[i];
@@ -110,10 +138,7 @@ Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
         if (entry.type != SettingsValue::Type::Object) return fail(where + " must be an object");
         BillboardBoxes boxes;
         for (auto& [key, text] : entry.members) {
-            std::string* box = key == "url"         ? &boxes.url
-                               : key == "target"    ? &boxes.target
-                               : key == "direction" ? &boxes.direction
-                                                    : nullptr;
+            std::string* box = boxNamed(boxes, key);
             if (!box) return fail(where + " has an unknown key " + quotedName(key));
             if (auto read = field_reading::text(std::move(text), *box); !read)
                 return fail(where + " key " + quotedName(key) + " " + read.message());
