@@ -3,6 +3,7 @@
 # parts of the reading: one large text, many rows, many keys (repeated) and a list of empty lists.
 #   bench/quillon_gen_memory.sh [BUILD_DIR]     (a release build: RelWithDebInfo or Release)
 #   SIZES="10" bench/quillon_gen_memory.sh       (only these sizes, in MB; default 1 10 100)
+#   INPUTS="rows" bench/quillon_gen_memory.sh    (only these inputs; default text rows keys lists)
 # Peak memory is the maximum resident set size that /usr/bin/time -v reports.
 set -euo pipefail
 build=${1:-build}
@@ -38,7 +39,7 @@ make_input() {  # make_input NAME MB: writes $work/NAME.json of about MB megabyt
 kind_of() { case $1 in text|keys) echo swirly ;; *) echo animation ;; esac; }
 
 printf '%-6s %10s %12s %8s %6s\n' input "size MB" "peak RSS MB" "x size" exit
-for name in text rows keys lists; do
+for name in ${INPUTS:-text rows keys lists}; do
     for mb in ${SIZES:-1 10 100}; do
         [ "$name" = rows ] && [ "$mb" = 100 ] && continue  # the list limit caps rows at about 60 MB
         file=$(make_input "$name" "$mb")
