@@ -92,7 +92,7 @@ void readOtherKind(benchmark::State& state, bool separators) {
         ProjectReadResult read = readAnimationProjectFile(file);
         // The lines give a project of their first eight items; the blob is no project once its
         // first field passes the longest text a project holds.
-        if (read.project.has_value() != separators) state.SkipWithError("unexpected outcome");
+        if (read.ok() != separators) state.SkipWithError("unexpected outcome");
         benchmark::DoNotOptimize(read);
     }
     // Neither is read to its end: the lines stop after the first few hundred bytes, the blob
