@@ -98,8 +98,10 @@ TEST(AppletPropsWindow, ListsSelectOkReopensWithTheLastOkCancelAndCloseKeepTheRe
         EXPECT_EQ(state().results.paramLines, lines) << closeBox;
     }
 
-    // OK at once, to check the values: nothing is lost.
-    steps.click("AppletProps", "Command1");
+    // OK at once, to check the values, here with Return in a box: nothing is lost.
+    steps.on("AppletProps", [](QWidget* props) {
+        QTest::keyClick(props->findChild<QComboBox*>("Combo5")->lineEdit(), Qt::Key_Return);
+    });
     steps.run([&] { program.app.shell().openWindow(WindowId::AppletProps); });
     ASSERT_TRUE(steps.done());
     EXPECT_EQ(state().results.heightAttr, " HEIGHT=40");

@@ -77,7 +77,8 @@ AppletPropsWindow::AppletPropsWindow(Shell& shell, ButtonPropsState* editorState
 
     auto* ok = named(new QPushButton("&OK", this), "Command1");
     auto* cancel = named(new QPushButton("&Cancel", this), "Command2");
-    ok->setAutoDefault(false);
+    // Return in any box accepts the dialog, as in the program's other dialogs.
+    ok->setDefault(true);
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &AppletPropsWindow::ok);
     connect(cancel, &QPushButton::clicked, this, [this] { unload(); });
