@@ -1167,7 +1167,7 @@
             if (zone !== undefined) {
                 offset = leadingNumber(zone, NaN);
                 if (!(Math.abs(offset) <= 14)) {
-                    warn('timezone', 'the TIMEZONE "' + zone + '" is not a number of hours from GMT (-12 to 14); the reader\'s own time is shown');
+                    warn('timezone', 'the TIMEZONE "' + zone + '" is not a number of hours from GMT (-14 to 14); the reader\'s own time is shown');
                     offset = null;
                 }
             }
