@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTextBlock>
 
+#include "core/applets/swirly.h"
 #include "core/shell/browser_preview.h"
 #include "core/shell/player.h"
 #include "core/shell/program_settings.h"
@@ -59,6 +61,39 @@ TEST(PreviewWindow, ShowsTheGeneratedCodeByteForByte) {
         QTest::keyClick(preview->findChild<QWidget*>("Text1"), Qt::Key_F1);
     });
     EXPECT_EQ(program.desktop.log, std::vector<std::string>{"help: code-preview"});
+}
+
+TEST(PreviewWindow, AltWithAMenusLetterOpensThatMenuAndItsLetterRunsTheCommand) {
+    GuiProgram program;
+    program.app.windows().show(WindowSwirly);
+    program.app.windows().hide(WindowSwirly);
+    program.app.shell().state().appletKind = KindSwirly;
+    // The buttons "Edit applet" and "Preview" share their letters with the Edit and Preview menus.
+    for (const auto& [letter, menu] : {std::pair{Qt::Key_E, "&Edit"}, std::pair{Qt::Key_P, "&Preview"}}) {
+        withPreview(program, "x", [&](gui::PreviewWindow* preview) {
+            preview->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+            QTest::keyClick(preview->findChild<QWidget*>("Text1"), letter, Qt::AltModifier);
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(popup, nullptr) << menu;
+            EXPECT_EQ(popup->title(), menu);
+            QTest::keyClick(popup, Qt::Key_Escape);
+        });
+    }
+    // Alt+E, E goes back to the editor.
+    WindowSteps steps;
+    steps.on("Preview", [&](QWidget* preview) {
+        preview->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+        QTest::keyClick(preview->findChild<QWidget*>("Text1"), Qt::Key_E, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_E);
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::Preview); });
+    ASSERT_TRUE(steps.done());
+    QApplication::processEvents();
+    EXPECT_EQ(program.app.windows().state(WindowId::Preview), EditorState::NotLoaded);
+    EXPECT_EQ(program.app.windows().state(WindowSwirly), EditorState::Shown);
 }
 
 // Long code lines need a wider box: the author may make the window larger, and the box grows

@@ -115,6 +115,10 @@ QWidget* PreviewWindow::makeToolStrip() {
     auto* preview = named(new QPushButton("&Preview", strip), "Command1");
     auto* returnToMenu = named(new QPushButton("Return to &Main menu", strip), "Command2");
     for (QPushButton* button : {editApplet, preview, returnToMenu}) button->setAutoDefault(false);
+    // Alt+E and Alt+P belong to the Edit and Preview menus, which hold these two commands as their first
+    // entries (Alt+E then E, Alt+P then P). Shared with the buttons, the keys would be ambiguous and
+    // do nothing at all.
+    for (QPushButton* button : {editApplet, preview}) button->setShortcut(QKeySequence());
 
     connect(cutButton, &QToolButton::clicked, this, &PreviewWindow::cut);
     connect(copyButton, &QToolButton::clicked, this, &PreviewWindow::copy);
