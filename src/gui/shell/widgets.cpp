@@ -112,14 +112,15 @@ private:
 // Shows the whole text of an entry the view cuts off as the tooltip of the place under the pointer.
 class CutOffTextTips : public QObject {
 public:
-    explicit CutOffTextTips(QAbstractItemView* view) : QObject(view), view_(view) {
-        view->viewport()->installEventFilter(this);
+    explicit CutOffTextTips(QAbstractItemView* view) : QObject(view), view_(view), viewport_(view->viewport()) {
+        viewport_->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != view_->viewport() || event->type() != QEvent::ToolTip)
-            return QObject::eventFilter(watched, event);
+        // The viewport still sends events while the view is being destroyed around it: the view is
+        // only asked once the event is known to be a tooltip of a live viewport.
+        if (event->type() != QEvent::ToolTip || watched != viewport_) return QObject::eventFilter(watched, event);
         auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = view_->indexAt(help->pos());
         const QString text = index.data(Qt::DisplayRole).toString();
@@ -135,6 +136,7 @@ protected:
 
 private:
     QAbstractItemView* view_;
+    QWidget* viewport_;
 };
 
 }  // namespace
