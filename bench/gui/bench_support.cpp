@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +13,20 @@
 
 namespace quillon::bench {
 
+namespace {
+
+// Made on first use and gone before the QApplication: its windows may not outlive it.
+struct Shared {
+    QTemporaryDir directory;
+    gui::Application app{directory.path()};
+};
+std::unique_ptr<Shared> shared;
+
+}  // namespace
+
 gui::Application& application() {
-    static QTemporaryDir directory;
-    static gui::Application app(directory.path());
-    return app;
+    if (!shared) shared = std::make_unique<Shared>();
+    return shared->app;
 }
 
 void waitPainted(QWidget* window) {
@@ -36,5 +47,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    quillon::bench::shared.reset();
     return 0;
 }
