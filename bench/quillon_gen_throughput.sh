@@ -51,7 +51,9 @@ settings() {
     clock) printf '{%s,"trailingText":"' "$box"; letters $bytes; printf '"}' ;;
     button) printf '{"appletProps":{"width":"90","height":"30"},"normalText":"'; letters $bytes; printf '"}' ;;
     status-bar) printf '{"message":"'; letters $bytes; printf '"}' ;;
-    animation-rows | billboard-rows) printf '{%s,"images":[' "$box"; rows $((bytes / 12)); printf ']}' ;;
+    animation-rows | billboard-rows)  # at most the list limit of a million rows (12 MB)
+        local count=$((bytes / 12)); [ "$count" -gt 1000000 ] && count=1000000
+        printf '{%s,"images":[' "$box"; rows $count; printf ']}' ;;
     esac
 }
 cases="swirly-one-line:swirly swirly-lines:swirly typewriter-lines:typewriter clock:clock button:button
