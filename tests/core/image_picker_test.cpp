@@ -268,5 +268,22 @@ TEST_F(FolderFixture, ADriveReturnsToTheDirectoryLastShownOnIt) {
     EXPECT_EQ(folder.directory(), (root / "pics" / "alpha").string());
 }
 
+// Drives known later: the folder shown stays; its drive too while the list still holds it.
+TEST_F(FolderFixture, DrivesKnownLaterKeepTheFolderShown) {
+    const std::string volume = (root / "pics").string();
+    ImageFolder folder;
+    ASSERT_EQ(folder.showStartDirectory((root / "pics" / "alpha").string()), std::nullopt);
+    folder.setDrives({"/", volume});
+    EXPECT_EQ(folder.drives(), (std::vector<std::string>{"/", volume}));
+    EXPECT_EQ(folder.drive(), "/");
+    EXPECT_EQ(folder.directory(), (root / "pics" / "alpha").string());
+    folder.setDrives({volume});
+    EXPECT_EQ(folder.drive(), volume);  // the one that holds the folder shown
+    EXPECT_EQ(folder.directory(), (root / "pics" / "alpha").string());
+    folder.setDrives({});
+    EXPECT_EQ(folder.drives(), (std::vector<std::string>{"/"}));
+    EXPECT_EQ(folder.drive(), "/");
+}
+
 }  // namespace
 }  // namespace quillon

@@ -3,6 +3,10 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 #include "core/codegen/image_picker.h"
 #include "gui/codegen/image_picker_widget.h"
 #include "gui/shell/qt_services.h"
@@ -53,21 +57,47 @@ TEST(ImagePickerGroup, ListsFollowEveryChange) {
     }
 }
 
-// The start folder is read once the picker is shown, under the hourglass; the window comes up
-// first, and the lists fill when the reading is done.
+// The volumes of the drive box, as a test gives them: counted, and whether any were asked for on
+// the window's own thread.
+struct DriveReads {
+    std::vector<std::string> drives;
+    std::atomic<int> calls = 0;
+    std::atomic<bool> onWindowThread = false;
+
+    std::function<std::vector<std::string>()> reader() {
+        return [this, window = std::this_thread::get_id()] {
+            ++calls;
+            if (std::this_thread::get_id() == window) onWindowThread = true;
+            return drives;
+        };
+    }
+};
+
+QStringList entries(const QComboBox* box) {
+    QStringList result;
+    for (int i = 0; i < box->count(); ++i) result.append(box->itemText(i));
+    return result;
+}
+
+// The start folder and the volumes are read once the picker is shown, under the hourglass and off
+// the window's thread; the window comes up first, and the lists fill when the reading is done.
 TEST(ImagePickerGroup, ListsTheStartFolderAfterTheWindowIsShown) {
     GuiProgram program;
     makeFiles(program.programDirectory.path(), {"b.gif", "A.JPG", "notes.txt"});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::string start = gui::utf8(program.programDirectory.path());
+    DriveReads volumes{{"/", start}};
     QWidget window;
     ImageList list;
     gui::ImagePickerOptions options;
-    options.startDirectory = gui::utf8(program.programDirectory.path());
+    options.startDirectory = start;
+    options.drives = volumes.reader();
     auto* picker = new gui::ImagePickerGroup(list, program.app.shell().services(), options, &window);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(picker->browserPart());
     auto* files = window.findChild<QListWidget*>("File1");
     EXPECT_EQ(files->count(), 0);  // nothing read while the window is made
+    EXPECT_EQ(volumes.calls, 0);
     EXPECT_TRUE(program.desktop.log.empty());
 
     QSignalSpy shown(picker, &gui::ImagePickerGroup::startFolderShown);
@@ -77,6 +107,11 @@ TEST(ImagePickerGroup, ListsTheStartFolderAfterTheWindowIsShown) {
     EXPECT_EQ(rows(files), (std::vector<std::string>{"A.JPG", "b.gif"}));
     EXPECT_EQ(program.desktop.log, (CallLog{"pointer: hourglass", "pointer: normal"}));
     EXPECT_FALSE(picker->startFolderPending());
+    EXPECT_EQ(volumes.calls, 1);
+    EXPECT_FALSE(volumes.onWindowThread);
+    auto* drives = window.findChild<QComboBox*>("Drive1");
+    EXPECT_EQ(entries(drives), (QStringList{"/", gui::qs(start)}));
+    EXPECT_EQ(drives->currentText(), gui::qs(start));
 
     // Shown again later, it keeps its folder and reads nothing.
     window.hide();
@@ -92,10 +127,12 @@ TEST(ImagePickerGroup, ADriveChosenWhileTheStartFolderIsReadWins) {
     QTemporaryDir start;
     makeFiles(start.path(), {"start.gif"});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    DriveReads volumes{{"/", gui::utf8(start.path())}};
     QWidget window;
     ImageList list;
     gui::ImagePickerOptions options;
     options.startDirectory = gui::utf8(start.path());
+    options.drives = volumes.reader();
     auto* picker = new gui::ImagePickerGroup(list, program.app.shell().services(), options, &window);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(picker->browserPart());
@@ -110,6 +147,9 @@ TEST(ImagePickerGroup, ADriveChosenWhileTheStartFolderIsReadWins) {
     EXPECT_EQ(picker->folder().directory(), "/");
     EXPECT_TRUE(window.findChild<QListWidget*>("File1")->findItems("start.gif", Qt::MatchExactly).isEmpty());
     EXPECT_EQ(program.desktop.log, (CallLog{"pointer: hourglass", "pointer: normal"}));
+    // The volumes read meanwhile still come to the drive box, which stays on the chosen drive.
+    EXPECT_EQ(entries(drives), (QStringList{"/", gui::qs(gui::utf8(start.path()))}));
+    EXPECT_EQ(drives->currentText(), "/");
 }
 
 }  // namespace

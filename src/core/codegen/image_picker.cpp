@@ -173,6 +173,13 @@ ImageFolder::ImageFolder(std::vector<std::string> drives) : drives_(std::move(dr
     drive_ = drives_.front();
 }
 
+void ImageFolder::setDrives(std::vector<std::string> drives) {
+    drives_ = std::move(drives);
+    if (drives_.empty()) drives_.push_back("/");
+    if (std::find(drives_.begin(), drives_.end(), drive_) == drives_.end())
+        drive_ = driveOf(directory_.empty() ? drive_ : directory_);
+}
+
 void ImageFolder::selectFile(std::optional<std::size_t> index) {
     selectedFile_ = index && *index < files_.size() ? index : std::nullopt;
 }

@@ -120,6 +120,9 @@ public:
     explicit ImageFolder(std::vector<std::string> drives = {"/"});
 
     const std::vector<std::string>& drives() const { return drives_; }
+    // The drives as they are known later (the window reads the volumes away from the screen): the
+    // directory shown stays, and so does its drive where the new list still holds it.
+    void setDrives(std::vector<std::string> drives);
     const std::string& drive() const { return drive_; }
     const std::string& directory() const { return directory_; }
     const std::vector<DirectoryEntry>& directoryEntries() const { return directoryEntries_; }

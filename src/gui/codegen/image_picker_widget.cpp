@@ -64,8 +64,8 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
     : QObject(window),
       list_(list),
       services_(services),
-      folder_(mountedDrives()),
-      startDirectory_(options.startDirectory.empty() ? utf8(QDir::currentPath()) : options.startDirectory) {
+      startDirectory_(options.startDirectory.empty() ? utf8(QDir::currentPath()) : options.startDirectory),
+      readDrives_(options.drives ? options.drives : mountedDrives) {
     Q_ASSERT_X(options.columns.size() == list.columnCount(), "ImagePickerGroup", "one list per column");
     makeBrowser(options, window);
     makeLists(options, window);
@@ -229,9 +229,11 @@ void ImagePickerGroup::readStartFolder() {
     reading_ = true;
     hourglass_ = true;
     services_.pointer.showHourglass();
-    // The thread reads into a folder of its own; the picker waits for it before it goes.
-    auto read = std::make_shared<ImageFolder>(folder_);
-    reader_ = std::thread([this, read, start = startDirectory_] {
+    // The thread reads the volumes and the start folder into a folder of its own; the picker
+    // waits for it before it goes.
+    auto read = std::make_shared<ImageFolder>();
+    reader_ = std::thread([this, read, readDrives = readDrives_, start = startDirectory_] {
+        *read = ImageFolder(readDrives());
         if (read->showStartDirectory(start)) read->showStartDirectory("/");
         QMetaObject::invokeMethod(
             this, [this, read] { showStartFolder(read); }, Qt::QueuedConnection);
@@ -244,6 +246,10 @@ void ImagePickerGroup::showStartFolder(const std::shared_ptr<ImageFolder>& read)
         reading_ = false;
         folder_ = std::move(*read);
         showFolder();
+    } else {
+        // The author went elsewhere first: that folder stays, with the drives now known.
+        folder_.setDrives(read->drives());
+        showDrives();
     }
     if (hourglass_) {
         hourglass_ = false;
@@ -260,8 +266,20 @@ void ImagePickerGroup::leaveStartFolder() {
     }
 }
 
-void ImagePickerGroup::showFolder() {
+void ImagePickerGroup::showDrives() {
+    QStringList drives, shown;
+    for (const std::string& drive : folder_.drives()) drives.append(qs(drive));
+    for (int i = 0; i < drive_->count(); ++i) shown.append(drive_->itemText(i));
+    const QSignalBlocker quiet(drive_);
+    if (shown != drives) {
+        drive_->clear();
+        drive_->addItems(drives);
+    }
     drive_->setCurrentIndex(drive_->findText(qs(folder_.drive())));
+}
+
+void ImagePickerGroup::showFolder() {
+    showDrives();
     directories_->clear();
     const QIcon open = directories_->style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = directories_->style()->standardIcon(QStyle::SP_DirClosedIcon);

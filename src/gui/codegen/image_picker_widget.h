@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -41,6 +42,9 @@ struct ImagePickerOptions {
     const char* imageListLabelName = "Label3";
     std::vector<Column> columns;  // beside List1, left to right
     std::string startDirectory;   // the directory shown first
+    // The drive box's entries, the mounted volumes' root folders unless given; asked on the
+    // picker's reading thread, since a volume that does not answer may take long.
+    std::function<std::vector<std::string>()> drives;
 };
 
 class ImagePickerGroup : public QObject {
@@ -90,6 +94,7 @@ private:
     // The author moved to another folder: a reading still going on is not shown.
     void leaveStartFolder();
     void showFolder();
+    void showDrives();
     void chooseDrive(int index);
     void openDirectory(int index);
     void afterEdit();
@@ -111,6 +116,7 @@ private:
     std::vector<std::vector<std::string>> shown_;  // what each of them shows, row by row
     bool syncing_ = false;
     std::string startDirectory_;
+    std::function<std::vector<std::string>()> readDrives_;
     bool started_ = false;  // the reading of the start folder began
     bool reading_ = false;  // it goes on, and its folder is still the one to show
     bool hourglass_ = false;
