@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "core/text/text.h"
+
 namespace quillon {
 
 namespace fs = std::filesystem;
@@ -95,21 +97,16 @@ void ImageList::deleteEntry() {
 
 namespace {
 
-char lowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool endsWithNoCase(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size()) return false;
-    const std::string_view tail = text.substr(text.size() - suffix.size());
-    return std::equal(tail.begin(), tail.end(), suffix.begin(),
-                      [](char a, char b) { return lowerAsciiChar(a) == lowerAsciiChar(b); });
+    return text.size() >= suffix.size() && equalsAsciiNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 bool lessNoCase(const std::string& a, const std::string& b) {
-    const bool less = std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lowerAsciiChar(x) < lowerAsciiChar(y); });
+    const bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                                   [](char x, char y) { return lowerAscii(x) < lowerAscii(y); });
     if (less) return true;
-    const bool greater = std::lexicographical_compare(
-        b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) { return lowerAsciiChar(x) < lowerAsciiChar(y); });
+    const bool greater = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
+                                                      [](char x, char y) { return lowerAscii(x) < lowerAscii(y); });
     return !greater && a < b;
 }
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "core/text/text.h"
+
 namespace quillon {
 
 namespace {
-
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // "*" any run of characters, "?" one character, anything else itself in either letter case.
 bool wildcardMatch(std::string_view pattern, std::string_view name) {
@@ -18,7 +18,7 @@ bool wildcardMatch(std::string_view pattern, std::string_view name) {
         if (p < pattern.size() && pattern[p] == '*') {
             starAt = p++;
             resumeAt = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || asciiLower(pattern[p]) == asciiLower(name[n]))) {
+        } else if (p < pattern.size() && (pattern[p] == '?' || lowerAscii(pattern[p]) == lowerAscii(name[n]))) {
             ++p;
             ++n;
         } else if (starAt != std::string_view::npos) {
@@ -30,19 +30,6 @@ bool wildcardMatch(std::string_view pattern, std::string_view name) {
     }
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
-}
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
-    return true;
 }
 
 }  // namespace
@@ -61,13 +48,13 @@ std::vector<FileFilterEntry> fileFilterEntries(std::string_view filter) {
         entry.caption = std::string(parts[i]);
         for (std::size_t start = 0;;) {
             const auto semicolon = parts[i + 1].find(';', start);
-            const std::string_view pattern = trimmed(parts[i + 1].substr(
+            const std::string_view pattern = trimSpaces(parts[i + 1].substr(
                 start, semicolon == std::string_view::npos ? std::string_view::npos : semicolon - start));
             if (!pattern.empty()) entry.patterns.emplace_back(pattern);
             if (semicolon == std::string_view::npos) break;
             start = semicolon + 1;
         }
-        if (entry.patterns.size() == 1 && equalsIgnoringCase(entry.patterns.front(), "*.exe")) {
+        if (entry.patterns.size() == 1 && equalsAsciiNoCase(entry.patterns.front(), "*.exe")) {
             entry.programs = true;
             entry.caption = std::string(ProgramsCaption);
         }

@@ -132,9 +132,13 @@ std::string lowerCase(std::string_view text) {
 
 std::string lowerAscii(std::string_view text) {
     std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    for (char& c : lower) c = lowerAscii(c);
     return lower;
+}
+
+bool equalsAsciiNoCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
 bool isValidUtf8(std::string_view bytes) {

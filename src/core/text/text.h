@@ -20,6 +20,9 @@ std::string_view trimSpaces(std::string_view text);
 std::string lowerCase(std::string_view text);
 // Lower case for the letters A to Z only.
 std::string lowerAscii(std::string_view text);
+inline char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Whether the texts are equal when the letters A to Z are taken in either case.
+bool equalsAsciiNoCase(std::string_view a, std::string_view b);
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isValidUtf8(std::string_view bytes);
