@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,7 +13,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QEvent>
 
 #include <algorithm>
 
@@ -71,14 +71,14 @@ ImagePickerGroup::ImagePickerGroup(ImageList& list, Services& services, const Im
     makeLists(options, window);
     makeEditButtons(window);
     connectBrowser();
-    drive_->setCurrentIndex(drive_->findText(qs(folder_.driveOf(startDirectory_))));
+    showDrives();
     browser_->installEventFilter(this);  // the start folder is read when the picker is first shown
     refresh();
 }
 
 ImagePickerGroup::~ImagePickerGroup() {
     if (reader_.joinable()) reader_.join();
-    if (hourglass_) services_.pointer.restore();
+    endHourglass();
 }
 
 void ImagePickerGroup::makeBrowser(const ImagePickerOptions& options, QWidget* window) {
@@ -96,7 +96,6 @@ void ImagePickerGroup::makeBrowser(const ImagePickerOptions& options, QWidget* w
     drive_->setMinimumContentsLength(8);
     files_->setMinimumWidth(150);
     directories_->setMinimumWidth(150);
-    for (const std::string& drive : folder_.drives()) drive_->addItem(qs(drive));
     add_ = new QPushButton(options.addCaption, browser_);
     add_->setObjectName("Command1");
     add_->setAutoDefault(false);
@@ -251,19 +250,19 @@ void ImagePickerGroup::showStartFolder(const std::shared_ptr<ImageFolder>& read)
         folder_.setDrives(read->drives());
         showDrives();
     }
-    if (hourglass_) {
-        hourglass_ = false;
-        services_.pointer.restore();
-    }
+    endHourglass();
     emit startFolderShown();
 }
 
 void ImagePickerGroup::leaveStartFolder() {
     reading_ = false;
-    if (hourglass_) {
-        hourglass_ = false;
-        services_.pointer.restore();
-    }
+    endHourglass();
+}
+
+void ImagePickerGroup::endHourglass() {
+    if (!hourglass_) return;
+    hourglass_ = false;
+    services_.pointer.restore();
 }
 
 void ImagePickerGroup::showDrives() {

@@ -93,6 +93,8 @@ private:
     void showStartFolder(const std::shared_ptr<ImageFolder>& read);
     // The author moved to another folder: a reading still going on is not shown.
     void leaveStartFolder();
+    // The pointer as it was, if the start folder's reading still showed the hourglass.
+    void endHourglass();
     void showFolder();
     void showDrives();
     void chooseDrive(int index);
