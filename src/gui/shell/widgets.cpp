@@ -127,9 +127,9 @@ protected:
         const QRect place = view_->visualRect(index);
         // The text stands between the entry's focus-frame margins.
         const int margins = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1);
-        const int room = std::min(place.right(), view_->viewport()->rect().right()) - place.left() + 1;
+        const int room = std::min(place.right(), viewport_->rect().right()) - place.left() + 1;
         if (index.isValid() && !text.isEmpty() && view_->fontMetrics().horizontalAdvance(text) + margins > room)
-            QToolTip::showText(help->globalPos(), text, view_->viewport(), place);
+            QToolTip::showText(help->globalPos(), text, viewport_, place);
         else QToolTip::hideText();
         return true;
     }
