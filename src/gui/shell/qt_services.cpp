@@ -121,11 +121,17 @@ Answer QtMessageBox::ask(std::string_view title, std::string_view text) {
     }
 }
 
-QStringList QtDialogService::nameFilters(const std::string& filter) {
+namespace {
+
+QStringList captionsOf(const std::vector<FileFilterEntry>& entries) {
     QStringList captions;
-    for (const FileFilterEntry& entry : fileFilterEntries(filter)) captions << qs(entry.caption);
+    for (const FileFilterEntry& entry : entries) captions << qs(entry.caption);
     return captions;
 }
+
+}  // namespace
+
+QStringList QtDialogService::nameFilters(const std::string& filter) { return captionsOf(fileFilterEntries(filter)); }
 
 bool QtDialogService::showFile(DialogObject& dialog, bool save) {
     QFileDialog fileDialog(dialogParent(), qs(dialog.title));
@@ -138,7 +144,7 @@ bool QtDialogService::showFile(DialogObject& dialog, bool save) {
     fileDialog.setProxyModel(listed);
 
     const std::vector<FileFilterEntry> entries = fileFilterEntries(dialog.filter);
-    const QStringList captions = nameFilters(dialog.filter);
+    const QStringList captions = captionsOf(entries);
     const auto useEntry = [&fileDialog, listed, &entries, captions, save](const QString& caption) {
         const qsizetype index = captions.indexOf(caption);
         const FileFilterEntry* entry = index >= 0 ? &entries[static_cast<std::size_t>(index)] : nullptr;
