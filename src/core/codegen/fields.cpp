@@ -28,16 +28,25 @@ std::string fieldProblem(std::string_view key, std::string_view reason) {
 
 namespace field_reading {
 
+namespace {
+
+// A one-line box cannot hold a line break, and the code keeps its lines to CR LF.
+Result<> oneLine(std::string_view text) {
+    if (findLineBreak(text) != std::string::npos) return fail("must be one line (its box holds no line break)");
+    return {};
+}
+
+}  // namespace
+
 Result<> text(SettingsValue&& value, std::string& into) {
     if (value.type != SettingsValue::Type::String) return fail("must be a string");
-    // A one-line box cannot hold a line break, and the code keeps its lines to CR LF.
-    if (findLineBreak(value.text) != std::string::npos) return fail("must be one line (its box holds no line break)");
+    if (auto checked = oneLine(value.text); !checked) return checked;
     into = std::move(value.text);
     return {};
 }
 
 Result<> text(std::string_view value, std::string& into) {
-    if (findLineBreak(value) != std::string::npos) return fail("must be one line (its box holds no line break)");
+    if (auto checked = oneLine(value); !checked) return checked;
     into.assign(value);
     return {};
 }
