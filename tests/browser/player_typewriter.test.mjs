@@ -11,6 +11,7 @@ import {
   playerShot,
   playerStates,
   putPlayerPage,
+  runUntil,
   solidPng,
 } from './support.mjs';
 
@@ -98,9 +99,8 @@ test('long typewriter text wraps to the box and keeps the line being typed in vi
   const { web } = putPlayerPage(session.server, 'wrap', 'page.html', code);
   const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Start });
   try {
-    await page.clock.runFor(2000);
-    const [state] = await playerStates(page);
-    assert.equal(state.shown, text);
+    // The player starts once it is seen in view, which the browser tells in real time.
+    const state = await runUntil(page, (s) => s.shown === text);
     assert.ok(state.lines >= 4, `wrapped into ${state.lines} lines`);
     // The last line, being typed last, is drawn: the lower half of the box has text in it.
     const lower = await page.evaluate(() => {
