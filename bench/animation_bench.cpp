@@ -24,14 +24,13 @@ AnimationSettings animation(std::size_t rows) {
     s.height = "60";
     s.loops = "3 times";
     s.backgroundColor = "255,255,255";
-    s.images.reserve(rows);
     for (std::size_t i = 0; i < rows; ++i) {
         AnimationImage row{.imageFile = "banner" + std::to_string(i) + ".gif"};
         if (i % 2 == 0) row.pause = "1500";
         if (i % 3 == 0) row.transition = i % 6 == 0 ? "slidein(3)" : "Random";
         if (i % 4 == 0) row.url = "http://www.example.com/page" + std::to_string(i) + ".html";
         if (i % 5 == 0) row.sound = "chime.au";
-        s.images.push_back(std::move(row));
+        s.images.push_back(row);
     }
     return s;
 }

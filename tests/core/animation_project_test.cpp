@@ -180,14 +180,14 @@ TEST(ProjectKeepWarning, NamesEachPlaceThatWillNotReadBack) {
     EXPECT_NE(afterDone->find("Applet Height"), std::string::npos);
 
     s.height = "200";
-    s.images[1].url = "http://x/";
-    s.images[2].sound = "s.au";
+    s.images.setEntry(1, AnimationImages::Url, "http://x/");
+    s.images.setEntry(2, AnimationImages::Sound, "s.au");
     EXPECT_FALSE(projectKeepWarning(s));
 }
 
 TEST(ProjectKeepWarning, ALongListNamesTheFirstTenAndCountsTheRest) {
     AnimationSettings s;
-    for (int i = 0; i < 13; ++i) s.images.push_back({"a|" + std::to_string(i) + ".gif"});
+    for (int i = 0; i < 13; ++i) s.images.push_back(AnimationImage{"a|" + std::to_string(i) + ".gif"});
     const auto warning = animationEntriesWarning(s.images);
     ASSERT_TRUE(warning);
     EXPECT_NE(warning->find("row 10, Image"), std::string::npos);
@@ -324,7 +324,7 @@ TEST_F(ProjectFileTest, SaveThenOpenGivesTheRowsBack) {
 TEST_F(ProjectFileTest, ThirtyTwoImagesAreWrittenWholeAndOpenAsThirtyOne) {
     AnimationSettings s = twoImages();
     s.images.clear();
-    for (int i = 0; i < 32; ++i) s.images.push_back({.imageFile = std::to_string(i) + ".gif"});
+    for (int i = 0; i < 32; ++i) s.images.push_back(AnimationImage{.imageFile = std::to_string(i) + ".gif"});
     const fs::path file = dir_ / "many.qla";
     ASSERT_TRUE(writeAnimationProject(file, s).ok());
     EXPECT_NE(readFile(file).find("|31.gif\""), std::string::npos);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quillon {
 namespace {
@@ -12,11 +14,11 @@ const std::string Head =
     "<PARAM NAME=DOCUMENTATION VALUE=\"Documentation found at: https://www.quillon.example/docs/applets.html\">\r\n"
     "<PARAM NAME=SOUNDACTIVATIONS VALUE=\"auto\">\r\n";
 
-AnimationSettings sized(std::vector<AnimationImage> rows) {
+AnimationSettings sized(const std::vector<AnimationImage>& rows) {
     AnimationSettings s;
     s.width = "300";
     s.height = "200";
-    s.images = std::move(rows);
+    for (const AnimationImage& row : rows) s.images.push_back(row);
     return s;
 }
 
@@ -104,9 +106,9 @@ TEST(AnimationCode, LoopAndColourValues) {
 }
 
 TEST(AnimationColumns, ThreeImagesOnlyTheSecondWithProperties) {
-    const AnimationImage rows[] = {{.imageFile = "a.gif"},
-                                   {.imageFile = "b.gif", .pause = "-1", .transition = "slidein(3)"},
-                                   {.imageFile = "c.gif"}};
+    const AnimationImages rows = {{.imageFile = "a.gif"},
+                                  {.imageFile = "b.gif", .pause = "-1", .transition = "slidein(3)"},
+                                  {.imageFile = "c.gif"}};
     const AnimationColumns columns = joinAnimationColumns(rows);
     EXPECT_EQ(columns.images, "a.gif|b.gif|c.gif");
     EXPECT_EQ(columns.pauses, "100|-1|100");
@@ -119,6 +121,22 @@ TEST(AnimationColumns, ThreeImagesOnlyTheSecondWithProperties) {
 TEST(AnimationColumns, NoRowsGiveEmptyColumns) {
     const AnimationColumns columns = joinAnimationColumns({});
     EXPECT_EQ(columns.images + columns.pauses + columns.sounds + columns.transitions + columns.urls, "");
+}
+
+TEST(AnimationImages, AnEntryChangedInPlaceLeavesEveryOtherEntryAsItWas) {
+    AnimationImages table = {{"a.gif", "1", "", "http://u/", ""}, {"b.gif", "", "slidein(3)", "", "s.au"}, {"c.gif"}};
+    table.setEntry(1, AnimationImages::Pause, "2500");    // longer, in the middle
+    table.setEntry(0, AnimationImages::ImageFile, "");    // emptied, the very first entry
+    table.setEntry(2, AnimationImages::Sound, "end.au");  // the very last entry
+    table.push_back(table[1]);                            // a row of the table itself
+    EXPECT_EQ(table, (std::vector<AnimationImage>{{"", "1", "", "http://u/", ""},
+                                                  {"b.gif", "2500", "slidein(3)", "", "s.au"},
+                                                  {"c.gif", "", "", "", "end.au"},
+                                                  {"b.gif", "2500", "slidein(3)", "", "s.au"}}));
+    EXPECT_EQ(table.back().imageFile, "b.gif");
+    EXPECT_THROW(table.at(4), std::out_of_range);
+    table.clear();
+    EXPECT_TRUE(table.empty());
 }
 
 TEST(AnimationValidation, MessagesInOrder) {
@@ -142,7 +160,7 @@ TEST(AnimationValidation, MessagesInOrder) {
     };
     for (const Case& c : cases) {
         AnimationSettings s;
-        if (c.rows) s.images.push_back({.imageFile = "a.gif"});
+        if (c.rows) s.images.push_back(AnimationImage{.imageFile = "a.gif"});
         s.width = c.width;
         s.height = c.height;
         const auto refusal = validateAnimation(s);

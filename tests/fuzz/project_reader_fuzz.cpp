@@ -42,15 +42,15 @@ void checkRead(std::string_view bytes) {
             "rows are left out only past the limit");
 
     const std::size_t longest = 3 * bytes.size();
-    auto checkText = [&](const std::string& text) {
+    auto checkText = [&](std::string_view text) {
         require(isValidUtf8(text), "every text read is valid UTF-8");
         require(text.size() <= longest, "no text is longer than the file's bytes decode to");
         require(text.size() <= 3 * MaxProjectTextBytes, "no text is longer than the reader keeps");
     };
-    for (const std::string* text : {&project.width, &project.height, &project.loops}) checkText(*text);
-    for (const AnimationImage& row : project.images)
-        for (const std::string* text : {&row.imageFile, &row.pause, &row.transition, &row.url, &row.sound})
-            checkText(*text);
+    for (const std::string_view text : {project.width, project.height, project.loops}) checkText(text);
+    for (const AnimationImageView row : project.images)
+        for (const std::string_view text : {row.imageFile, row.pause, row.transition, row.url, row.sound})
+            checkText(text);
 }
 
 // Cuts the bytes into texts at each 0x00 byte; '"' and '|' are taken out, the rest decoded as the

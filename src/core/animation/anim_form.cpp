@@ -69,7 +69,6 @@ AnimationSettings AnimForm::settings() const {
     settings.height = height;
     settings.backgroundColor = backgroundColor;
     settings.loops = loops;
-    settings.images.reserve(table.size());
     for (std::size_t row = 0; row < table.size(); ++row)
         settings.images.push_back({table.images()[row], table.column(PauseColumn)[row],
                                    table.column(TransitionColumn)[row], table.column(UrlColumn)[row],
@@ -83,8 +82,9 @@ void AnimForm::setSettings(const AnimationSettings& settings) {
     backgroundColor = settings.backgroundColor;
     loops = settings.loops;
     table.clear();
-    for (const AnimationImage& image : settings.images)
-        table.append(image.imageFile, {image.pause, image.transition, image.url, image.sound});
+    for (const AnimationImageView image : settings.images)
+        table.append(std::string(image.imageFile), {std::string(image.pause), std::string(image.transition),
+                                                    std::string(image.url), std::string(image.sound)});
 }
 
 bool AnimForm::saveAs(Services& services, std::string_view filter, bool separatorsTold) {

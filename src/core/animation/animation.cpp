@@ -1,6 +1,7 @@
 #include "core/animation/animation.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "core/animation/project_file.h"
 #include "core/codegen/applet_tag.h"
@@ -10,33 +11,96 @@
 
 namespace quillon {
 
+AnimationImages::AnimationImages(std::initializer_list<AnimationImage> rows) {
+    for (const AnimationImage& row : rows) push_back(row);
+}
+
+std::string_view AnimationImages::entry(std::size_t row, Column column) const {
+    const std::size_t at = row * Columns + column;
+    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+    return std::string_view(texts_).substr(begin, ends_[at] - begin);
+}
+
+const AnimationImageView AnimationImages::at(std::size_t row) const {
+    if (row >= size()) throw std::out_of_range("no such row in the image table");
+    return (*this)[row];
+}
+
+void AnimationImages::reserve(std::size_t rows, std::size_t textBytes) {
+    ends_.reserve(rows * Columns);
+    texts_.reserve(textBytes);
+}
+
+void AnimationImages::append(std::string_view text) {
+    if (text.size() > UINT32_MAX - texts_.size()) throw std::length_error("the image table holds 4 GiB of text");
+    texts_ += text;
+    ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
+}
+
+void AnimationImages::push_back(const AnimationImageView& row) {
+    // Views into this very table stay good while its texts are copied onto their end.
+    texts_.reserve(texts_.size() + row.imageFile.size() + row.pause.size() + row.transition.size() + row.url.size() +
+                   row.sound.size());
+    append(row.imageFile);
+    append(row.pause);
+    append(row.transition);
+    append(row.url);
+    append(row.sound);
+}
+
+void AnimationImages::setEntry(std::size_t row, Column column, std::string_view text) {
+    const std::size_t at = row * Columns + column;
+    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+    const std::size_t oldSize = ends_[at] - begin;
+    if (text.size() > oldSize && text.size() - oldSize > UINT32_MAX - texts_.size())
+        throw std::length_error("the image table holds 4 GiB of text");
+    texts_.replace(begin, oldSize, text);
+    for (std::size_t i = at; i < ends_.size(); ++i)
+        ends_[i] = static_cast<std::uint32_t>(ends_[i] - oldSize + text.size());
+}
+
+void AnimationImages::clear() {
+    texts_.clear();
+    ends_.clear();
+}
+
+bool operator==(const AnimationImages& table, const std::vector<AnimationImage>& rows) {
+    if (table.size() != rows.size()) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (table[i] != AnimationImageView(rows[i])) return false;
+    return true;
+}
+
 namespace {
 
-void appendEntry(std::string& column, std::string_view entry, std::string_view placeholder, bool first) {
-    if (!first) column += '|';
-    column += entry.empty() ? placeholder : entry;
+// A column's entries joined by "|", an empty entry as the placeholder, in one block of its exact size.
+std::string joinedColumn(const AnimationImages& rows, AnimationImages::Column column, std::string_view placeholder) {
+    std::size_t size = rows.empty() ? 0 : rows.size() - 1;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::string_view entry = rows.entry(row, column);
+        size += entry.empty() ? placeholder.size() : entry.size();
+    }
+    std::string joined;
+    joined.reserve(size);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (row > 0) joined += '|';
+        const std::string_view entry = rows.entry(row, column);
+        joined += entry.empty() ? placeholder : entry;
+    }
+    return joined;
 }
 
 }  // namespace
 
-AnimationColumns joinAnimationColumns(std::span<const AnimationImage> rows) {
+AnimationColumns joinAnimationColumns(const AnimationImages& rows) {
     AnimationColumns columns;
-    // A guess at the usual entry lengths keeps the columns from growing many times over.
-    columns.images.reserve(rows.size() * 16);
-    columns.pauses.reserve(rows.size() * 4);
-    columns.sounds.reserve(rows.size() * 5);
-    columns.transitions.reserve(rows.size() * 5);
-    columns.urls.reserve(rows.size() * 5);
-    bool first = true;
-    for (const AnimationImage& row : rows) {
-        appendEntry(columns.images, row.imageFile, {}, first);
-        appendEntry(columns.pauses, row.pause, PausePlaceholder, first);
-        appendEntry(columns.sounds, row.sound, NullPlaceholder, first);
-        appendEntry(columns.transitions, row.transition, NullPlaceholder, first);
-        appendEntry(columns.urls, row.url, NullPlaceholder, first);
-        if (row.transition == RandomTransition) columns.randomTransition = true;
-        first = false;
-    }
+    columns.images = joinedColumn(rows, AnimationImages::ImageFile, {});
+    columns.pauses = joinedColumn(rows, AnimationImages::Pause, PausePlaceholder);
+    columns.sounds = joinedColumn(rows, AnimationImages::Sound, NullPlaceholder);
+    columns.transitions = joinedColumn(rows, AnimationImages::Transition, NullPlaceholder);
+    columns.urls = joinedColumn(rows, AnimationImages::Url, NullPlaceholder);
+    for (std::size_t row = 0; row < rows.size() && !columns.randomTransition; ++row)
+        columns.randomTransition = rows.entry(row, AnimationImages::Transition) == RandomTransition;
     return columns;
 }
 
@@ -91,10 +155,10 @@ std::string_view separatorProblem(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> separatorPlaces(std::span<const AnimationImage> rows) {
+std::vector<std::string> separatorPlaces(const AnimationImages& rows) {
     std::vector<std::string> places;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const AnimationImage& row = rows[i];
+        const AnimationImageView row = rows[i];
         const std::pair<std::string_view, std::string_view> entries[] = {
             {"Image", row.imageFile}, {"Pause", row.pause}, {"Transition", row.transition},
             {"URL", row.url},         {"Sound", row.sound},
@@ -116,7 +180,7 @@ std::string placesMessage(std::string_view heading, const std::vector<std::strin
     return message;
 }
 
-std::optional<std::string> animationEntriesWarning(std::span<const AnimationImage> rows) {
+std::optional<std::string> animationEntriesWarning(const AnimationImages& rows) {
     const std::vector<std::string> places = separatorPlaces(rows);
     if (places.empty()) return std::nullopt;
     return placesMessage("These entries hold a character that the animation's lists cannot carry:", places,
@@ -146,35 +210,43 @@ namespace {
 
 using A = AnimationSettings;
 
-std::string* rowField(AnimationImage& row, std::string_view key) {
-    if (key == "imageFile") return &row.imageFile;
-    if (key == "pause") return &row.pause;
-    if (key == "transition") return &row.transition;
-    if (key == "url") return &row.url;
-    if (key == "sound") return &row.sound;
-    return nullptr;
+// A row's text of that key, or nullptr for a key rows do not have.
+template <class Row>
+auto* rowField(Row& row, std::string_view key) {
+    decltype(&row.imageFile) field = nullptr;
+    if (key == "imageFile") field = &row.imageFile;
+    else if (key == "pause") field = &row.pause;
+    else if (key == "transition") field = &row.transition;
+    else if (key == "url") field = &row.url;
+    else if (key == "sound") field = &row.sound;
+    return field;
 }
 
-// The image table from rows held compactly, with the same checks and messages as below.
+// The image table from rows held compactly, with the same checks and messages as below. The
+// table is made at its final size, its texts copied once.
 Result<> readImageRows(A& settings, const SettingsRows& table) {
-    std::vector<AnimationImage> rows(table.size());
+    std::size_t textBytes = 0;
+    for (const SettingsRows::Cell& cell : table.cells) textBytes += cell.size;
+    AnimationImages images;
+    images.reserve(table.size(), textBytes);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const std::span<const SettingsRows::Cell> cells = table.row(i);
-        AnimationImage& row = rows[i];
+        AnimationImageView row;
         if (SettingsRows::isBare(cells)) {
             if (auto read = field_reading::text(table.text(cells.front()), row.imageFile); !read)
                 return fail("row " + std::to_string(i + 1) + ": " + read.message());
-            continue;
+        } else {
+            for (const SettingsRows::Cell& cell : cells) {
+                const std::string& key = table.keys[cell.key];
+                std::string_view* target = rowField(row, key);
+                if (!target) return fail("row " + std::to_string(i + 1) + ": unknown field " + quotedName(key));
+                if (auto read = field_reading::text(table.text(cell), *target); !read)
+                    return fail("row " + std::to_string(i + 1) + ": " + quotedName(key) + " " + read.message());
+            }
         }
-        for (const SettingsRows::Cell& cell : cells) {
-            const std::string& key = table.keys[cell.key];
-            std::string* target = rowField(row, key);
-            if (!target) return fail("row " + std::to_string(i + 1) + ": unknown field " + quotedName(key));
-            if (auto read = field_reading::text(table.text(cell), *target); !read)
-                return fail("row " + std::to_string(i + 1) + ": " + quotedName(key) + " " + read.message());
-        }
+        images.push_back(row);
     }
-    settings.images = std::move(rows);
+    settings.images = std::move(images);
     return {};
 }
 
@@ -182,9 +254,13 @@ Result<> readImageRows(A& settings, const SettingsRows& table) {
 // or a bare string naming the image file.
 Result<> readImages(A& settings, SettingsValue&& value) {
     if (value.type != SettingsValue::Type::Array) return fail("must be an array of rows");
-    if (value.rows) return readImageRows(settings, *value.rows);
-    std::vector<AnimationImage> rows;
-    rows.reserve(value.items.size());
+    if (value.rows) {
+        Result<> read = readImageRows(settings, *value.rows);
+        // The table holds its own copy: the settings' rows go before the code is made.
+        value.rows.reset();
+        return read;
+    }
+    AnimationImages rows;
     for (std::size_t i = 0; i < value.items.size(); ++i) {
         SettingsValue& item = value.items[i];
         const std::string where = "row " + std::to_string(i + 1) + ": ";
@@ -202,7 +278,7 @@ Result<> readImages(A& settings, SettingsValue&& value) {
         } else {
             return fail(where + "must be an object or a string");
         }
-        rows.push_back(std::move(row));
+        rows.push_back(row);
     }
     settings.images = std::move(rows);
     return {};
@@ -237,7 +313,7 @@ Result<> saveProject(const std::string& path, const A& settings) {
 
 std::vector<std::string> animationPauseWarnings(const AnimationSettings& settings) {
     std::vector<std::string> warnings;
-    for (const AnimationImage& row : settings.images)
+    for (const AnimationImageView row : settings.images)
         if (PauseRule.rejectsText(row.pause)) warnings.emplace_back(PauseRule.message);
     return warnings;
 }

@@ -3,8 +3,11 @@
 // checks of Done and the applet element.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,13 +33,100 @@ struct AnimationImage {
     friend bool operator==(const AnimationImage&, const AnimationImage&) = default;
 };
 
+// A row of the image table as views of its texts, good until the table changes.
+struct AnimationImageView {
+    std::string_view imageFile{};
+    std::string_view pause{};
+    std::string_view transition{};
+    std::string_view url{};
+    std::string_view sound{};
+
+    AnimationImageView() = default;
+    AnimationImageView(std::string_view imageFile, std::string_view pause, std::string_view transition,
+                       std::string_view url, std::string_view sound)
+        : imageFile(imageFile), pause(pause), transition(transition), url(url), sound(sound) {}
+    AnimationImageView(const AnimationImage& row)  // NOLINT(google-explicit-constructor): a row reads as its view
+        : AnimationImageView(row.imageFile, row.pause, row.transition, row.url, row.sound) {}
+
+    operator AnimationImage() const {  // NOLINT(google-explicit-constructor): a copy of the row's texts
+        return {std::string(imageFile), std::string(pause), std::string(transition), std::string(url),
+                std::string(sound)};
+    }
+    friend bool operator==(const AnimationImageView&, const AnimationImageView&) = default;
+    friend bool operator==(const AnimationImageView& view, const AnimationImage& row) {
+        return view == AnimationImageView(row);
+    }
+};
+
+// The image table, kept by column: every entry's text in one buffer, and where each ends. A row
+// costs its texts and five 4-byte ends, where five strings would cost 160 bytes and a block of
+// their own for each text past 15 bytes: a million rows of short texts fit in a few times their
+// size. Rows are read as views (AnimationImageView) and added or changed through the table.
+class AnimationImages {
+public:
+    enum Column : std::size_t { ImageFile, Pause, Transition, Url, Sound, Columns };
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = AnimationImageView;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = AnimationImageView;
+
+        const_iterator() = default;
+        const_iterator(const AnimationImages* table, std::size_t row) : table_(table), row_(row) {}
+        AnimationImageView operator*() const { return (*table_)[row_]; }
+        const_iterator& operator++() { return ++row_, *this; }
+        const_iterator operator++(int) { return {table_, row_++}; }
+        difference_type operator-(const const_iterator& other) const {
+            return static_cast<difference_type>(row_) - static_cast<difference_type>(other.row_);
+        }
+        friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+    private:
+        const AnimationImages* table_ = nullptr;
+        std::size_t row_ = 0;
+    };
+
+    AnimationImages() = default;
+    AnimationImages(std::initializer_list<AnimationImage> rows);
+
+    std::size_t size() const { return ends_.size() / Columns; }
+    bool empty() const { return ends_.empty(); }
+    std::string_view entry(std::size_t row, Column column) const;
+    const AnimationImageView operator[](std::size_t row) const {
+        return {entry(row, ImageFile), entry(row, Pause), entry(row, Transition), entry(row, Url), entry(row, Sound)};
+    }
+    // Throws std::out_of_range past the last row.
+    const AnimationImageView at(std::size_t row) const;
+    const AnimationImageView back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    // Room for this many rows holding this many bytes of text in all.
+    void reserve(std::size_t rows, std::size_t textBytes);
+    void push_back(const AnimationImageView& row);
+    void setEntry(std::size_t row, Column column, std::string_view text);
+    void clear();
+
+    friend bool operator==(const AnimationImages&, const AnimationImages&) = default;
+    friend bool operator==(const AnimationImages& table, const std::vector<AnimationImage>& rows);
+
+private:
+    void append(std::string_view text);
+
+    std::string texts_;
+    std::vector<std::uint32_t> ends_;  // where each entry's text ends in texts_, row after row
+};
+
 // The applet-level settings with the image table, as the editor holds them.
 struct AnimationSettings {
-    std::string width{};                   // Text20
-    std::string height{};                  // Text21
-    std::string backgroundColor{};         // Text1
-    std::string loops{LoopList.front()};   // Combo3
-    std::vector<AnimationImage> images{};  // List1, List3 to List6, row by row
+    std::string width{};                  // Text20
+    std::string height{};                 // Text21
+    std::string backgroundColor{};        // Text1
+    std::string loops{LoopList.front()};  // Combo3
+    AnimationImages images{};             // List1, List3 to List6, row by row
 
     friend bool operator==(const AnimationSettings&, const AnimationSettings&) = default;
 };
@@ -64,16 +154,16 @@ struct AnimationColumns {
 
 // One pass over the rows. A "Random" row keeps "Random" in its TRANSITIONS slot, so that a
 // saved and reopened project still asks for random transitions.
-AnimationColumns joinAnimationColumns(std::span<const AnimationImage> rows);
+AnimationColumns joinAnimationColumns(const AnimationImages& rows);
 
 // Entries the joined lists cannot carry: a "|" splits its entry in two, so every later entry of
 // that list moves one row on; a double quote ends the parameter value early. The message names
 // each row and column (row 2, Image) and says the code is written as the entries stand; none when
 // every entry is clean. Done shows it and goes on: the author may mean it.
-std::optional<std::string> animationEntriesWarning(std::span<const AnimationImage> rows);
+std::optional<std::string> animationEntriesWarning(const AnimationImages& rows);
 
 // The places of such entries, "row 2, Image: holds \"|\"", in row order.
-std::vector<std::string> separatorPlaces(std::span<const AnimationImage> rows);
+std::vector<std::string> separatorPlaces(const AnimationImages& rows);
 
 // A list of places as one message: a heading, one line per place (the first ten, then how many
 // more), and a closing line.

@@ -169,18 +169,10 @@ AnimationProject projectFrom(FieldReader& reader) {
     const std::size_t rows = std::min(reader.imageEntries(), MaxProjectImages);
     project.rowsLeftOut = reader.imageEntries() - rows;
     const auto entry = [&](std::size_t column, std::size_t row) {
-        return row < columns[column].size() ? std::move(columns[column][row]) : std::string();
+        return row < columns[column].size() ? std::string_view(columns[column][row]) : std::string_view();
     };
-    project.images.reserve(rows);
-    for (std::size_t row = 0; row < rows; ++row) {
-        AnimationImage image;
-        image.imageFile = entry(0, row);
-        image.pause = entry(1, row);
-        image.sound = entry(2, row);
-        image.transition = entry(3, row);
-        image.url = entry(4, row);
-        project.images.push_back(std::move(image));
-    }
+    for (std::size_t row = 0; row < rows; ++row)
+        project.images.push_back({entry(0, row), entry(1, row), entry(3, row), entry(4, row), entry(2, row)});
     return project;
 }
 
@@ -417,7 +409,7 @@ std::optional<std::string> projectKeepWarning(const AnimationSettings& settings,
         places.insert(places.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     }
     for (std::size_t i = 0; i < settings.images.size(); ++i) {
-        const AnimationImage& row = settings.images[i];
+        const AnimationImageView row = settings.images[i];
         const std::pair<std::string_view, std::string_view> entries[] = {
             {"Image", row.imageFile}, {"Pause", row.pause}, {"Transition", row.transition},
             {"URL", row.url},         {"Sound", row.sound},

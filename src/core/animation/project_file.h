@@ -41,8 +41,8 @@ struct AnimationProject {
     std::string width;
     std::string height;
     std::string loops;
-    std::vector<AnimationImage> images;  // at most MaxProjectImages rows, at least one
-    std::size_t rowsLeftOut = 0;         // rows of the file past MaxProjectImages
+    AnimationImages images;       // at most MaxProjectImages rows, at least one
+    std::size_t rowsLeftOut = 0;  // rows of the file past MaxProjectImages
 
     friend bool operator==(const AnimationProject&, const AnimationProject&) = default;
 };

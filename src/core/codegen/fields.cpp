@@ -51,6 +51,12 @@ Result<> text(std::string_view value, std::string& into) {
     return {};
 }
 
+Result<> text(std::string_view value, std::string_view& into) {
+    if (auto checked = oneLine(value); !checked) return checked;
+    into = value;
+    return {};
+}
+
 Result<> multiLineText(SettingsValue&& value, std::string& into) {
     if (value.type != SettingsValue::Type::String) return fail("must be a string");
     // A multi-line box gives every line break back as CR LF.
