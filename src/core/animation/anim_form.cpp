@@ -155,7 +155,7 @@ bool AnimForm::done(Shell& shell) {
         if (!refusal->focus.empty()) services.windows.focus(WindowAnim, refusal->focus);
         return false;
     }
-    hiddenText = buildAnimationCode(current, joinAnimationColumns(current.images));
+    hiddenText = buildAnimationCode(current);
     const auto warning = animationEntriesWarning(current.images);
     if (warning) services.messages.show(*warning);
     switch (services.messages.ask(AnimCaption, SaveAsFileQuestion)) {

@@ -73,21 +73,31 @@ bool operator==(const AnimationImages& table, const std::vector<AnimationImage>&
 
 namespace {
 
-// A column's entries joined by "|", an empty entry as the placeholder, in one block of its exact size.
-std::string joinedColumn(const AnimationImages& rows, AnimationImages::Column column, std::string_view placeholder) {
-    std::size_t size = rows.empty() ? 0 : rows.size() - 1;
+// A column's entries in row order separated by "|", an empty entry as the placeholder, each
+// piece given to `put`.
+template <class Put>
+void putJoined(const AnimationImages& rows, AnimationImages::Column column, std::string_view placeholder, Put&& put) {
     for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (row > 0) put("|");
         const std::string_view entry = rows.entry(row, column);
-        size += entry.empty() ? placeholder.size() : entry.size();
+        put(entry.empty() ? placeholder : entry);
     }
+}
+
+// The same in one block of its exact size.
+std::string joinedColumn(const AnimationImages& rows, AnimationImages::Column column, std::string_view placeholder) {
+    std::size_t size = 0;
+    putJoined(rows, column, placeholder, [&](std::string_view piece) { size += piece.size(); });
     std::string joined;
     joined.reserve(size);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (row > 0) joined += '|';
-        const std::string_view entry = rows.entry(row, column);
-        joined += entry.empty() ? placeholder : entry;
-    }
+    putJoined(rows, column, placeholder, [&](std::string_view piece) { joined += piece; });
     return joined;
+}
+
+bool asksForRandomTransitions(const AnimationImages& rows) {
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows.entry(row, AnimationImages::Transition) == RandomTransition) return true;
+    return false;
 }
 
 }  // namespace
@@ -99,8 +109,7 @@ AnimationColumns joinAnimationColumns(const AnimationImages& rows) {
     columns.sounds = joinedColumn(rows, AnimationImages::Sound, NullPlaceholder);
     columns.transitions = joinedColumn(rows, AnimationImages::Transition, NullPlaceholder);
     columns.urls = joinedColumn(rows, AnimationImages::Url, NullPlaceholder);
-    for (std::size_t row = 0; row < rows.size() && !columns.randomTransition; ++row)
-        columns.randomTransition = rows.entry(row, AnimationImages::Transition) == RandomTransition;
+    columns.randomTransition = asksForRandomTransitions(rows);
     return columns;
 }
 
@@ -111,28 +120,31 @@ std::optional<AnimationRefusal> validateAnimation(const AnimationSettings& setti
     return std::nullopt;
 }
 
-std::string buildAnimationCode(const AnimationSettings& settings) {
-    return buildAnimationCode(settings, joinAnimationColumns(settings.images));
-}
-
-std::string buildAnimationCode(const AnimationSettings& s, const AnimationColumns& columns) {
+std::string buildAnimationCode(const AnimationSettings& s) {
     const std::string documentation = documentationText();
     const std::string cycles = s.loops.empty() ? std::string() : loopValue(s.loops);
     const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
     const std::string width = attribute("WIDTH", s.width);
     const std::string height = attribute("HEIGHT", s.height);
+    const bool randomTransition = asksForRandomTransitions(s.images);
+    // Each column goes straight from the table into the code, never joined in a text of its own.
+    const auto column = [&](AnimationImages::Column c, std::string_view placeholder) {
+        return [&s, c, placeholder](CodeWriter& code) {
+            putJoined(s.images, c, placeholder, [&](std::string_view piece) { code.raw(piece); });
+        };
+    };
 
     return CodeWriter::build([&](CodeWriter& code) {
         code.openApplet("Reelmotion", {width, height});
         code.param("COPYRIGHT", AnimationCopyright);
         code.param("DOCUMENTATION", documentation);
         code.param("SOUNDACTIVATIONS", "auto");
-        code.param("FRAMES", columns.images);
-        code.param("PAUSES", columns.pauses);
-        code.param("SOUNDS", columns.sounds);
-        if (columns.randomTransition) code.param("TRANSITIONLIST", RandomTransitionList);
-        code.param("TRANSITIONS", columns.transitions);
-        code.param("URLS", columns.urls);
+        code.paramWritten("FRAMES", column(AnimationImages::ImageFile, {}));
+        code.paramWritten("PAUSES", column(AnimationImages::Pause, PausePlaceholder));
+        code.paramWritten("SOUNDS", column(AnimationImages::Sound, NullPlaceholder));
+        if (randomTransition) code.param("TRANSITIONLIST", RandomTransitionList);
+        code.paramWritten("TRANSITIONS", column(AnimationImages::Transition, NullPlaceholder));
+        code.paramWritten("URLS", column(AnimationImages::Url, NullPlaceholder));
         if (!s.loops.empty()) code.param("CYCLES", cycles);
         if (!s.backgroundColor.empty()) code.param("BGCOLORS", colors);
         code.closeApplet();

@@ -185,8 +185,6 @@ std::optional<AnimationRefusal> validateAnimation(const AnimationSettings& setti
 // The applet element. Expects at least one row and a width and height; never fails. Linear in
 // the rows.
 std::string buildAnimationCode(const AnimationSettings& settings);
-// The same from columns already joined.
-std::string buildAnimationCode(const AnimationSettings& settings, const AnimationColumns& columns);
 
 // The notice shown after Done.
 std::string animationNotice();

@@ -39,8 +39,7 @@ CodeWriter& CodeWriter::param(std::string_view name, std::string_view value, Par
     return param(name, {value}, spelling);
 }
 
-CodeWriter& CodeWriter::param(std::string_view name, std::initializer_list<std::string_view> valueParts,
-                              ParamCase spelling) {
+void CodeWriter::openParam(std::string_view name, ParamCase spelling) {
     switch (spelling) {
     case ParamCase::Upper: put("<PARAM NAME="); break;
     case ParamCase::Lower: put("<param name="); break;
@@ -48,10 +47,19 @@ CodeWriter& CodeWriter::param(std::string_view name, std::initializer_list<std::
     }
     put(name);
     put(spelling == ParamCase::Upper ? " VALUE=\"" : " value=\"");
-    for (std::string_view part : valueParts) put(part);
+}
+
+CodeWriter& CodeWriter::closeParam() {
     put("\">");
     put(CRLF);
     return *this;
+}
+
+CodeWriter& CodeWriter::param(std::string_view name, std::initializer_list<std::string_view> valueParts,
+                              ParamCase spelling) {
+    openParam(name, spelling);
+    for (std::string_view part : valueParts) put(part);
+    return closeParam();
 }
 
 CodeWriter& CodeWriter::optionalParam(std::string_view name, std::string_view value, ParamCase spelling) {

@@ -46,6 +46,14 @@ public:
     // is written straight into the code, never put together in a text of its own first.
     CodeWriter& param(std::string_view name, std::initializer_list<std::string_view> valueParts,
                       ParamCase spelling = ParamCase::Upper);
+    // A parameter line whose value the step writes with raw(): a value of many pieces (the entries
+    // of a long list) goes straight into the code.
+    template <class WriteValue>
+    CodeWriter& paramWritten(std::string_view name, WriteValue&& writeValue, ParamCase spelling = ParamCase::Upper) {
+        openParam(name, spelling);
+        writeValue(*this);
+        return closeParam();
+    }
     // The parameter line only for a non-empty value.
     CodeWriter& optionalParam(std::string_view name, std::string_view value, ParamCase spelling = ParamCase::Upper);
     CodeWriter& closeApplet();
@@ -65,6 +73,9 @@ private:
     struct Counting {};
     explicit CodeWriter(Counting) : counting_(true) {}
     explicit CodeWriter(std::size_t size) { text_.reserve(size); }
+
+    void openParam(std::string_view name, ParamCase spelling);
+    CodeWriter& closeParam();
 
     void put(std::string_view text) {
         if (counting_) counted_ += text.size();
