@@ -14,6 +14,9 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "cli/settings_json.h"
 #include "core/version.h"
@@ -28,6 +31,13 @@ namespace {
 constexpr int ExitRefused = 1;
 constexpr int ExitUsage = 2;
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+// Gives the memory freed so far back to the system, where the C library can.
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 constexpr const char* Usage =
     "usage: quillon-gen KIND [SETTINGS] [--quiet]\n"
@@ -265,8 +275,11 @@ int quillonGen(const std::vector<std::string>& arguments, std::istream& in, std:
         std::string_view text = buffer.text();
         if (text.starts_with(Utf8Bom)) text.remove_prefix(Utf8Bom.size());
         auto parsed = parseSettings(text, SettingsShape::CompactRows);
-        // The settings hold their own texts: the input's memory goes before the code is made.
+        // The settings hold their own texts: the input's memory goes before the code is made, and
+        // so does what the parser freed (its index of the input), which the program's allocation
+        // would otherwise keep for later blocks.
         buffer.release();
+        releaseFreedMemory();
         if (!parsed) return usageError(err, "malformed JSON in " + origin + ": " + parsed.message());
         settings = std::move(parsed).value();
         if (settings.type != SettingsValue::Type::Object)

@@ -214,45 +214,74 @@ bool unescapeInto(std::string_view inner, std::string& into) {
 // between entries, outside strings): MaxSettingsEntries in all, or MaxListEntries in one list.
 // Counted before parsing, so that an input made of little but entries ("[],[],[],...") is refused
 // before the parser indexes each of its bytes and a tree of them is built.
+// The same walk also counts what a list of rows can hold at most, so that rows are read into
+// blocks of their final size: copies left behind by blocks that grew would stay with the program.
+struct RowsRoom {
+    std::size_t rows = 0;       // entries of the longest list
+    std::size_t cells = 0;      // strings that are values, not keys
+    std::size_t textBytes = 0;  // their bytes between the quotes (their text is never longer)
+};
+
 struct EntryLimit {
     std::size_t at = std::string_view::npos;
     std::string reason;
+    RowsRoom room;
 };
 
+bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 EntryLimit pastEntryLimit(std::string_view text) {
+    EntryLimit limit;
     std::size_t entries = 0;
     // For each array or object open at this point: whether it is an array, and its commas so far.
     std::vector<std::pair<bool, std::size_t>> open;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
         switch (c) {
-        case '"':
+        case '"': {
             // To the closing quote: one not preceded by an odd run of backslashes.
+            const std::size_t opening = at;
             for (;;) {
                 const void* quote = std::memchr(text.data() + at + 1, '"', text.size() - at - 1);
-                if (!quote) return {};
+                if (!quote) return limit;
                 at = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
                 std::size_t backslashes = 0;
                 while (text[at - 1 - backslashes] == '\\') ++backslashes;
                 if (backslashes % 2 == 0) break;
             }
+            std::size_t next = at + 1;
+            while (next < text.size() && isJsonSpace(text[next])) ++next;
+            if (next == text.size() || text[next] != ':') {
+                ++limit.room.cells;
+                limit.room.textBytes += at - opening - 1;
+            }
             continue;
+        }
         case '[':
         case '{': open.emplace_back(c == '[', 0); break;
         case ']':
         case '}':
-            if (!open.empty()) open.pop_back();
+            if (!open.empty()) {
+                if (open.back().first) limit.room.rows = std::max(limit.room.rows, open.back().second + 1);
+                open.pop_back();
+            }
             continue;
         case ',':
-            if (!open.empty() && open.back().first && ++open.back().second == MaxListEntries)
-                return {at, "more than " + std::to_string(MaxListEntries) + " entries in one list"};
+            if (!open.empty() && open.back().first && ++open.back().second == MaxListEntries) {
+                limit.at = at;
+                limit.reason = "more than " + std::to_string(MaxListEntries) + " entries in one list";
+                return limit;
+            }
             break;
         default: continue;
         }
-        if (++entries > MaxSettingsEntries)
-            return {at, "more than " + std::to_string(MaxSettingsEntries) + " entries in the settings"};
+        if (++entries > MaxSettingsEntries) {
+            limit.at = at;
+            limit.reason = "more than " + std::to_string(MaxSettingsEntries) + " entries in the settings";
+            return limit;
+        }
     }
-    return {};
+    return limit;
 }
 
 // Objects up to this many keys find a repeated key by looking through them.
@@ -266,7 +295,8 @@ public:
     // With `compactRows`, an array whose first entry is an object or a string is read as rows (SettingsRows)
     // while its entries allow; anything they do not (another type, a number in a row) makes the
     // reading stop, and the settings are then read again without rows.
-    Reader(std::string_view text, bool compactRows) : text_(text), compactRows_(compactRows) {}
+    Reader(std::string_view text, bool compactRows, RowsRoom room)
+        : text_(text), compactRows_(compactRows), room_(room) {}
 
     // Reads one value; false with `problem_` set when it cannot.
     template <class Value>
@@ -284,7 +314,7 @@ public:
             std::unordered_map<std::string, std::size_t> places;
             for (auto field : object) {
                 std::string_view key;
-                if (auto error = field.unescaped_key().get(key)) return fail(json, error);
+                if (auto error = keyOf(field, key)) return fail(json, error);
                 // A repeated key keeps one place (its first) and its last value, so that repeating
                 // keys never grows the settings.
                 std::size_t place = into.members.size();
@@ -316,13 +346,26 @@ public:
             into.type = SettingsValue::Type::Array;
             od::array array;
             if (auto error = json.get_array().get(array)) return fail(json, error);
+            // No list of the settings takes an entry that is a list, true, false or null, and the
+            // fields read a list's entries in order up to the first they refuse: the entries after
+            // such a one are read (the text must still be JSON) but not kept, so that a list of a
+            // million empty lists is no tree of a million values.
+            bool keep = true;
+            SettingsValue dropped;
             for (auto item : array) {
                 od::value value;
                 if (auto error = item.get(value)) return fail(json, error);
                 if (into.items.size() == MaxListEntries)
                     return fail(value, "more than " + std::to_string(MaxListEntries) + " entries in one list");
-                into.items.emplace_back();
-                if (!read(value, into.items.back(), depth + 1)) return false;
+                if (!keep) {
+                    dropped = SettingsValue{};
+                    if (!read(value, dropped, depth + 1)) return false;
+                    continue;
+                }
+                SettingsValue& entry = into.items.emplace_back();
+                if (!read(value, entry, depth + 1)) return false;
+                keep = entry.type != SettingsValue::Type::Array && entry.type != SettingsValue::Type::Boolean &&
+                       entry.type != SettingsValue::Type::Null;
             }
             return true;
         }
@@ -366,6 +409,24 @@ public:
         return fail(json, "unknown value");
     }
 
+    // A key as written when it holds no escape, else undone by the parser. The parser undoes every
+    // key into a buffer of its own, so the keys of a million rows would each be copied there.
+    template <class Field>
+    simdjson::error_code keyOf(Field& field, std::string_view& key) {
+        od::raw_json_string written;
+        if (auto error = field.key().get(written)) return error;
+        const char* begin = written.raw();
+        const char* end = text_.data() + text_.size();
+        if (begin >= text_.data() && begin <= end) {
+            const void* quote = std::memchr(begin, '"', static_cast<std::size_t>(end - begin));
+            if (quote) {
+                key = std::string_view(begin, static_cast<std::size_t>(static_cast<const char*>(quote) - begin));
+                if (key.find('\\') == std::string_view::npos) return simdjson::SUCCESS;
+            }
+        }
+        return field.unescaped_key().get(key);
+    }
+
     // Whether the array's first entry opens an object or a string.
     template <class Value>
     bool firstEntryIsRow(Value& json) {
@@ -399,10 +460,15 @@ public:
         od::array array;
         if (json.get_array().get(array)) return false;
         auto rows = std::make_shared<SettingsRows>();
+        // Room for the most the walk before parsing counted; only what is filled takes memory.
+        rows->rowEnds.reserve(room_.rows);
+        rows->cells.reserve(room_.cells);
+        rows->texts.reserve(room_.textBytes);
         const auto addCell = [&](std::uint32_t key, std::size_t rowStart, od::value& value) {
             const std::size_t start = rows->texts.size();
-            if (!appendText(value, *rows) || rows->texts.size() - start > UINT32_MAX) return false;
-            const SettingsRows::Cell cell{key, static_cast<std::uint32_t>(rows->texts.size() - start), start};
+            if (!appendText(value, *rows) || rows->texts.size() > UINT32_MAX) return false;
+            const SettingsRows::Cell cell{key, static_cast<std::uint32_t>(rows->texts.size() - start),
+                                          static_cast<std::uint32_t>(start)};
             for (std::size_t i = rowStart; i < rows->cells.size(); ++i) {
                 if (rows->cells[i].key == key) {
                     rows->cells[i] = cell;
@@ -427,7 +493,7 @@ public:
                     std::string_view key;
                     od::value member;
                     od::json_type memberType;
-                    if (field.unescaped_key().get(key) || field.value().get(member) || member.type().get(memberType) ||
+                    if (keyOf(field, key) || field.value().get(member) || member.type().get(memberType) ||
                         memberType != od::json_type::string)
                         return false;
                     std::uint32_t index = 0;
@@ -441,7 +507,8 @@ public:
             } else {
                 return false;
             }
-            rows->rowEnds.push_back(rows->cells.size());
+            if (rows->cells.size() > UINT32_MAX) return false;
+            rows->rowEnds.push_back(static_cast<std::uint32_t>(rows->cells.size()));
         }
         into.type = SettingsValue::Type::Array;
         into.rows = std::move(rows);
@@ -475,6 +542,7 @@ public:
 private:
     std::string_view text_;
     bool compactRows_ = false;
+    RowsRoom room_;
     std::string problem_;
 };
 
@@ -485,8 +553,8 @@ std::size_t settingsPadding() { return simdjson::SIMDJSON_PADDING; }
 namespace {
 
 Result<SettingsValue> parseOnce(std::string_view text, bool compactRows) {
-    if (const EntryLimit past = pastEntryLimit(text); past.at != std::string_view::npos)
-        return fail(position(text, past.at) + ": " + past.reason);
+    const EntryLimit past = pastEntryLimit(text);
+    if (past.at != std::string_view::npos) return fail(position(text, past.at) + ": " + past.reason);
     od::parser parser;
     od::document document;
     const simdjson::padded_string_view padded(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING);
@@ -496,7 +564,7 @@ Result<SettingsValue> parseOnce(std::string_view text, bool compactRows) {
         if (error == simdjson::EMPTY) return fail("no JSON value (the input is empty)");
         return fail(locatedFault(text, error));
     }
-    Reader reader(text, compactRows);
+    Reader reader(text, compactRows, past.room);
     SettingsValue settings;
     // Anything but an object is refused by its type alone, whatever follows it.
     od::json_type type;

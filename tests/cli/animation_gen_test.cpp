@@ -75,6 +75,9 @@ TEST_F(AnimationGen, DoneRefusalsAndUsageErrors) {
         {R"({"images":[null]})", 2, ""},
         {R"({"images":[{"url":"x\ny"}]})", 2, ""},
         {R"({"images":["a\n.gif"]})", 2, ""},
+        // The first entry a row cannot be is the one named, however many follow it.
+        {R"({"images":["a.gif",[],"b.gif",[[]],{"x":1}]})", 2, "row 2: must be an object or a string"},
+        {R"({"images":["a\n.gif",[],null]})", 2, "row 1: must be one line"},
     };
     for (const Case& c : cases) {
         const GenRun run = gen({"animation", "-"}, c.settings);
@@ -86,6 +89,9 @@ TEST_F(AnimationGen, DoneRefusalsAndUsageErrors) {
             EXPECT_TRUE(run.err.starts_with("quillon-gen: ")) << run.err;
             EXPECT_NE(run.err.find("'images'"), std::string::npos) << run.err;
             EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+            if (!c.err.empty()) {
+                EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+            }
         }
     }
 }

@@ -108,5 +108,32 @@ TEST(SettingsJson, RowsHoldWhatTheTreeHolds) {
     }
 }
 
+// A list keeps its entries up to the first that no list of settings takes (a list, true, false,
+// null), which the fields refuse in its place; the rest must still be JSON but are not kept.
+TEST(SettingsJson, AListKeepsItsEntriesUpToTheFirstNoListTakes) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {R"({"a":[[],[1],{"x":"y"},"z"]})", 1},
+        {R"({"a":["x",null,"y",[]]})", 2},
+        {R"({"a":[{"x":"1"},{"y":"2"},true,{"z":"3"}]})", 3},
+        {R"({"a":[1,2,3]})", 3},
+        {R"({"a":[1,"b",{"c":[[],[]]},false]})", 4},
+    };
+    for (const auto& [json, kept] : cases) {
+        for (const SettingsShape shape : {SettingsShape::Tree, SettingsShape::CompactRows}) {
+            SCOPED_TRACE(json);
+            auto parsed = parse(json, shape);
+            ASSERT_TRUE(parsed.ok()) << parsed.message();
+            SettingsValue& list = parsed.value().members.front().second;
+            expandRows(list);
+            EXPECT_EQ(list.items.size(), kept);
+        }
+    }
+    for (const char* malformed : {R"({"a":[[],[}]]})", R"({"a":[null,[1,]]})", R"({"a":[true,{"b"}]})"}) {
+        SCOPED_TRACE(malformed);
+        EXPECT_FALSE(parse(malformed).ok());
+        EXPECT_FALSE(parse(malformed, SettingsShape::CompactRows).ok());
+    }
+}
+
 }  // namespace
 }  // namespace quillon::cli

@@ -15,19 +15,20 @@ namespace quillon {
 // A list of rows kept in a few blocks instead of a value per text: each entry a string or an
 // object whose values are all strings (the rows of an image table, a million of them as easily as
 // ten). Every text lies in one buffer; a row is its cells, in their first order, a key given twice
-// keeping its first place and its last text.
+// keeping its first place and its last text. Texts, cells and rows are counted in 32 bits, which
+// settings of at most a gigabyte never pass (whoever fills the rows checks it).
 struct SettingsRows {
     // The key of the one cell of a row given as a bare string.
     static constexpr std::uint32_t BareText = UINT32_MAX;
     struct Cell {
         std::uint32_t key;    // an index into `keys`, or BareText
         std::uint32_t size;   // of the text
-        std::uint64_t start;  // of the text in `texts`
+        std::uint32_t start;  // of the text in `texts`
     };
     std::vector<std::string> keys;  // each key once
     std::string texts;
     std::vector<Cell> cells;
-    std::vector<std::size_t> rowEnds;  // row i's cells end at rowEnds[i], start at the row before's end
+    std::vector<std::uint32_t> rowEnds;  // row i's cells end at rowEnds[i], start at the row before's end
 
     std::size_t size() const { return rowEnds.size(); }
     std::span<const Cell> row(std::size_t i) const {
