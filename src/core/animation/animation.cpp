@@ -15,53 +15,9 @@ AnimationImages::AnimationImages(std::initializer_list<AnimationImage> rows) {
     for (const AnimationImage& row : rows) push_back(row);
 }
 
-std::string_view AnimationImages::entry(std::size_t row, Column column) const {
-    const std::size_t at = row * Columns + column;
-    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
-    return std::string_view(texts_).substr(begin, ends_[at] - begin);
-}
-
 const AnimationImageView AnimationImages::at(std::size_t row) const {
     if (row >= size()) throw std::out_of_range("no such row in the image table");
     return (*this)[row];
-}
-
-void AnimationImages::reserve(std::size_t rows, std::size_t textBytes) {
-    ends_.reserve(rows * Columns);
-    texts_.reserve(textBytes);
-}
-
-void AnimationImages::append(std::string_view text) {
-    if (text.size() > UINT32_MAX - texts_.size()) throw std::length_error("the image table holds 4 GiB of text");
-    texts_ += text;
-    ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
-}
-
-void AnimationImages::push_back(const AnimationImageView& row) {
-    // Views into this very table stay good while its texts are copied onto their end.
-    texts_.reserve(texts_.size() + row.imageFile.size() + row.pause.size() + row.transition.size() + row.url.size() +
-                   row.sound.size());
-    append(row.imageFile);
-    append(row.pause);
-    append(row.transition);
-    append(row.url);
-    append(row.sound);
-}
-
-void AnimationImages::setEntry(std::size_t row, Column column, std::string_view text) {
-    const std::size_t at = row * Columns + column;
-    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
-    const std::size_t oldSize = ends_[at] - begin;
-    if (text.size() > oldSize && text.size() - oldSize > UINT32_MAX - texts_.size())
-        throw std::length_error("the image table holds 4 GiB of text");
-    texts_.replace(begin, oldSize, text);
-    for (std::size_t i = at; i < ends_.size(); ++i)
-        ends_[i] = static_cast<std::uint32_t>(ends_[i] - oldSize + text.size());
-}
-
-void AnimationImages::clear() {
-    texts_.clear();
-    ends_.clear();
 }
 
 bool operator==(const AnimationImages& table, const std::vector<AnimationImage>& rows) {

@@ -4,9 +4,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +13,7 @@
 #include "core/codegen/build_result.h"
 #include "core/codegen/choice_lists.h"
 #include "core/shell/editor_registry.h"
+#include "core/text/text_columns.h"
 
 namespace quillon {
 
@@ -58,43 +57,20 @@ struct AnimationImageView {
     }
 };
 
-// The image table, kept by column: every entry's text in one buffer, and where each ends. A row
-// costs its texts and five 4-byte ends, where five strings would cost 160 bytes and a block of
-// their own for each text past 15 bytes: a million rows of short texts fit in a few times their
-// size. Rows are read as views (AnimationImageView) and added or changed through the table.
+// The image table, kept by column (TextColumns). Rows are read as views (AnimationImageView)
+// and added or changed through the table.
 class AnimationImages {
 public:
     enum Column : std::size_t { ImageFile, Pause, Transition, Url, Sound, Columns };
 
-    class const_iterator {
-    public:
-        using iterator_category = std::random_access_iterator_tag;
-        using value_type = AnimationImageView;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = AnimationImageView;
-
-        const_iterator() = default;
-        const_iterator(const AnimationImages* table, std::size_t row) : table_(table), row_(row) {}
-        AnimationImageView operator*() const { return (*table_)[row_]; }
-        const_iterator& operator++() { return ++row_, *this; }
-        const_iterator operator++(int) { return {table_, row_++}; }
-        difference_type operator-(const const_iterator& other) const {
-            return static_cast<difference_type>(row_) - static_cast<difference_type>(other.row_);
-        }
-        friend bool operator==(const const_iterator&, const const_iterator&) = default;
-
-    private:
-        const AnimationImages* table_ = nullptr;
-        std::size_t row_ = 0;
-    };
+    using const_iterator = RowIterator<AnimationImages, AnimationImageView>;
 
     AnimationImages() = default;
     AnimationImages(std::initializer_list<AnimationImage> rows);
 
-    std::size_t size() const { return ends_.size() / Columns; }
-    bool empty() const { return ends_.empty(); }
-    std::string_view entry(std::size_t row, Column column) const;
+    std::size_t size() const { return table_.rows(); }
+    bool empty() const { return table_.empty(); }
+    std::string_view entry(std::size_t row, Column column) const { return table_.entry(row, column); }
     const AnimationImageView operator[](std::size_t row) const {
         return {entry(row, ImageFile), entry(row, Pause), entry(row, Transition), entry(row, Url), entry(row, Sound)};
     }
@@ -105,19 +81,18 @@ public:
     const_iterator end() const { return {this, size()}; }
 
     // Room for this many rows holding this many bytes of text in all.
-    void reserve(std::size_t rows, std::size_t textBytes);
-    void push_back(const AnimationImageView& row);
-    void setEntry(std::size_t row, Column column, std::string_view text);
-    void clear();
+    void reserve(std::size_t rows, std::size_t textBytes) { table_.reserve(rows, textBytes); }
+    void push_back(const AnimationImageView& row) {
+        table_.appendRow({row.imageFile, row.pause, row.transition, row.url, row.sound});
+    }
+    void setEntry(std::size_t row, Column column, std::string_view text) { table_.setEntry(row, column, text); }
+    void clear() { table_.clear(); }
 
     friend bool operator==(const AnimationImages&, const AnimationImages&) = default;
     friend bool operator==(const AnimationImages& table, const std::vector<AnimationImage>& rows);
 
 private:
-    void append(std::string_view text);
-
-    std::string texts_;
-    std::vector<std::uint32_t> ends_;  // where each entry's text ends in texts_, row after row
+    TextColumns table_{Columns};
 };
 
 // The applet-level settings with the image table, as the editor holds them.

@@ -25,12 +25,15 @@ std::string pausesValue(std::string_view delaySeconds) {
     return shortDecimal(numericValue(delaySeconds) * 1000, 15);
 }
 
-// A position the settings do not reach was passed with Next and its boxes untouched.
-BillboardImage storedAt(const BillboardSettings& s, std::size_t position) {
-    if (position < s.imageSettings.size()) return s.imageSettings[position];
-    BillboardImage untouched;
-    storeImageSettings(BillboardBoxes{}, untouched);
-    return untouched;
+// A list's entries separated by "|", written straight into the code.
+template <class Entry>
+auto joinedInto(std::size_t count, Entry&& entry) {
+    return [count, entry](CodeWriter& code) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i > 0) code.raw("|");
+            code.raw(entry(i));
+        }
+    };
 }
 
 }  // namespace
@@ -49,6 +52,14 @@ std::optional<Arrow> arrowFor(std::string_view boxText) {
     return std::nullopt;
 }
 
+BillboardImages::BillboardImages(std::initializer_list<BillboardImage> positions) {
+    for (const BillboardImage& stored : positions) push_back(stored);
+}
+
+BillboardImages::BillboardImages(const std::vector<BillboardImage>& positions) {
+    for (const BillboardImage& stored : positions) push_back(stored);
+}
+
 void storeImageSettings(const BillboardBoxes& boxes, BillboardImage& position) {
     position.url = boxes.url == EmptyUrl ? std::string() : boxes.url;
     if (const auto code = directionCode(boxes.direction)) position.direction = *code;
@@ -59,28 +70,28 @@ BuildResult buildBillboardCode(const BillboardSettings& s) {
     if (s.images.empty()) return fail(std::string(BillboardImagesRequiredMessage));
     if (s.width.empty() || s.height.empty()) return fail(std::string(SizesRequiredMessage), "Text20");
 
-    std::vector<std::string> targets, directions, urls;
-    for (std::size_t i = 0; i < s.images.size(); ++i) {
-        BillboardImage stored = storedAt(s, i);
-        targets.push_back(std::move(stored.target));
-        directions.push_back(std::move(stored.direction));
-        urls.push_back(std::move(stored.url));
-    }
-
-    const std::string allTargets = joinedPieces(targets);
-    const std::string allFrames = joinedPieces(s.images);
-    const std::string allDirections = joinedPieces(directions);
-    const std::string allUrls = joinedPieces(urls);
+    // A position the settings do not reach was passed with Next and its boxes untouched.
+    BillboardImage untouched;
+    storeImageSettings(BillboardBoxes{}, untouched);
+    const auto stored = [&](std::size_t i) {
+        return i < s.imageSettings.size() ? s.imageSettings[i] : BillboardImageView(untouched);
+    };
+    const std::size_t count = s.images.size();
+    const auto allTargets = joinedInto(count, [&](std::size_t i) -> std::string_view { return stored(i).target; });
+    const auto allFrames = joinedInto(count, [&](std::size_t i) -> std::string_view { return s.images[i]; });
+    const auto allDirections =
+        joinedInto(count, [&](std::size_t i) -> std::string_view { return stored(i).direction; });
+    const auto allUrls = joinedInto(count, [&](std::size_t i) -> std::string_view { return stored(i).url; });
     const WizardAppletOpening opening(s.width, s.height, s.alignment);
     const std::string pauses = pausesValue(s.delaySeconds);
     const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
     return BuildResult(CodeWriter::build([&](CodeWriter& code) {
         opening.write(code);
-        code.param("TARGETS", allTargets);
-        code.param("FRAMES", allFrames);
+        code.paramWritten("TARGETS", allTargets);
+        code.paramWritten("FRAMES", allFrames);
         code.param("PAUSES", pauses);
-        code.param("TRANSITIONS", allDirections);
-        code.param("URLS", allUrls);
+        code.paramWritten("TRANSITIONS", allDirections);
+        code.paramWritten("URLS", allUrls);
         code.param("CYCLES", "0");
         if (!s.backgroundColor.empty()) code.param("BGCOLORS", colors);
         code.closeApplet();
@@ -108,8 +119,11 @@ std::string* boxNamed(BillboardBoxes& boxes, std::string_view key) {
 
 // The same from rows held compactly, with the same checks and messages.
 Result<> readImageSettingRows(BillboardSettings& s, const SettingsRows& rows) {
-    std::vector<BillboardImage> stored;
-    stored.reserve(rows.size());
+    BillboardImages stored;
+    std::size_t textBytes = 0;
+    for (const SettingsRows::Cell& cell : rows.cells) textBytes += cell.size;
+    // Room for every text, and for each position's direction code in case its box is left empty.
+    stored.reserve(rows.size(), textBytes + rows.size() * EmptyDirectionCode.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string where = "entry " + std::to_string(i + 1);
         if (SettingsRows::isBare(rows.row(i))) return fail(where + " must be an object");
@@ -121,7 +135,9 @@ Result<> readImageSettingRows(BillboardSettings& s, const SettingsRows& rows) {
             if (auto read = field_reading::text(rows.text(cell), *box); !read)
                 return fail(where + " key " + quotedName(key) + " " + read.message());
         }
-        storeImageSettings(boxes, stored.emplace_back());
+        BillboardImage position;
+        storeImageSettings(boxes, position);
+        stored.push_back(position);
     }
     s.imageSettings = std::move(stored);
     return {};
@@ -130,8 +146,13 @@ Result<> readImageSettingRows(BillboardSettings& s, const SettingsRows& rows) {
 // One entry per image: what the author leaves in page 2's boxes, stored as Next stores it.
 Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
     if (value.type != SettingsValue::Type::Array) return fail("must be an array of objects");
-    if (value.rows) return readImageSettingRows(s, *value.rows);
-    std::vector<BillboardImage> stored;
+    if (value.rows) {
+        Result<> read = readImageSettingRows(s, *value.rows);
+        // The table holds its own copy: the settings' rows go before the code is made.
+        value.rows.reset();
+        return read;
+    }
+    BillboardImages stored;
     for (std::size_t i = 0; i < value.items.size(); ++i) {
         SettingsValue& entry = value.items[i];
         const std::string where = "entry " + std::to_string(i + 1);
@@ -143,7 +164,9 @@ Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
             if (auto read = field_reading::text(std::move(text), *box); !read)
                 return fail(where + " key " + quotedName(key) + " " + read.message());
         }
-        storeImageSettings(boxes, stored.emplace_back());
+        BillboardImage position;
+        storeImageSettings(boxes, position);
+        stored.push_back(position);
     }
     s.imageSettings = std::move(stored);
     return {};

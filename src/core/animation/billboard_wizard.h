@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "core/codegen/build_result.h"
 #include "core/codegen/image_picker.h"
 #include "core/shell/editor_registry.h"
+#include "core/text/text_columns.h"
 
 namespace quillon {
 
@@ -28,17 +31,69 @@ struct BillboardImage {
     friend bool operator==(const BillboardImage&, const BillboardImage&) = default;
 };
 
+// A position's settings as views of their texts, good until their table changes.
+struct BillboardImageView {
+    std::string_view url{};
+    std::string_view target{};
+    std::string_view direction{};
+
+    BillboardImageView() = default;
+    BillboardImageView(std::string_view url, std::string_view target, std::string_view direction)
+        : url(url), target(target), direction(direction) {}
+    BillboardImageView(const BillboardImage& stored)  // NOLINT(google-explicit-constructor): read as its view
+        : BillboardImageView(stored.url, stored.target, stored.direction) {}
+
+    operator BillboardImage() const {  // NOLINT(google-explicit-constructor): a copy of the texts
+        return {std::string(url), std::string(target), std::string(direction)};
+    }
+    friend bool operator==(const BillboardImageView&, const BillboardImageView&) = default;
+    friend bool operator==(const BillboardImageView& view, const BillboardImage& stored) {
+        return view == BillboardImageView(stored);
+    }
+};
+
+// The settings of every position, kept by column (TextColumns): a billboard of a million images
+// as easily as of ten.
+class BillboardImages {
+public:
+    enum Column : std::size_t { Url, Target, Direction, Columns };
+    using const_iterator = RowIterator<BillboardImages, BillboardImageView>;
+
+    BillboardImages() = default;
+    BillboardImages(std::initializer_list<BillboardImage> positions);
+    // The form's list of positions as the table.
+    BillboardImages(const std::vector<BillboardImage>& positions);  // NOLINT(google-explicit-constructor)
+
+    std::size_t size() const { return table_.rows(); }
+    bool empty() const { return table_.empty(); }
+    const BillboardImageView operator[](std::size_t position) const {
+        return {table_.entry(position, Url), table_.entry(position, Target), table_.entry(position, Direction)};
+    }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    void reserve(std::size_t positions, std::size_t textBytes) { table_.reserve(positions, textBytes); }
+    void push_back(const BillboardImageView& stored) {
+        table_.appendRow({stored.url, stored.target, stored.direction});
+    }
+
+    friend bool operator==(const BillboardImages&, const BillboardImages&) = default;
+
+private:
+    TextColumns table_{Columns};
+};
+
 // The window's fields; a default record is the window as it opens. The per-image settings are kept
 // by position and move with their image when the list changes; a position past the end of
 // `imageSettings` counts as passed with Next without touching its boxes.
 struct BillboardSettings {
-    std::vector<std::string> images;            // List1
-    std::vector<BillboardImage> imageSettings;  // page 2, by position
-    std::string width;                          // Text20
-    std::string height;                         // Text21
-    std::string backgroundColor;                // Combo4
-    std::string alignment;                      // Combo2
-    std::string delaySeconds;                   // Text1
+    std::vector<std::string> images;  // List1
+    BillboardImages imageSettings;    // page 2, by position
+    std::string width;                // Text20
+    std::string height;               // Text21
+    std::string backgroundColor;      // Combo4
+    std::string alignment;            // Combo2
+    std::string delaySeconds;         // Text1
 
     friend bool operator==(const BillboardSettings&, const BillboardSettings&) = default;
 };

@@ -1,0 +1,50 @@
+#include "core/text/text_columns.h"
+
+#include <cassert>
+#include <stdexcept>
+
+namespace quillon {
+
+namespace {
+
+// The ends are 32-bit: a table's texts stay below 4 GiB (settings are at most a gigabyte).
+void checkRoom(std::size_t size, std::size_t added) {
+    if (added > UINT32_MAX - size) throw std::length_error("a table of texts holds 4 GiB");
+}
+
+}  // namespace
+
+void TextColumns::reserve(std::size_t rows, std::size_t textBytes) {
+    ends_.reserve(rows * columns_);
+    texts_.reserve(textBytes);
+}
+
+void TextColumns::appendRow(std::initializer_list<std::string_view> entries) {
+    assert(entries.size() == columns_);
+    std::size_t added = 0;
+    for (const std::string_view entry : entries) added += entry.size();
+    checkRoom(texts_.size(), added);
+    // Entries that lie in this table stay good while they are copied onto its end.
+    texts_.reserve(texts_.size() + added);
+    for (const std::string_view entry : entries) {
+        texts_ += entry;
+        ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
+    }
+}
+
+void TextColumns::setEntry(std::size_t row, std::size_t column, std::string_view text) {
+    const std::size_t at = row * columns_ + column;
+    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+    const std::size_t oldSize = ends_[at] - begin;
+    if (text.size() > oldSize) checkRoom(texts_.size(), text.size() - oldSize);
+    texts_.replace(begin, oldSize, text);
+    for (std::size_t i = at; i < ends_.size(); ++i)
+        ends_[i] = static_cast<std::uint32_t>(ends_[i] - oldSize + text.size());
+}
+
+void TextColumns::clear() {
+    texts_.clear();
+    ends_.clear();
+}
+
+}  // namespace quillon
