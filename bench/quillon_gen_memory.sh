@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Peak memory of quillon-gen against the size of its input, for inputs that stress different
-# parts of the reading: one large text, many rows, many keys (repeated) and a list of empty lists.
+# parts of the reading: one large text, many rows (animation rows of about 60 bytes, bare image
+# names, billboard positions), many keys (repeated) and a list of empty lists.
 #   bench/quillon_gen_memory.sh [BUILD_DIR]     (a release build: RelWithDebInfo or Release)
 #   SIZES="10" bench/quillon_gen_memory.sh       (only these sizes, in MB; default 1 10 100)
-#   INPUTS="rows" bench/quillon_gen_memory.sh    (only these inputs; default text rows keys lists)
+#   INPUTS="rows" bench/quillon_gen_memory.sh    (only these inputs; default text rows bare billboard
+#                                                keys lists)
 # Peak memory is the maximum resident set size that /usr/bin/time -v reports.
 set -euo pipefail
 build=${1:-build}
@@ -26,6 +28,18 @@ make_input() {  # make_input NAME MB: writes $work/NAME.json of about MB megabyt
         { printf '{"width":"400","height":"300","images":['
           repeat '{"imageFile":"frame.gif","pause":"100","url":"http://a.example/"},' $((rows - 1))
           printf '"last.gif"]}'; } > "$file" ;;
+    bare)  # rows that are bare image names, at most the list limit
+        local rows=$((mb * 1000 * 1000 / 12)); [ "$rows" -gt 1000000 ] && rows=1000000
+        { printf '{"width":"400","height":"300","images":['
+          repeat '"frame.gif",' $((rows - 1))
+          printf '"last.gif"]}'; } > "$file" ;;
+    billboard)  # an image name and its link, target and direction for each position
+        local rows=$((mb * 1000 * 1000 / 90)); [ "$rows" -gt 1000000 ] && rows=1000000
+        { printf '{"width":"400","height":"60","images":['
+          repeat '"frame.gif",' $((rows - 1))
+          printf '"last.gif"],"imageSettings":['
+          repeat '{"url":"http://a.example/","target":"_top","direction":"From left to right"},' $((rows - 1))
+          printf '{}]}'; } > "$file" ;;
     keys)  # one key given again and again
         { printf '{"width":"400","height":"75","text":"a",'
           repeat '"text":"abcdef",' $((mb * 1000 * 1000 / 16))
@@ -36,12 +50,12 @@ make_input() {  # make_input NAME MB: writes $work/NAME.json of about MB megabyt
     echo "$file"
 }
 
-kind_of() { case $1 in text|keys) echo swirly ;; *) echo animation ;; esac; }
+kind_of() { case $1 in text|keys) echo swirly ;; billboard) echo billboard ;; *) echo animation ;; esac; }
 
 printf '%-6s %10s %12s %8s %6s\n' input "size MB" "peak RSS MB" "x size" exit
-for name in ${INPUTS:-text rows keys lists}; do
+for name in ${INPUTS:-text rows bare billboard keys lists}; do
     for mb in ${SIZES:-1 10 100}; do
-        [ "$name" = rows ] && [ "$mb" = 100 ] && continue  # the list limit caps rows at about 60 MB
+        case $name-$mb in rows-100|bare-100|billboard-100) continue ;; esac  # the list limit caps rows
         file=$(make_input "$name" "$mb")
         bytes=$(stat -c %s "$file")
         set +e
