@@ -5,9 +5,12 @@
 // - blocks from 4 MiB up are asked to be backed by 2 MiB pages (transparent huge pages, which the
 //   system grants on request), which takes the faults from one per 4 KiB to one per 2 MiB;
 // - freed memory stays with the program for the next block instead of going back to the system
-//   (no block gets its own mapping, and the heap is not trimmed), so the code can be written into
-//   the memory the settings file was read into, and a run of generations reuses its memory.
-//   quillon-gen is short-lived, and the benchmarks measure the generators, not the system.
+//   (no block gets its own mapping, and the heap is not trimmed), so a run of generations reuses
+//   its memory. quillon-gen is short-lived, and the benchmarks measure the generators, not the
+//   system;
+// - but the pages of a large block go back as it is freed (its addresses stay): a block freed
+//   while a larger one is made (the settings' rows, once the editor's table is read from them)
+//   would otherwise still count in the program's memory beside it.
 // Everything else, and every block on a system without these, is the C library's malloc as before.
 //
 // Linked into the quillon-gen program and the benchmarks only: the tests and the sanitized builds
@@ -57,6 +60,20 @@ void* allocate(std::size_t size) {
     }
 }
 
+void release(void* block, [[maybe_unused]] std::size_t size) noexcept {
+#if defined(MADV_DONTNEED)
+    if (block && size >= LargeBlock) {
+        // Whole pages only, and neither the first nor the last: free() keeps its bookkeeping there.
+        constexpr std::uintptr_t Page = 4096;
+        const auto address = reinterpret_cast<std::uintptr_t>(block);
+        const std::uintptr_t first = (address + 2 * Page - 1) & ~(Page - 1);
+        const std::uintptr_t last = (address + size - Page) & ~(Page - 1);
+        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    }
+#endif
+    std::free(block);
+}
+
 }  // namespace
 
 // The nothrow and the aligned forms of the library call these or free their blocks with free().
@@ -64,5 +81,5 @@ void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t size) noexcept { release(block, size); }
+void operator delete[](void* block, std::size_t size) noexcept { release(block, size); }
