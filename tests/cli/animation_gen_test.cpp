@@ -78,6 +78,8 @@ TEST_F(AnimationGen, DoneRefusalsAndUsageErrors) {
         // The first entry a row cannot be is the one named, however many follow it.
         {R"({"images":["a.gif",[],"b.gif",[[]],{"x":1}]})", 2, "row 2: must be an object or a string"},
         {R"({"images":["a\n.gif",[],null]})", 2, "row 1: must be one line"},
+        {R"({"images":["a.gif",{"url":"x","pause":5,"sound":"y"}]})", 2, "row 2: 'pause' must be a string"},
+        {R"({"images":["a.gif",{"url":"x","bogus":{},"pause":"5"}]})", 2, "row 2: unknown field 'bogus'"},
     };
     for (const Case& c : cases) {
         const GenRun run = gen({"animation", "-"}, c.settings);

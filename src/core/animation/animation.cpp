@@ -179,76 +179,45 @@ namespace {
 using A = AnimationSettings;
 
 // A row's text of that key, or nullptr for a key rows do not have.
-template <class Row>
-auto* rowField(Row& row, std::string_view key) {
-    decltype(&row.imageFile) field = nullptr;
-    if (key == "imageFile") field = &row.imageFile;
-    else if (key == "pause") field = &row.pause;
-    else if (key == "transition") field = &row.transition;
-    else if (key == "url") field = &row.url;
-    else if (key == "sound") field = &row.sound;
-    return field;
+std::string_view* rowField(AnimationImageView& row, std::string_view key) {
+    if (key == "imageFile") return &row.imageFile;
+    if (key == "pause") return &row.pause;
+    if (key == "transition") return &row.transition;
+    if (key == "url") return &row.url;
+    if (key == "sound") return &row.sound;
+    return nullptr;
 }
 
-// The image table from rows held compactly, with the same checks and messages as below. The
-// table is made at its final size, its texts copied once.
-Result<> readImageRows(A& settings, const SettingsRows& table) {
+// The image table from quillon-gen settings: rows in order, each an object of the row's texts
+// or a bare string naming the image file. The table is made at its final size, its texts copied
+// once, and the settings' rows go as soon as it is read, before the code is made.
+Result<> readImages(A& settings, SettingsValue&& value) {
+    if (value.type != SettingsValue::Type::Array) return fail("must be an array of rows");
+    const std::shared_ptr<const SettingsRows> table = rowsOf(std::move(value));
     std::size_t textBytes = 0;
-    for (const SettingsRows::Cell& cell : table.cells) textBytes += cell.size;
+    for (const SettingsRows::Cell& cell : table->cells) textBytes += cell.size;
     AnimationImages images;
-    images.reserve(table.size(), textBytes);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const std::span<const SettingsRows::Cell> cells = table.row(i);
+    images.reserve(table->size(), textBytes);
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        const std::string where = "row " + std::to_string(i + 1) + ": ";
+        const std::span<const SettingsRows::Cell> cells = table->row(i);
         AnimationImageView row;
+        if (SettingsRows::isOther(cells)) return fail(where + "must be an object or a string");
         if (SettingsRows::isBare(cells)) {
-            if (auto read = field_reading::text(table.text(cells.front()), row.imageFile); !read)
-                return fail("row " + std::to_string(i + 1) + ": " + read.message());
+            if (auto read = field_reading::text(*table, cells.front(), row.imageFile); !read)
+                return fail(where + read.message());
         } else {
             for (const SettingsRows::Cell& cell : cells) {
-                const std::string& key = table.keys[cell.key];
+                const std::string& key = table->keys[cell.key];
                 std::string_view* target = rowField(row, key);
-                if (!target) return fail("row " + std::to_string(i + 1) + ": unknown field " + quotedName(key));
-                if (auto read = field_reading::text(table.text(cell), *target); !read)
-                    return fail("row " + std::to_string(i + 1) + ": " + quotedName(key) + " " + read.message());
+                if (!target) return fail(where + "unknown field " + quotedName(key));
+                if (auto read = field_reading::text(*table, cell, *target); !read)
+                    return fail(where + quotedName(key) + " " + read.message());
             }
         }
         images.push_back(row);
     }
     settings.images = std::move(images);
-    return {};
-}
-
-// The image table from quillon-gen settings: rows in order, each an object of the row's texts
-// or a bare string naming the image file.
-Result<> readImages(A& settings, SettingsValue&& value) {
-    if (value.type != SettingsValue::Type::Array) return fail("must be an array of rows");
-    if (value.rows) {
-        Result<> read = readImageRows(settings, *value.rows);
-        // The table holds its own copy: the settings' rows go before the code is made.
-        value.rows.reset();
-        return read;
-    }
-    AnimationImages rows;
-    for (std::size_t i = 0; i < value.items.size(); ++i) {
-        SettingsValue& item = value.items[i];
-        const std::string where = "row " + std::to_string(i + 1) + ": ";
-        AnimationImage row;
-        if (item.type == SettingsValue::Type::String) {
-            if (auto read = field_reading::text(std::move(item), row.imageFile); !read)
-                return fail(where + read.message());
-        } else if (item.type == SettingsValue::Type::Object) {
-            for (auto& [key, text] : item.members) {
-                std::string* target = rowField(row, key);
-                if (!target) return fail(where + "unknown field " + quotedName(key));
-                if (auto read = field_reading::text(std::move(text), *target); !read)
-                    return fail(where + quotedName(key) + " " + read.message());
-            }
-        } else {
-            return fail(where + "must be an object or a string");
-        }
-        rows.push_back(row);
-    }
-    settings.images = std::move(rows);
     return {};
 }
 

@@ -117,51 +117,25 @@ std::string* boxNamed(BillboardBoxes& boxes, std::string_view key) {
                                 : nullptr;
 }
 
-// The same from rows held compactly, with the same checks and messages.
-Result<> readImageSettingRows(BillboardSettings& s, const SettingsRows& rows) {
-    BillboardImages stored;
-    std::size_t textBytes = 0;
-    for (const SettingsRows::Cell& cell : rows.cells) textBytes += cell.size;
-    // Room for every text, and for each position's direction code in case its box is left empty.
-    stored.reserve(rows.size(), textBytes + rows.size() * EmptyDirectionCode.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string where = "entry " + std::to_string(i + 1);
-        if (SettingsRows::isBare(rows.row(i))) return fail(where + " must be an object");
-        BillboardBoxes boxes;
-        for (const SettingsRows::Cell& cell : rows.row(i)) {
-            const std::string& key = rows.keys[cell.key];
-            std::string* box = boxNamed(boxes, key);
-            if (!box) return fail(where + " has an unknown key " + quotedName(key));
-            if (auto read = field_reading::text(rows.text(cell), *box); !read)
-                return fail(where + " key " + quotedName(key) + " " + read.message());
-        }
-        BillboardImage position;
-        storeImageSettings(boxes, position);
-        stored.push_back(position);
-    }
-    s.imageSettings = std::move(stored);
-    return {};
-}
-
 // One entry per image: what the author leaves in page 2's boxes, stored as Next stores it.
 Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
     if (value.type != SettingsValue::Type::Array) return fail("must be an array of objects");
-    if (value.rows) {
-        Result<> read = readImageSettingRows(s, *value.rows);
-        // The table holds its own copy: the settings' rows go before the code is made.
-        value.rows.reset();
-        return read;
-    }
+    const std::shared_ptr<const SettingsRows> rows = rowsOf(std::move(value));
     BillboardImages stored;
-    for (std::size_t i = 0; i < value.items.size(); ++i) {
-        SettingsValue& entry = value.items[i];
+    std::size_t textBytes = 0;
+    for (const SettingsRows::Cell& cell : rows->cells) textBytes += cell.size;
+    // Room for every text, and for each position's direction code in case its box is left empty.
+    stored.reserve(rows->size(), textBytes + rows->size() * EmptyDirectionCode.size());
+    for (std::size_t i = 0; i < rows->size(); ++i) {
         const std::string where = "entry " + std::to_string(i + 1);
-        if (entry.type != SettingsValue::Type::Object) return fail(where + " must be an object");
+        const std::span<const SettingsRows::Cell> cells = rows->row(i);
+        if (SettingsRows::isBare(cells) || SettingsRows::isOther(cells)) return fail(where + " must be an object");
         BillboardBoxes boxes;
-        for (auto& [key, text] : entry.members) {
+        for (const SettingsRows::Cell& cell : cells) {
+            const std::string& key = rows->keys[cell.key];
             std::string* box = boxNamed(boxes, key);
             if (!box) return fail(where + " has an unknown key " + quotedName(key));
-            if (auto read = field_reading::text(std::move(text), *box); !read)
+            if (auto read = field_reading::text(*rows, cell, *box); !read)
                 return fail(where + " key " + quotedName(key) + " " + read.message());
         }
         BillboardImage position;

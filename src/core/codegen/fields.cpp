@@ -45,15 +45,18 @@ Result<> text(SettingsValue&& value, std::string& into) {
     return {};
 }
 
-Result<> text(std::string_view value, std::string& into) {
+Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string_view& into) {
+    if (!rows.isText(cell)) return fail("must be a string");
+    const std::string_view value = rows.text(cell);
     if (auto checked = oneLine(value); !checked) return checked;
-    into.assign(value);
+    into = value;
     return {};
 }
 
-Result<> text(std::string_view value, std::string_view& into) {
-    if (auto checked = oneLine(value); !checked) return checked;
-    into = value;
+Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string& into) {
+    std::string_view value;
+    if (auto read = text(rows, cell, value); !read) return read;
+    into.assign(value);
     return {};
 }
 
@@ -98,22 +101,12 @@ Result<> integer(SettingsValue&& value, IntegerRange range, int& into) {
 
 Result<> textList(SettingsValue&& value, std::vector<std::string>& into) {
     if (value.type != SettingsValue::Type::Array) return fail("must be an array of strings");
+    const std::shared_ptr<const SettingsRows> rows = rowsOf(std::move(value));
     std::vector<std::string> texts;
-    if (value.rows) {
-        const SettingsRows& rows = *value.rows;
-        texts.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (!SettingsRows::isBare(rows.row(i))) return fail("must be an array of strings");
-            if (auto read = text(rows.text(rows.row(i).front()), texts.emplace_back()); !read)
-                return fail("entry " + std::to_string(texts.size()) + " " + read.message());
-        }
-        into = std::move(texts);
-        return {};
-    }
-    texts.reserve(value.items.size());
-    for (SettingsValue& item : value.items) {
-        if (item.type != SettingsValue::Type::String) return fail("must be an array of strings");
-        if (auto read = text(std::move(item), texts.emplace_back()); !read)
+    texts.reserve(rows->size());
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        if (!SettingsRows::isBare(rows->row(i))) return fail("must be an array of strings");
+        if (auto read = text(*rows, rows->row(i).front(), texts.emplace_back()); !read)
             return fail("entry " + std::to_string(texts.size()) + " " + read.message());
     }
     into = std::move(texts);

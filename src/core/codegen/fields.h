@@ -129,9 +129,9 @@ bool sameFieldValue(const Field<S>& field, const S& a, const S& b) {
 // Readers of one value: they fail with the reason when it does not fit, for the usage error.
 namespace field_reading {
 Result<> text(SettingsValue&& value, std::string& into);
-// The same for a text held in SettingsRows, copied or seen where it lies.
-Result<> text(std::string_view value, std::string& into);
-Result<> text(std::string_view value, std::string_view& into);
+// The same for a cell of rows, its text copied or seen where it lies.
+Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string& into);
+Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string_view& into);
 Result<> multiLineText(SettingsValue&& value, std::string& into);
 Result<> check(SettingsValue&& value, bool& into);
 Result<> choice(SettingsValue&& value, std::span<const FieldChoice> choices, std::string& into);

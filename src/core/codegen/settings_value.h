@@ -2,6 +2,7 @@
 // tree of values that the field tables read into a settings record.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,6 +21,9 @@ namespace quillon {
 struct SettingsRows {
     // The key of the one cell of a row given as a bare string.
     static constexpr std::uint32_t BareText = UINT32_MAX;
+    // The key of the one cell of a row that is neither a string nor an object (rowsOf only).
+    static constexpr std::uint32_t OtherEntry = UINT32_MAX - 1;
+    static constexpr std::size_t None = SIZE_MAX;
     struct Cell {
         std::uint32_t key;    // an index into `keys`, or BareText
         std::uint32_t size;   // of the text
@@ -29,6 +33,9 @@ struct SettingsRows {
     std::string texts;
     std::vector<Cell> cells;
     std::vector<std::uint32_t> rowEnds;  // row i's cells end at rowEnds[i], start at the row before's end
+    // The cell whose value is no text (an OtherEntry row, or a member that is not a string), in the
+    // last row; None when every cell holds text. Only rowsOf makes such a cell.
+    std::size_t otherCell = None;
 
     std::size_t size() const { return rowEnds.size(); }
     std::span<const Cell> row(std::size_t i) const {
@@ -37,6 +44,8 @@ struct SettingsRows {
     }
     std::string_view text(const Cell& cell) const { return std::string_view(texts).substr(cell.start, cell.size); }
     static bool isBare(std::span<const Cell> row) { return row.size() == 1 && row.front().key == BareText; }
+    static bool isOther(std::span<const Cell> row) { return row.size() == 1 && row.front().key == OtherEntry; }
+    bool isText(const Cell& cell) const { return otherCell == None || &cell != &cells[otherCell]; }
 };
 
 struct SettingsValue {
@@ -69,6 +78,11 @@ struct SettingsValue {
 };
 
 inline SettingsValue::SettingsValue() = default;
+
+// A list's entries as rows, for the readers of lists of rows: held rows as they are, entries in the
+// tree made into rows. The rows end with the first entry that is neither a string nor an object,
+// or the first member that is not a string (`otherCell`): a reader goes no further. Expects an Array.
+std::shared_ptr<const SettingsRows> rowsOf(SettingsValue&& list);
 
 // An Array whose entries are held as rows gets them as entries of their own, for the readers that
 // take the entries one by one.

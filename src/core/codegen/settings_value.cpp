@@ -1,0 +1,45 @@
+#include "core/codegen/settings_value.h"
+
+#include <stdexcept>
+
+namespace quillon {
+
+std::shared_ptr<const SettingsRows> rowsOf(SettingsValue&& list) {
+    if (list.rows) return std::move(list.rows);
+    auto rows = std::make_shared<SettingsRows>();
+    const auto addCell = [&](std::uint32_t key, std::string_view text) {
+        if (text.size() > UINT32_MAX - rows->texts.size()) throw std::length_error("rows hold 4 GiB of text");
+        rows->cells.push_back(
+            {key, static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(rows->texts.size())});
+        rows->texts += text;
+    };
+    const auto keyIndex = [&](const std::string& key) {
+        std::uint32_t index = 0;
+        while (index < rows->keys.size() && rows->keys[index] != key) ++index;
+        if (index == rows->keys.size()) rows->keys.push_back(key);
+        return index;
+    };
+    for (SettingsValue& entry : list.items) {
+        if (entry.type == SettingsValue::Type::String) {
+            addCell(SettingsRows::BareText, entry.text);
+        } else if (entry.type == SettingsValue::Type::Object) {
+            for (auto& [key, value] : entry.members) {
+                if (value.type != SettingsValue::Type::String) {
+                    rows->otherCell = rows->cells.size();
+                    addCell(keyIndex(key), {});
+                    break;
+                }
+                addCell(keyIndex(key), value.text);
+            }
+        } else {
+            rows->otherCell = rows->cells.size();
+            addCell(SettingsRows::OtherEntry, {});
+        }
+        rows->rowEnds.push_back(static_cast<std::uint32_t>(rows->cells.size()));
+        if (rows->otherCell != SettingsRows::None) break;
+    }
+    list.items.clear();
+    return rows;
+}
+
+}  // namespace quillon
