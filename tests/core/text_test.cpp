@@ -77,13 +77,13 @@ TEST(Text, LineBreakScanAgreesWithAByteAtATimeReading) {
     for (const std::string& text : texts) expectLineBreaksAsReadByteByByte(text);
 }
 
-// The scan takes texts in blocks of 64 bytes and words of 8: breaks of each kind on the first and
-// last byte of blocks and words and of the text, and pairs split across them, in texts of
-// lengths around those sizes; then a second break far from the first, so the scan skips clean
-// blocks between them both ways.
+// The scan takes texts in blocks of 64 or 128 bytes and words of 8 or 16: breaks of each kind on
+// the first and last byte of blocks, words and the text, and pairs split across them, in texts
+// of lengths around those sizes; then a second break far from the first, so the scan skips clean
+// blocks between them.
 TEST(Text, LineBreakScanAtTheEdgesOfBlocksAndWords) {
-    const std::size_t lengths[] = {1, 2, 7, 8, 9, 16, 63, 64, 65, 66, 127, 128, 129, 130, 200, 257};
-    const std::size_t places[] = {0, 1, 6, 7, 8, 9, 15, 16, 62, 63, 64, 65, 126, 127, 128, 129, 191, 192, 255};
+    const std::size_t lengths[] = {1, 2, 7, 8, 9, 16, 17, 63, 64, 65, 66, 127, 128, 129, 130, 200, 255, 256, 257};
+    const std::size_t places[] = {0, 1, 6, 7, 8, 9, 15, 16, 17, 62, 63, 64, 65, 126, 127, 128, 129, 191, 192, 254, 255};
     const std::string breaks[] = {"\r", "\n", "\r\n", "\n\r", "\r\r\n"};
     for (const std::size_t length : lengths) {
         std::vector<std::size_t> at(std::begin(places), std::end(places));
@@ -96,9 +96,9 @@ TEST(Text, LineBreakScanAtTheEdgesOfBlocksAndWords) {
                 text.replace(place, lineBreak.size(), lineBreak);
                 expectLineBreaksAsReadByteByByte(text);
                 for (const std::string& other : breaks) {
-                    std::string two = text + std::string(150, 'y') + other + "z";
+                    std::string two = text + std::string(300, 'y') + other + "z";
                     expectLineBreaksAsReadByteByByte(two);
-                    expectLineBreaksAsReadByteByByte(other + std::string(150, 'y') + text);
+                    expectLineBreaksAsReadByteByByte(other + std::string(300, 'y') + text);
                 }
             }
         }
@@ -151,7 +151,7 @@ TEST(Text, LongTextGrowsWithCrLfInItsOwnMemory) {
 // the pieces a long text is taken in start on each byte of a pair.
 TEST(Text, LongTextKeepsPairsWholeWhereverItIsCut) {
     std::string lines;
-    while (lines.size() < 100'000) lines += "y\r\nz\n";
+    while (lines.size() < 1'000'000) lines += "y\r\nz\n";
     for (std::size_t extra = 0; extra < 5; ++extra) expectLineBreaksAsReadByteByByte(lines + std::string(extra, 'x'));
 }
 

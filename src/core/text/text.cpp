@@ -178,7 +178,7 @@ namespace {
 // Line breaks are looked for a block at a time, in loops that compilers turn into vector
 // instructions: whether a block holds one, and how much a block grows by with CR LF. Texts with
 // any kind of line break, and texts of long lines, thus cost about the same per byte.
-constexpr std::size_t BlockSize = 64;
+constexpr std::size_t BlockSize = 128;
 
 bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
 
@@ -189,16 +189,19 @@ bool blockHasLineBreak(const char* at) {
     return found != 0;
 }
 
-// How much the BlockSize bytes from `at` grow by with CR LF line breaks: one for each CR and each
-// LF, less two for each CR followed by an LF. The byte after the block is read too, so a pair that
-// spans two blocks counts -1 in the first and +1 in the second: a block's figure lies in [-1, BlockSize].
+// How much the BlockSize bytes from `at` grow by with CR LF line breaks: one for each CR or LF,
+// less two for each CR followed by an LF. The byte after the block is read too, so a pair that
+// spans two blocks counts -1 in the first and +1 in the second.
 int blockGrowth(const char* at) {
-    unsigned char growth = 0;  // counted modulo 256, which holds the figure's range
+    static_assert(BlockSize < 256, "the counts are bytes");
+    unsigned char breaks = 0;
+    unsigned char pairs = 0;
     for (std::size_t i = 0; i < BlockSize; ++i) {
         const bool cr = at[i] == '\r';
-        growth += static_cast<unsigned char>(cr + (at[i] == '\n') - 2 * (cr & (at[i + 1] == '\n')));
+        breaks += cr | (at[i] == '\n');
+        pairs += cr & (at[i + 1] == '\n');
     }
-    return static_cast<signed char>(growth);
+    return breaks - 2 * pairs;
 }
 
 using Word = std::uint64_t;
@@ -266,12 +269,12 @@ std::size_t crlfGrowth(std::string_view text) {
 // lies at or after where it was and before the chunks already moved. The text before its last
 // bare line break stays where it is.
 void growWithCrlfInPlace(char* data, std::size_t size, std::size_t growth) {
-    constexpr std::size_t ChunkSize = 16 * 1024;
+    constexpr std::size_t ChunkSize = 256 * 1024;  // with its buffer, well within a core's own cache
     std::unique_ptr<char[]> buffer;
     std::size_t end = size;
     // `growth` is that of the text before `end` throughout.
     while (growth > 0) {
-        if (!buffer) buffer.reset(new char[2 * ChunkSize + 16]);
+        if (!buffer) buffer.reset(new char[2 * std::min(size, ChunkSize) + 16]);
         std::size_t start = end > ChunkSize ? end - ChunkSize : 0;
         if (start > 0 && data[start - 1] == '\r' && data[start] == '\n') --start;  // a pair stays whole
         const auto written =
