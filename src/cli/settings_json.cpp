@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -187,13 +188,19 @@ char plainEscape(char letter) {
 // that is no whole character (a lone surrogate).
 // Appends to `into`; what it appended before returning false is left for the caller to drop.
 bool unescapeInto(std::string_view inner, std::string& into) {
+    // A long run without escapes is looked through and copied a window at a time, so the copy
+    // reads bytes the search has just brought into the cache instead of reading the run again.
+    constexpr std::size_t Window = 64 * 1024;
     if (into.empty()) into.reserve(inner.size());
     std::size_t from = 0;
     for (;;) {
-        const void* slash = std::memchr(inner.data() + from, '\\', inner.size() - from);
+        const std::size_t limit = std::min(inner.size(), from + Window);
+        const void* slash = std::memchr(inner.data() + from, '\\', limit - from);
         if (!slash) {
-            into.append(inner.data() + from, inner.size() - from);
-            return true;
+            into.append(inner.data() + from, limit - from);
+            if (limit == inner.size()) return true;
+            from = limit;
+            continue;
         }
         const auto at = static_cast<std::size_t>(static_cast<const char*>(slash) - inner.data());
         if (at + 1 == inner.size()) return false;
