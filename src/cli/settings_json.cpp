@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -166,47 +167,65 @@ void appendUtf8(char32_t c, std::string& into) {
     }
 }
 
+// The character a one-letter escape stands for (\" \\ \/ \b \f \n \r \t), or 0 for any other letter.
+char plainEscape(char letter) {
+    switch (letter) {
+    case '"': return '"';
+    case '\\': return '\\';
+    case '/': return '/';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    default: return 0;
+    }
+}
+
 // A string's escapes undone straight into its text. The parser would first unescape into a buffer
 // of its own as large as the settings, so a long text with line breaks would be held once more.
 // False for anything that is left to the parser to judge: an escape JSON does not have, or a \u
 // that is no whole character (a lone surrogate).
 // Appends to `into`; what it appended before returning false is left for the caller to drop.
 bool unescapeInto(std::string_view inner, std::string& into) {
+    // A long run without escapes is looked through and copied a window at a time, so the copy
+    // reads bytes the search has just brought into the cache instead of reading the run again.
+    constexpr std::size_t Window = 64 * 1024;
     if (into.empty()) into.reserve(inner.size());
     std::size_t from = 0;
     for (;;) {
-        const void* slash = std::memchr(inner.data() + from, '\\', inner.size() - from);
-        const std::size_t at =
-            slash ? static_cast<std::size_t>(static_cast<const char*>(slash) - inner.data()) : inner.size();
-        into.append(inner.data() + from, at - from);
-        if (at == inner.size()) return true;
+        const std::size_t limit = std::min(inner.size(), from + Window);
+        const void* slash = std::memchr(inner.data() + from, '\\', limit - from);
+        if (!slash) {
+            into.append(inner.data() + from, limit - from);
+            if (limit == inner.size()) return true;
+            from = limit;
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(slash) - inner.data());
         if (at + 1 == inner.size()) return false;
+        if (const char plain = plainEscape(inner[at + 1])) {
+            // The run and the backslash in one append, the backslash then overwritten: one call
+            // per escape, which counts in a text of many short lines.
+            into.append(inner.data() + from, at + 1 - from);
+            into.back() = plain;
+            from = at + 2;
+            continue;
+        }
+        if (inner[at + 1] != 'u') return false;
+        into.append(inner.data() + from, at - from);
         from = at + 2;
-        switch (inner[at + 1]) {
-        case '"': into += '"'; break;
-        case '\\': into += '\\'; break;
-        case '/': into += '/'; break;
-        case 'b': into += '\b'; break;
-        case 'f': into += '\f'; break;
-        case 'n': into += '\n'; break;
-        case 'r': into += '\r'; break;
-        case 't': into += '\t'; break;
-        case 'u': {
-            long code = hexEscape(inner, from);
-            if (code < 0 || (code >= 0xDC00 && code <= 0xDFFF)) return false;
-            from += 4;
-            if (code >= 0xD800 && code <= 0xDBFF) {
-                if (from + 2 > inner.size() || inner[from] != '\\' || inner[from + 1] != 'u') return false;
-                const long low = hexEscape(inner, from + 2);
-                if (low < 0xDC00 || low > 0xDFFF) return false;
-                from += 6;
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-            }
-            appendUtf8(static_cast<char32_t>(code), into);
-            break;
+        long code = hexEscape(inner, from);
+        if (code < 0 || (code >= 0xDC00 && code <= 0xDFFF)) return false;
+        from += 4;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (from + 2 > inner.size() || inner[from] != '\\' || inner[from + 1] != 'u') return false;
+            const long low = hexEscape(inner, from + 2);
+            if (low < 0xDC00 || low > 0xDFFF) return false;
+            from += 6;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
         }
-        default: return false;
-        }
+        appendUtf8(static_cast<char32_t>(code), into);
     }
 }
 

@@ -57,6 +57,24 @@ TEST(SettingsJson, EscapesGiveTheirCharacters) {
     }
 }
 
+// Long texts are unescaped in pieces: an escape on every byte around a piece's edge, in a text of
+// several pieces, each kind of escape, with a second escape far past it.
+TEST(SettingsJson, EscapesInLongTextsGiveTheirCharacters) {
+    const std::pair<std::string, std::string> escapes[] = {
+        {R"(\n)", "\n"}, {R"(\\)", "\\"}, {R"(\u00e9)", "\xC3\xA9"}, {R"(\ud83d\ude00)", "\xF0\x9F\x98\x80"}};
+    for (const std::size_t place : {65530u, 65534u, 65535u, 65536u, 65537u, 131071u}) {
+        for (const auto& [json, text] : escapes) {
+            SCOPED_TRACE(json + " at " + std::to_string(place));
+            const std::string run(place, 'x');
+            const std::string far(70'000, 'y');
+            auto parsed = parse("{\"text\":\"" + run + json + far + json + "z\"}");
+            ASSERT_TRUE(parsed.ok()) << parsed.message();
+            const std::string& read = parsed.value().members.at(0).second.text;
+            EXPECT_TRUE(read == run + text + far + text + "z") << "size " << read.size();
+        }
+    }
+}
+
 TEST(SettingsJson, EscapesJsonDoesNotHaveAreRefused) {
     for (const char* json : {R"(\x41)", R"(\u12)", R"(\u12G4)", R"(\ud83d alone)", R"(\ude00 alone)", R"(\ud83d\u0041)",
                              R"(\ud83d\n)", R"(\')"}) {

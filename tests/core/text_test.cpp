@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,17 +26,47 @@ TEST(Text, LineBreaksBecomeCrLf) {
     EXPECT_EQ(crlfLineBreaks("\r\r\n"), "\r\n\r\n");
 }
 
+// The text with CR LF line breaks, read a byte at a time.
+std::string expectedCrlf(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+        if (text[at] == '\r' || text[at] == '\n') out += "\r\n";
+        else out += text[at];
+    }
+    return out;
+}
+
+// Equal texts; for unequal ones, where they part (a long text is never printed whole).
+testing::AssertionResult sameText(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return testing::AssertionSuccess();
+    const auto parted = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    const auto at = static_cast<std::size_t>(parted.first - actual.begin());
+    return testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size() << ", parted at "
+                                       << at << ": " << quotedName(actual.substr(at, 20)) << " for "
+                                       << quotedName(expected.substr(at, 20));
+}
+
+// The line-break functions against a byte-at-a-time reading, the conversion both into new memory
+// and in the text's own (with room to grow, as a text read from JSON has).
+void expectLineBreaksAsReadByteByByte(const std::string& text) {
+    SCOPED_TRACE(quotedName(text));
+    const std::string expected = expectedCrlf(text);
+    EXPECT_EQ(findLineBreak(text), text.find_first_of("\r\n"));
+    EXPECT_TRUE(sameText(crlfLineBreaks(text), expected));
+    std::string exact = text;
+    makeCrlfLineBreaks(exact);
+    EXPECT_TRUE(sameText(exact, expected));
+    std::string roomy = text;
+    roomy.reserve(text.size() * 2);
+    const char* storage = roomy.data();
+    makeCrlfLineBreaks(roomy);
+    EXPECT_TRUE(sameText(roomy, expected));
+    EXPECT_EQ(roomy.data(), storage);
+}
+
 // Every text of up to seven bytes made of a letter, CR and LF, against a byte-at-a-time reading.
 TEST(Text, LineBreakScanAgreesWithAByteAtATimeReading) {
-    const auto expectedCrlf = [](const std::string& text) {
-        std::string out;
-        for (std::size_t at = 0; at < text.size(); ++at) {
-            if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
-            if (text[at] == '\r' || text[at] == '\n') out += "\r\n";
-            else out += text[at];
-        }
-        return out;
-    };
     std::vector<std::string> texts{""};
     for (std::size_t length = 0; length < 7; ++length) {
         const std::size_t shorter = texts.size();
@@ -43,13 +74,49 @@ TEST(Text, LineBreakScanAgreesWithAByteAtATimeReading) {
             if (texts[i].size() == length)
                 for (const char c : {'a', '\r', '\n'}) texts.push_back(texts[i] + c);
     }
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(quotedName(text));
-        EXPECT_EQ(findLineBreak(text), text.find_first_of("\r\n"));
-        EXPECT_EQ(crlfLineBreaks(text), expectedCrlf(text));
-        std::string inPlace = text;
-        makeCrlfLineBreaks(inPlace);
-        EXPECT_EQ(inPlace, expectedCrlf(text));
+    for (const std::string& text : texts) expectLineBreaksAsReadByteByByte(text);
+}
+
+// The scan takes texts in blocks of 64 or 128 bytes and words of 8 or 16: breaks of each kind on
+// the first and last byte of blocks, words and the text, and pairs split across them, in texts
+// of lengths around those sizes; then a second break far from the first, so the scan skips clean
+// blocks between them.
+TEST(Text, LineBreakScanAtTheEdgesOfBlocksAndWords) {
+    const std::size_t lengths[] = {1, 2, 7, 8, 9, 16, 17, 63, 64, 65, 66, 127, 128, 129, 130, 200, 255, 256, 257};
+    const std::size_t places[] = {0, 1, 6, 7, 8, 9, 15, 16, 17, 62, 63, 64, 65, 126, 127, 128, 129, 191, 192, 254, 255};
+    const std::string breaks[] = {"\r", "\n", "\r\n", "\n\r", "\r\r\n"};
+    for (const std::size_t length : lengths) {
+        std::vector<std::size_t> at(std::begin(places), std::end(places));
+        at.push_back(length - 1);
+        at.push_back(length - 2);
+        for (const std::size_t place : at) {
+            for (const std::string& lineBreak : breaks) {
+                if (place >= length || place + lineBreak.size() > length) continue;
+                std::string text(length, 'x');
+                text.replace(place, lineBreak.size(), lineBreak);
+                expectLineBreaksAsReadByteByByte(text);
+                for (const std::string& other : breaks) {
+                    std::string two = text + std::string(300, 'y') + other + "z";
+                    expectLineBreaksAsReadByteByByte(two);
+                    expectLineBreaksAsReadByteByByte(other + std::string(300, 'y') + text);
+                }
+            }
+        }
+    }
+}
+
+// Texts where breaks come often and in every mix, as lines of a few bytes do.
+TEST(Text, LineBreakScanOfDenseMixedBreaks) {
+    std::uint32_t seed = 12345;
+    const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 24; };
+    for (int round = 0; round < 300; ++round) {
+        std::string text(next() * 2, 'x');
+        const std::uint32_t breakEvery = next() % 12 + 1;
+        for (char& c : text) {
+            const std::uint32_t pick = next();
+            if (pick % breakEvery == 0) c = pick & 0x10 ? '\r' : '\n';
+        }
+        expectLineBreaksAsReadByteByByte(text);
     }
 }
 
@@ -63,8 +130,8 @@ TEST(Text, LineBreakScanAcrossLongStretches) {
     EXPECT_EQ(findLineBreak(stretch), std::string::npos);
 }
 
-// Past 64 KiB the text grows in blocks from its end: a stretch with bare breaks, one with CR LF
-// only, another with bare breaks, and CR LF pairs where the blocks would split them.
+// A long text grows in its own memory: a stretch with bare breaks, one with CR LF only (which
+// moves as it is), another with bare breaks, and CR LF pairs across 64 KiB boundaries.
 TEST(Text, LongTextGrowsWithCrLfInItsOwnMemory) {
     std::string text;
     for (int i = 0; text.size() < 70'000; ++i) text += i % 2 == 0 ? "line\n" : "row\r";
@@ -78,6 +145,14 @@ TEST(Text, LongTextGrowsWithCrLfInItsOwnMemory) {
     makeCrlfLineBreaks(text);
     EXPECT_EQ(text, expected);
     EXPECT_EQ(text.data(), storage);
+}
+
+// Long texts of CR LF pairs and bare breaks, ending at every place within their period, so that
+// the pieces a long text is taken in start on each byte of a pair.
+TEST(Text, LongTextKeepsPairsWholeWhereverItIsCut) {
+    std::string lines;
+    while (lines.size() < 1'000'000) lines += "y\r\nz\n";
+    for (std::size_t extra = 0; extra < 5; ++extra) expectLineBreaksAsReadByteByByte(lines + std::string(extra, 'x'));
 }
 
 TEST(Text, TextWithCrLfBreaksOnlyIsLeftUncopied) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace quillon {
 
@@ -174,114 +175,136 @@ std::string textFromFileBytes(std::string_view bytes) {
 
 namespace {
 
-// The line breaks of a text one after another. Each of CR and LF is looked for with memchr, a
-// block at a time, and the next one of each is remembered, so every byte is looked at once for
-// each of them however the two are mixed.
-class LineBreaks {
-public:
-    static constexpr std::size_t None = std::string_view::npos;
+// Line breaks are looked for a block at a time, in loops that compilers turn into vector
+// instructions: whether a block holds one, and how much a block grows by with CR LF. Texts with
+// any kind of line break, and texts of long lines, thus cost about the same per byte.
+constexpr std::size_t BlockSize = 128;
 
-    explicit LineBreaks(std::string_view text) : text_(text), nextLf_(find('\n', 0)), nextCr_(find('\r', 0)) {}
+bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
 
-    // The first line break at or after `from`, which never goes back between calls.
-    std::size_t next(std::size_t from) {
-        if (nextLf_ < from) nextLf_ = find('\n', from);
-        if (nextCr_ < from) nextCr_ = find('\r', from);
-        return std::min(nextLf_, nextCr_);
+// Whether the BlockSize bytes from `at` hold a CR or an LF.
+bool blockHasLineBreak(const char* at) {
+    unsigned char found = 0;
+    for (std::size_t i = 0; i < BlockSize; ++i) found |= static_cast<unsigned char>((at[i] == '\r') | (at[i] == '\n'));
+    return found != 0;
+}
+
+// How much the BlockSize bytes from `at` grow by with CR LF line breaks: one for each CR or LF,
+// less two for each CR followed by an LF. The byte after the block is read too, so a pair that
+// spans two blocks counts -1 in the first and +1 in the second.
+int blockGrowth(const char* at) {
+    static_assert(BlockSize < 256, "the counts are bytes");
+    unsigned char breaks = 0;
+    unsigned char pairs = 0;
+    for (std::size_t i = 0; i < BlockSize; ++i) {
+        const bool cr = at[i] == '\r';
+        breaks += cr | (at[i] == '\n');
+        pairs += cr & (at[i + 1] == '\n');
     }
+    return breaks - 2 * pairs;
+}
 
-    // Where the text goes on after the line break at `at` (past both bytes of a CR LF).
-    std::size_t after(std::size_t at) const {
-        return text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n' ? at + 2 : at + 1;
+using Word = std::uint64_t;
+constexpr Word EachByte = 0x0101010101010101u;
+constexpr Word TopBits = 0x8080808080808080u;
+
+// The top bit of the first byte (in memory) of a word read from little-endian memory whose value
+// is below 14, as CR and LF are (and a tab, which is then looked at and passed over). Bytes after
+// it may be marked too, by the borrow, but never one before it.
+Word firstLowByte(Word word) { return (word - EachByte * 14) & ~word & TopBits; }
+
+// Writes the text in [from, end) with CR LF line breaks to `out`, which has room for twice the
+// text and 16 bytes more; returns where the writing ended. Bytes are copied 16 at a time up to the
+// next one below 14, then that one is dealt with on its own; a CR on the last byte counts as bare.
+char* copyWithCrlf(const char* from, const char* end, char* out) {
+    for (;;) {
+        if constexpr (std::endian::native == std::endian::little) {
+            while (end - from >= 16) {
+                Word first, second;
+                std::memcpy(&first, from, 8);
+                std::memcpy(&second, from + 8, 8);
+                std::memcpy(out, &first, 8);
+                std::memcpy(out + 8, &second, 8);
+                const Word low = firstLowByte(first);
+                const Word later = firstLowByte(second);
+                if (low != 0 || later != 0) {
+                    const auto copied = low != 0 ? std::countr_zero(low) / 8 : 8 + std::countr_zero(later) / 8;
+                    from += copied;
+                    out += copied;
+                    break;
+                }
+                from += 16;
+                out += 16;
+            }
+        }
+        // At a byte below 14, or in the last 16 bytes (on other machines, anywhere).
+        if (from == end) return out;
+        const char c = *from++;
+        if (!isLineBreak(c)) {
+            *out++ = c;
+            continue;
+        }
+        if (c == '\r' && from != end && *from == '\n') ++from;
+        *out++ = '\r';
+        *out++ = '\n';
     }
-
-private:
-    std::size_t find(char byte, std::size_t from) const {
-        if (from >= text_.size()) return None;
-        const void* hit = std::memchr(text_.data() + from, byte, text_.size() - from);
-        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data()) : None;
-    }
-
-    std::string_view text_;
-    std::size_t nextLf_;
-    std::size_t nextCr_;
-};
+}
 
 // How many bytes the text grows by with CR LF line breaks: one for each bare CR or LF.
 std::size_t crlfGrowth(std::string_view text) {
-    LineBreaks breaks(text);
-    std::size_t growth = 0;
-    for (std::size_t at = breaks.next(0); at != LineBreaks::None;) {
-        const std::size_t end = breaks.after(at);
-        if (end == at + 1) ++growth;
-        at = breaks.next(end);
+    const char* const data = text.data();
+    std::ptrdiff_t growth = 0;
+    std::size_t at = 0;
+    for (; text.size() - at > BlockSize; at += BlockSize) growth += blockGrowth(data + at);  // the byte after is there
+    for (; at < text.size(); ++at) {
+        const bool cr = data[at] == '\r';
+        growth += cr + (data[at] == '\n') - 2 * (cr && at + 1 < text.size() && data[at + 1] == '\n');
     }
-    return growth;
+    return static_cast<std::size_t>(growth);
 }
 
-// Appends the text with CR LF line breaks.
-void appendWithCrlf(std::string_view text, std::string& out) {
-    LineBreaks breaks(text);
-    std::size_t from = 0;
-    for (std::size_t at = breaks.next(0); at != LineBreaks::None; at = breaks.next(from)) {
-        out.append(text.data() + from, at - from);
-        out.append("\r\n", 2);
-        from = breaks.after(at);
+// Rewrites the text in [data, data + size) with CR LF line breaks into [data, data + size + growth),
+// `growth` being its crlfGrowth. The text is taken in chunks from its end, where it moves
+// furthest: each is written out with CR LF into a small buffer, then copied to its place, which
+// lies at or after where it was and before the chunks already moved. The text before its last
+// bare line break stays where it is.
+void growWithCrlfInPlace(char* data, std::size_t size, std::size_t growth) {
+    constexpr std::size_t ChunkSize = 256 * 1024;  // with its buffer, well within a core's own cache
+    std::unique_ptr<char[]> buffer;
+    std::size_t end = size;
+    // `growth` is that of the text before `end` throughout.
+    while (growth > 0) {
+        if (!buffer) buffer.reset(new char[2 * std::min(size, ChunkSize) + 16]);
+        std::size_t start = end > ChunkSize ? end - ChunkSize : 0;
+        if (start > 0 && data[start - 1] == '\r' && data[start] == '\n') --start;  // a pair stays whole
+        const auto written =
+            static_cast<std::size_t>(copyWithCrlf(data + start, data + end, buffer.get()) - buffer.get());
+        const std::size_t chunkGrowth = written - (end - start);
+        growth -= chunkGrowth;
+        std::memcpy(data + start + growth, buffer.get(), written);
+        end = start;
     }
-    out.append(text.data() + from, text.size() - from);
 }
 
-// The text with CR LF line breaks, written into a text reserved at its exact size.
+// The text with CR LF line breaks, in a text of its exact size.
 std::string withCrlfLineBreaks(std::string_view text, std::size_t growth) {
     std::string out;
     out.reserve(text.size() + growth);
-    appendWithCrlf(text, out);
+    out.append(text);
+    out.append(growth, '\0');
+    growWithCrlfInPlace(out.data(), text.size(), growth);
     return out;
-}
-
-// The same inside the text's own memory, which has room for the growth: the text is taken in
-// blocks from its end, each written out with CR LF through a small buffer and moved to its place,
-// which lies at or after where it was, past the blocks before it.
-void growWithCrlfInPlace(std::string& text) {
-    constexpr std::size_t BlockSize = 64 * 1024;
-    struct Block {
-        std::size_t start, end, growth;
-    };
-    std::vector<Block> blocks;
-    std::size_t growth = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = std::min(start + BlockSize, text.size());
-        if (end < text.size() && text[end - 1] == '\r' && text[end] == '\n') ++end;  // a pair stays whole
-        blocks.push_back({start, end, crlfGrowth(std::string_view(text).substr(start, end - start))});
-        growth += blocks.back().growth;
-        start = end;
-    }
-    text.resize(text.size() + growth);  // within the capacity: the bytes stay where they are
-    char* const data = text.data();
-    std::string piece;
-    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
-        growth -= block->growth;  // now the growth of the blocks before this one
-        const std::string_view source(data + block->start, block->end - block->start);
-        if (block->growth == 0) {
-            std::memmove(data + block->start + growth, source.data(), source.size());
-            continue;
-        }
-        piece.clear();
-        appendWithCrlf(source, piece);
-        std::memcpy(data + block->start + growth, piece.data(), piece.size());
-    }
 }
 
 }  // namespace
 
 std::size_t findLineBreak(std::string_view text) {
-    if (text.empty()) return std::string_view::npos;
-    // LF first: a CR can then only matter before it.
-    const void* lf = std::memchr(text.data(), '\n', text.size());
-    const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
-    const void* cr = std::memchr(text.data(), '\r', limit);
-    if (cr) return static_cast<std::size_t>(static_cast<const char*>(cr) - text.data());
-    return lf ? limit : std::string_view::npos;
+    const char* const data = text.data();
+    std::size_t at = 0;
+    while (text.size() - at >= BlockSize && !blockHasLineBreak(data + at)) at += BlockSize;
+    for (; at < text.size(); ++at)
+        if (isLineBreak(data[at])) return at;
+    return std::string_view::npos;
 }
 
 std::string crlfLineBreaks(std::string_view text) { return withCrlfLineBreaks(text, crlfGrowth(text)); }
@@ -290,8 +313,13 @@ void makeCrlfLineBreaks(std::string& text) {
     const std::size_t growth = crlfGrowth(text);
     if (growth == 0) return;
     // A text read from JSON has the room: each of its line breaks was an escape of two bytes.
-    if (text.capacity() >= text.size() + growth) growWithCrlfInPlace(text);
-    else text = withCrlfLineBreaks(text, growth);
+    if (text.capacity() < text.size() + growth) {
+        text = withCrlfLineBreaks(text, growth);
+        return;
+    }
+    const std::size_t size = text.size();
+    text.resize(size + growth);  // within the capacity: the bytes stay where they are
+    growWithCrlfInPlace(text.data(), size, growth);
 }
 
 std::string quotedName(std::string_view name) {
