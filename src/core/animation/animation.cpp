@@ -125,6 +125,8 @@ std::string_view separatorProblem(std::string_view text) {
 
 std::vector<std::string> separatorPlaces(const AnimationImages& rows) {
     std::vector<std::string> places;
+    // The entries lie one after another in one text: most tables have no such character at all.
+    if (rows.allText().find_first_of("|\"") == std::string_view::npos) return places;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const AnimationImageView row = rows[i];
         const std::pair<std::string_view, std::string_view> entries[] = {
@@ -199,20 +201,20 @@ Result<> readImages(A& settings, SettingsValue&& value) {
     AnimationImages images;
     images.reserve(table->size(), textBytes);
     for (std::size_t i = 0; i < table->size(); ++i) {
-        const std::string where = "row " + std::to_string(i + 1) + ": ";
+        const auto where = [i] { return "row " + std::to_string(i + 1) + ": "; };
         const std::span<const SettingsRows::Cell> cells = table->row(i);
         AnimationImageView row;
-        if (SettingsRows::isOther(cells)) return fail(where + "must be an object or a string");
+        if (SettingsRows::isOther(cells)) return fail(where() + "must be an object or a string");
         if (SettingsRows::isBare(cells)) {
             if (auto read = field_reading::text(*table, cells.front(), row.imageFile); !read)
-                return fail(where + read.message());
+                return fail(where() + read.message());
         } else {
             for (const SettingsRows::Cell& cell : cells) {
                 const std::string& key = table->keys[cell.key];
                 std::string_view* target = rowField(row, key);
-                if (!target) return fail(where + "unknown field " + quotedName(key));
+                if (!target) return fail(where() + "unknown field " + quotedName(key));
                 if (auto read = field_reading::text(*table, cell, *target); !read)
-                    return fail(where + quotedName(key) + " " + read.message());
+                    return fail(where() + quotedName(key) + " " + read.message());
             }
         }
         images.push_back(row);

@@ -71,6 +71,8 @@ public:
     std::size_t size() const { return table_.rows(); }
     bool empty() const { return table_.empty(); }
     std::string_view entry(std::size_t row, Column column) const { return table_.entry(row, column); }
+    // Every entry's text, one after another.
+    std::string_view allText() const { return table_.allText(); }
     const AnimationImageView operator[](std::size_t row) const {
         return {entry(row, ImageFile), entry(row, Pause), entry(row, Transition), entry(row, Url), entry(row, Sound)};
     }

@@ -127,16 +127,16 @@ Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
     // Room for every text, and for each position's direction code in case its box is left empty.
     stored.reserve(rows->size(), textBytes + rows->size() * EmptyDirectionCode.size());
     for (std::size_t i = 0; i < rows->size(); ++i) {
-        const std::string where = "entry " + std::to_string(i + 1);
+        const auto where = [i] { return "entry " + std::to_string(i + 1); };
         const std::span<const SettingsRows::Cell> cells = rows->row(i);
-        if (SettingsRows::isBare(cells) || SettingsRows::isOther(cells)) return fail(where + " must be an object");
+        if (SettingsRows::isBare(cells) || SettingsRows::isOther(cells)) return fail(where() + " must be an object");
         BillboardBoxes boxes;
         for (const SettingsRows::Cell& cell : cells) {
             const std::string& key = rows->keys[cell.key];
             std::string* box = boxNamed(boxes, key);
-            if (!box) return fail(where + " has an unknown key " + quotedName(key));
+            if (!box) return fail(where() + " has an unknown key " + quotedName(key));
             if (auto read = field_reading::text(*rows, cell, *box); !read)
-                return fail(where + " key " + quotedName(key) + " " + read.message());
+                return fail(where() + " key " + quotedName(key) + " " + read.message());
         }
         BillboardImage position;
         storeImageSettings(boxes, position);

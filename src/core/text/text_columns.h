@@ -28,6 +28,9 @@ public:
         return std::string_view(texts_).substr(begin, ends_[at] - begin);
     }
 
+    // Every entry's text, one after another in row order.
+    std::string_view allText() const { return texts_; }
+
     // Room for this many rows holding this many bytes of text in all.
     void reserve(std::size_t rows, std::size_t textBytes);
     // A row of one entry per column, in column order; the entries may lie in this very table.
