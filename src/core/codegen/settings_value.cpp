@@ -1,6 +1,7 @@
 #include "core/codegen/settings_value.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace quillon {
 
@@ -13,11 +14,13 @@ std::shared_ptr<const SettingsRows> rowsOf(SettingsValue&& list) {
             {key, static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(rows->texts.size())});
         rows->texts += text;
     };
+    // Rows of a plain list may use any number of keys (a list of a million rows, each with a key
+    // of its own, is no list of rows, but the reader must still find its first row refused).
+    std::unordered_map<std::string, std::uint32_t> places;
     const auto keyIndex = [&](const std::string& key) {
-        std::uint32_t index = 0;
-        while (index < rows->keys.size() && rows->keys[index] != key) ++index;
-        if (index == rows->keys.size()) rows->keys.push_back(key);
-        return index;
+        const auto [place, added] = places.try_emplace(key, static_cast<std::uint32_t>(rows->keys.size()));
+        if (added) rows->keys.push_back(key);
+        return place->second;
     };
     for (SettingsValue& entry : list.items) {
         if (entry.type == SettingsValue::Type::String) {
