@@ -1,4 +1,5 @@
 #include "core/text/text.h"
+#include "core/text/text_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,19 @@ TEST(CodeWriterDeathTest, PassesThatDisagreeAreCaught) {
             EXPECT_EQ(code, "longer text\r\n");
         },
         "counting pass");
+}
+
+// Rows copied from the table itself, as it grows again and again under them.
+TEST(TextColumns, RowsOfTheTableItselfAreAppendedWhileItsTextGrows) {
+    TextColumns table(2);
+    table.appendRow({"a row long enough to live outside any small-text buffer", ""});
+    table.appendRow({"x", "second"});
+    for (int i = 0; i < 200; ++i) table.appendRow({table.entry(i % 2, 0), table.entry(i % 2, 1)});
+    ASSERT_EQ(table.rows(), 202u);
+    for (std::size_t row = 0; row < table.rows(); ++row) {
+        EXPECT_EQ(table.entry(row, 0), row % 2 ? "x" : "a row long enough to live outside any small-text buffer");
+        EXPECT_EQ(table.entry(row, 1), row % 2 ? "second" : "");
+    }
 }
 
 }  // namespace

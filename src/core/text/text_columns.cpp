@@ -1,5 +1,6 @@
 #include "core/text/text_columns.h"
 
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
@@ -24,12 +25,20 @@ void TextColumns::appendRow(std::initializer_list<std::string_view> entries) {
     std::size_t added = 0;
     for (const std::string_view entry : entries) added += entry.size();
     checkRoom(texts_.size(), added);
-    // Entries that lie in this table stay good while they are copied onto its end.
-    texts_.reserve(texts_.size() + added);
-    for (const std::string_view entry : entries) {
-        texts_ += entry;
-        ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
+    // The entries may lie in this table: when the text must grow, it grows into a new block that
+    // takes them before the old block goes.
+    std::string grown;
+    std::string* into = &texts_;
+    if (texts_.capacity() - texts_.size() < added) {
+        grown.reserve(std::max(texts_.size() + added, 2 * texts_.capacity()));
+        grown.append(texts_);
+        into = &grown;
     }
+    for (const std::string_view entry : entries) {
+        into->append(entry);
+        ends_.push_back(static_cast<std::uint32_t>(into->size()));
+    }
+    if (into == &grown) texts_ = std::move(grown);
 }
 
 void TextColumns::setEntry(std::size_t row, std::size_t column, std::string_view text) {
