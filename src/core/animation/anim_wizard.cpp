@@ -15,21 +15,17 @@ BuildResult buildAnimWizardCode(const AnimWizardSettings& s) {
     if (s.width.empty() || s.height.empty()) return fail(std::string(SizesRequiredMessage), "Text20");
 
     const WizardAppletOpening opening(s.width, s.height, s.alignment);
-    const std::string frames = joinedPieces(s.images);
-    // The sound plays with the first frame; every further frame has none.
-    std::string sounds;
-    if (!s.soundFile.empty()) {
-        sounds.reserve(s.soundFile.size() + 5 * (s.images.size() - 1));
-        sounds = s.soundFile;
-        for (std::size_t i = 1; i < s.images.size(); ++i) sounds += "|null";
-    }
+    const std::size_t frames = s.images.size();
     const std::string cycles = s.loops.empty() ? std::string() : loopValue(s.loops);
     const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
     return BuildResult(CodeWriter::build([&](CodeWriter& code) {
         opening.write(code);
-        code.param("FRAMES", frames);
+        code.paramJoined("FRAMES", frames, [&](std::size_t i) -> const std::string& { return s.images[i]; });
         code.param("PAUSES", s.frameDelay.empty() ? std::string_view("100") : std::string_view(s.frameDelay));
-        code.optionalParam("SOUNDS", sounds);
+        // The sound plays with the first frame; every further frame has none.
+        if (!s.soundFile.empty())
+            code.paramJoined("SOUNDS", frames,
+                             [&](std::size_t i) { return i == 0 ? std::string_view(s.soundFile) : "null"; });
         code.param("TRANSITIONS", "overwrite");
         if (s.linkUrl != "http://") code.optionalParam("URLS", s.linkUrl);
         code.optionalParam("TARGETS", s.linkTarget);

@@ -29,24 +29,23 @@ bool operator==(const AnimationImages& table, const std::vector<AnimationImage>&
 
 namespace {
 
-// A column's entries in row order separated by "|", an empty entry as the placeholder, each
-// piece given to `put`.
-template <class Put>
-void putJoined(const AnimationImages& rows, AnimationImages::Column column, std::string_view placeholder, Put&& put) {
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (row > 0) put("|");
-        const std::string_view entry = rows.entry(row, column);
-        put(entry.empty() ? placeholder : entry);
-    }
+// An entry as the joined lists carry it: an empty one as its column's placeholder.
+std::string_view listedEntry(const AnimationImages& rows, std::size_t row, AnimationImages::Column column,
+                             std::string_view placeholder) {
+    const std::string_view entry = rows.entry(row, column);
+    return entry.empty() ? placeholder : entry;
 }
 
-// The same in one block of its exact size.
+// A column's entries in row order separated by "|", in one block of its exact size.
 std::string joinedColumn(const AnimationImages& rows, AnimationImages::Column column, std::string_view placeholder) {
-    std::size_t size = 0;
-    putJoined(rows, column, placeholder, [&](std::string_view piece) { size += piece.size(); });
+    std::size_t size = rows.empty() ? 0 : rows.size() - 1;
+    for (std::size_t row = 0; row < rows.size(); ++row) size += listedEntry(rows, row, column, placeholder).size();
     std::string joined;
     joined.reserve(size);
-    putJoined(rows, column, placeholder, [&](std::string_view piece) { joined += piece; });
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (row > 0) joined += '|';
+        joined += listedEntry(rows, row, column, placeholder);
+    }
     return joined;
 }
 
@@ -83,11 +82,9 @@ std::string buildAnimationCode(const AnimationSettings& s) {
     const std::string width = attribute("WIDTH", s.width);
     const std::string height = attribute("HEIGHT", s.height);
     const bool randomTransition = asksForRandomTransitions(s.images);
-    // Each column goes straight from the table into the code, never joined in a text of its own.
-    const auto column = [&](AnimationImages::Column c, std::string_view placeholder) {
-        return [&s, c, placeholder](CodeWriter& code) {
-            putJoined(s.images, c, placeholder, [&](std::string_view piece) { code.raw(piece); });
-        };
+    const std::size_t rows = s.images.size();
+    const auto column = [&s](AnimationImages::Column c, std::string_view placeholder) {
+        return [&s, c, placeholder](std::size_t row) { return listedEntry(s.images, row, c, placeholder); };
     };
 
     return CodeWriter::build([&](CodeWriter& code) {
@@ -95,12 +92,12 @@ std::string buildAnimationCode(const AnimationSettings& s) {
         code.param("COPYRIGHT", AnimationCopyright);
         code.param("DOCUMENTATION", documentation);
         code.param("SOUNDACTIVATIONS", "auto");
-        code.paramWritten("FRAMES", column(AnimationImages::ImageFile, {}));
-        code.paramWritten("PAUSES", column(AnimationImages::Pause, PausePlaceholder));
-        code.paramWritten("SOUNDS", column(AnimationImages::Sound, NullPlaceholder));
+        code.paramJoined("FRAMES", rows, column(AnimationImages::ImageFile, {}));
+        code.paramJoined("PAUSES", rows, column(AnimationImages::Pause, PausePlaceholder));
+        code.paramJoined("SOUNDS", rows, column(AnimationImages::Sound, NullPlaceholder));
         if (randomTransition) code.param("TRANSITIONLIST", RandomTransitionList);
-        code.paramWritten("TRANSITIONS", column(AnimationImages::Transition, NullPlaceholder));
-        code.paramWritten("URLS", column(AnimationImages::Url, NullPlaceholder));
+        code.paramJoined("TRANSITIONS", rows, column(AnimationImages::Transition, NullPlaceholder));
+        code.paramJoined("URLS", rows, column(AnimationImages::Url, NullPlaceholder));
         if (!s.loops.empty()) code.param("CYCLES", cycles);
         if (!s.backgroundColor.empty()) code.param("BGCOLORS", colors);
         code.closeApplet();

@@ -25,17 +25,6 @@ std::string pausesValue(std::string_view delaySeconds) {
     return shortDecimal(numericValue(delaySeconds) * 1000, 15);
 }
 
-// A list's entries separated by "|", written straight into the code.
-template <class Entry>
-auto joinedInto(std::size_t count, Entry&& entry) {
-    return [count, entry](CodeWriter& code) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i > 0) code.raw("|");
-            code.raw(entry(i));
-        }
-    };
-}
-
 }  // namespace
 
 std::optional<std::string_view> directionCode(std::string_view boxText) {
@@ -77,21 +66,16 @@ BuildResult buildBillboardCode(const BillboardSettings& s) {
         return i < s.imageSettings.size() ? s.imageSettings[i] : BillboardImageView(untouched);
     };
     const std::size_t count = s.images.size();
-    const auto allTargets = joinedInto(count, [&](std::size_t i) -> std::string_view { return stored(i).target; });
-    const auto allFrames = joinedInto(count, [&](std::size_t i) -> std::string_view { return s.images[i]; });
-    const auto allDirections =
-        joinedInto(count, [&](std::size_t i) -> std::string_view { return stored(i).direction; });
-    const auto allUrls = joinedInto(count, [&](std::size_t i) -> std::string_view { return stored(i).url; });
     const WizardAppletOpening opening(s.width, s.height, s.alignment);
     const std::string pauses = pausesValue(s.delaySeconds);
     const std::string colors = s.backgroundColor.empty() ? std::string() : colorValue(s.backgroundColor);
     return BuildResult(CodeWriter::build([&](CodeWriter& code) {
         opening.write(code);
-        code.paramWritten("TARGETS", allTargets);
-        code.paramWritten("FRAMES", allFrames);
+        code.paramJoined("TARGETS", count, [&](std::size_t i) { return stored(i).target; });
+        code.paramJoined("FRAMES", count, [&](std::size_t i) -> const std::string& { return s.images[i]; });
         code.param("PAUSES", pauses);
-        code.paramWritten("TRANSITIONS", allDirections);
-        code.paramWritten("URLS", allUrls);
+        code.paramJoined("TRANSITIONS", count, [&](std::size_t i) { return stored(i).direction; });
+        code.paramJoined("URLS", count, [&](std::size_t i) { return stored(i).url; });
         code.param("CYCLES", "0");
         if (!s.backgroundColor.empty()) code.param("BGCOLORS", colors);
         code.closeApplet();

@@ -22,16 +22,4 @@ void WizardAppletOpening::write(CodeWriter& code) const {
     code.param("SOUNDACTIVATIONS", "auto");
 }
 
-std::string joinedPieces(const std::vector<std::string>& pieces) {
-    std::size_t size = pieces.size();
-    for (const std::string& piece : pieces) size += piece.size();
-    std::string text;
-    text.reserve(size);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (i > 0) text += '|';
-        text += pieces[i];
-    }
-    return text;
-}
-
 }  // namespace quillon

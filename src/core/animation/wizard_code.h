@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quillon {
 
@@ -25,8 +24,5 @@ private:
 
 // The opening line's " ALIGN=a", or nothing when no alignment is set.
 std::string alignAttribute(std::string_view alignment);
-
-// The pieces joined by "|", no bar before the first or after the last; empty pieces stay empty.
-std::string joinedPieces(const std::vector<std::string>& pieces);
 
 }  // namespace quillon

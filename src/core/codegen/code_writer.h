@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -46,12 +47,16 @@ public:
     // is written straight into the code, never put together in a text of its own first.
     CodeWriter& param(std::string_view name, std::initializer_list<std::string_view> valueParts,
                       ParamCase spelling = ParamCase::Upper);
-    // A parameter line whose value the step writes with raw(): a value of many pieces (the entries
-    // of a long list) goes straight into the code.
-    template <class WriteValue>
-    CodeWriter& paramWritten(std::string_view name, WriteValue&& writeValue, ParamCase spelling = ParamCase::Upper) {
+    // A parameter line whose value is `count` entries separated by "|", entry(i) giving each (a
+    // text): a long list goes straight into the code, never joined in a text of its own first.
+    template <class Entry>
+    CodeWriter& paramJoined(std::string_view name, std::size_t count, Entry&& entry,
+                            ParamCase spelling = ParamCase::Upper) {
         openParam(name, spelling);
-        writeValue(*this);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i > 0) put('|');
+            put(std::string_view(entry(i)));
+        }
         return closeParam();
     }
     // The parameter line only for a non-empty value.
