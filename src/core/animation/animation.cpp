@@ -188,15 +188,13 @@ std::string_view* rowField(AnimationImageView& row, std::string_view key) {
 }
 
 // The image table from quillon-gen settings: rows in order, each an object of the row's texts
-// or a bare string naming the image file. The table is made at its final size, its texts copied
-// once, and the settings' rows go as soon as it is read, before the code is made.
+// or a bare string naming the image file. The table takes room for all the rows' texts at once,
+// its texts copied once, and the settings' rows go as soon as it is read, before the code is made.
 Result<> readImages(A& settings, SettingsValue&& value) {
     if (value.type != SettingsValue::Type::Array) return fail("must be an array of rows");
     const std::shared_ptr<const SettingsRows> table = rowsOf(std::move(value));
-    std::size_t textBytes = 0;
-    for (const SettingsRows::Cell& cell : table->cells) textBytes += cell.size;
     AnimationImages images;
-    images.reserve(table->size(), textBytes);
+    images.reserve(table->size(), table->texts.size());
     for (std::size_t i = 0; i < table->size(); ++i) {
         const auto where = [i] { return "row " + std::to_string(i + 1) + ": "; };
         const std::span<const SettingsRows::Cell> cells = table->row(i);

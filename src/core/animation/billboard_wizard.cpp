@@ -106,10 +106,8 @@ Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
     if (value.type != SettingsValue::Type::Array) return fail("must be an array of objects");
     const std::shared_ptr<const SettingsRows> rows = rowsOf(std::move(value));
     BillboardImages stored;
-    std::size_t textBytes = 0;
-    for (const SettingsRows::Cell& cell : rows->cells) textBytes += cell.size;
     // Room for every text, and for each position's direction code in case its box is left empty.
-    stored.reserve(rows->size(), textBytes + rows->size() * EmptyDirectionCode.size());
+    stored.reserve(rows->size(), rows->texts.size() + rows->size() * EmptyDirectionCode.size());
     for (std::size_t i = 0; i < rows->size(); ++i) {
         const auto where = [i] { return "entry " + std::to_string(i + 1); };
         const std::span<const SettingsRows::Cell> cells = rows->row(i);
