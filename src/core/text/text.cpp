@@ -213,9 +213,11 @@ constexpr Word TopBits = 0x8080808080808080u;
 // it may be marked too, by the borrow, but never one before it.
 Word firstLowByte(Word word) { return (word - EachByte * 14) & ~word & TopBits; }
 
-// Writes the text in [from, end) with CR LF line breaks to `out`, which has room for twice the
-// text and 16 bytes more; returns where the writing ended. Bytes are copied 16 at a time up to the
-// next one below 14, then that one is dealt with on its own; a CR on the last byte counts as bare.
+// Writes the text in [from, end) with CR LF line breaks to `out`, which has room for what is
+// written (the text and its crlfGrowth); returns where the writing ended. Bytes are copied 16 at a
+// time up to the next one below 14, then that one is dealt with on its own; a 16-byte copy never
+// passes the end, as the 16 bytes it reads are written out at least once each. A CR on the last
+// byte counts as bare.
 char* copyWithCrlf(const char* from, const char* end, char* out) {
     for (;;) {
         if constexpr (std::endian::native == std::endian::little) {
@@ -286,13 +288,10 @@ void growWithCrlfInPlace(char* data, std::size_t size, std::size_t growth) {
     }
 }
 
-// The text with CR LF line breaks, in a text of its exact size.
+// The text with CR LF line breaks, written in one pass into a text of its exact size.
 std::string withCrlfLineBreaks(std::string_view text, std::size_t growth) {
-    std::string out;
-    out.reserve(text.size() + growth);
-    out.append(text);
-    out.append(growth, '\0');
-    growWithCrlfInPlace(out.data(), text.size(), growth);
+    std::string out(text.size() + growth, '\0');
+    copyWithCrlf(text.data(), text.data() + text.size(), out.data());
     return out;
 }
 
