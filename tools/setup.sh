@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building and testing Quillon needs on a Debian 12 machine, if it is missing.
 # --gui adds what showing the program without a display needs; --browser adds node, npm and
-# Chromium with the browser tests' npm packages.
+# Chromium with the browser tests' npm packages, and TypeScript's compiler for the player's type
+# check. esbuild bundles the player's modules; zip packs its browser extension.
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
-          qt6-svg-dev clang clang-format)
+          qt6-svg-dev clang clang-format esbuild zip)
 browser=no
 for option in "$@"; do
     case "$option" in
@@ -18,6 +19,7 @@ if [ "$browser" = yes ]; then
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
     command -v chromium >/dev/null || packages+=(chromium)
+    command -v tsc >/dev/null || packages+=(node-typescript)
 fi
 
 # Installs those of the given packages that are missing.

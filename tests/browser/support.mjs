@@ -125,8 +125,8 @@ export function browserSession(setUp = async () => {}) {
   return session;
 }
 
-// The player script as it is in the tree.
-export const PlayerPath = path.resolve(here, '../../player/quillon-player.js');
+// The player script as the build makes it (ctest says where), else the copy kept in the tree.
+export const PlayerPath = process.env.QUILLON_PLAYER || path.resolve(here, '../../player/quillon-player.js');
 export function playerSource() {
   return fs.readFileSync(PlayerPath);
 }

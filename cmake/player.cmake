@@ -1,0 +1,78 @@
+# The Quillon player: its modules in player/src are bundled by esbuild into the one classic
+# script (and a minified copy) that the program and quillon-gen embed, that is installed, and
+# that every test loads. player/quillon-player.js is the same script kept in the tree for those
+# without esbuild; a test checks that it equals a fresh build.
+
+# The npm version of the project's version: major.minor.patch.
+set(QUILLON_PLAYER_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+if(PROJECT_VERSION_PATCH STREQUAL "")
+  string(APPEND QUILLON_PLAYER_VERSION ".0")
+else()
+  string(APPEND QUILLON_PLAYER_VERSION ".${PROJECT_VERSION_PATCH}")
+endif()
+
+set(QUILLON_PLAYER_TREE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/player/quillon-player.js)
+set(QUILLON_PLAYER_DIR ${CMAKE_CURRENT_BINARY_DIR}/player)
+find_program(QUILLON_ESBUILD esbuild)
+if(QUILLON_ESBUILD)
+  file(GLOB_RECURSE QUILLON_PLAYER_SOURCES CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/player/src/*.js ${CMAKE_CURRENT_SOURCE_DIR}/player/src/banner.txt)
+  set(QUILLON_PLAYER_SCRIPT ${QUILLON_PLAYER_DIR}/quillon-player.js)
+  set(QUILLON_PLAYER_MIN_SCRIPT ${QUILLON_PLAYER_DIR}/quillon-player.min.js)
+  foreach(variant readable minified)
+    if(variant STREQUAL minified)
+      set(output ${QUILLON_PLAYER_MIN_SCRIPT})
+      set(minify ON)
+    else()
+      set(output ${QUILLON_PLAYER_SCRIPT})
+      set(minify OFF)
+    endif()
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -DESBUILD=${QUILLON_ESBUILD} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/player/src
+              -DVERSION=${QUILLON_PLAYER_VERSION} -DOUTPUT=${output} -DMINIFY=${minify}
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/bundle_player.cmake
+      DEPENDS ${QUILLON_PLAYER_SOURCES} tools/bundle_player.cmake
+      COMMENT "Bundling the Quillon player (${variant})")
+  endforeach()
+  add_custom_target(quillon_player ALL DEPENDS ${QUILLON_PLAYER_SCRIPT} ${QUILLON_PLAYER_MIN_SCRIPT})
+else()
+  message(STATUS "esbuild not found: the player is the script kept in player/quillon-player.js")
+  set(QUILLON_PLAYER_SCRIPT ${QUILLON_PLAYER_TREE_SCRIPT})
+  set(QUILLON_PLAYER_MIN_SCRIPT "")
+endif()
+
+# The script travels inside the program and quillon-gen, byte for byte as built.
+set(QUILLON_PLAYER_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/generated/player_script.cpp)
+add_custom_command(
+  OUTPUT ${QUILLON_PLAYER_SOURCE}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=${QUILLON_PLAYER_SCRIPT}
+          -DOUTPUT=${QUILLON_PLAYER_SOURCE} -DNAMESPACE=quillon -DFUNCTION=playerScript
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/embed_text.cmake
+  DEPENDS ${QUILLON_PLAYER_SCRIPT} tools/embed_text.cmake
+  COMMENT "Embedding the Quillon player")
+
+install(FILES ${QUILLON_PLAYER_SCRIPT} ${QUILLON_PLAYER_MIN_SCRIPT} DESTINATION ${CMAKE_INSTALL_DATADIR}/quillon/player)
+
+if(QUILLON_TESTS)
+  enable_testing()
+  find_program(QUILLON_NODE node)
+  find_program(QUILLON_TSC tsc)
+  # quillon-gen --player gives the built script exactly.
+  add_test(NAME player_embedded COMMAND sh -c "\"$1\" --player | cmp - \"$2\"" sh $<TARGET_FILE:quillon-gen>
+           ${QUILLON_PLAYER_SCRIPT})
+  if(QUILLON_ESBUILD)
+    # The copy in the tree is the script the sources make now.
+    add_test(NAME player_in_tree COMMAND ${CMAKE_COMMAND} -E compare_files ${QUILLON_PLAYER_TREE_SCRIPT}
+             ${QUILLON_PLAYER_SCRIPT})
+  endif()
+  if(QUILLON_NODE)
+    add_test(NAME player_syntax COMMAND ${QUILLON_NODE} --check ${QUILLON_PLAYER_SCRIPT})
+  endif()
+  if(QUILLON_TSC)
+    # The sources, type-checked as strict JavaScript with their JSDoc types.
+    add_test(NAME player_types COMMAND ${QUILLON_TSC} -p ${CMAKE_CURRENT_SOURCE_DIR}/player/tsconfig.json)
+  else()
+    message(STATUS "tsc not found (Debian: node-typescript): the player's type check is left out")
+  endif()
+endif()

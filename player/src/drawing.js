@@ -1,0 +1,155 @@
+// Drawing pieces the renderers share: the background, text wrapping, tiled and cached pictures.
+import { cssColor } from './values.js';
+
+/** @type {CanvasRenderingContext2D | null} */
+let measurer = null;
+
+/**
+ * A 2D context for measuring text outside any player's canvas.
+ * @returns {CanvasRenderingContext2D}
+ */
+export function measuringContext() {
+    if (!measurer) {
+        const g = document.createElement('canvas').getContext('2d');
+        if (!g) throw new Error('the browser gives no 2D canvas');
+        measurer = g;
+    }
+    return measurer;
+}
+
+/**
+ * Fills the box with a colour, or clears it when there is none (the page shows through).
+ * @param {CanvasRenderingContext2D} g
+ * @param {{width: number, height: number}} p
+ * @param {import('./values.js').Rgb | null} rgb
+ */
+export function fillBackground(g, p, rgb) {
+    g.clearRect(0, 0, p.width, p.height);
+    if (rgb) {
+        g.fillStyle = cssColor(rgb);
+        g.fillRect(0, 0, p.width, p.height);
+    }
+}
+
+/**
+ * One line of a wrapped text: indexes into its characters, end not included.
+ * @typedef {{start: number, end: number}} Line
+ */
+
+/**
+ * Breaks a text (an array of characters) into lines no wider than `maxWidth`: at its own line
+ * breaks, after the last blank that fits, or inside a word too long for a line. The blank or
+ * line break a line ends on belongs to no line.
+ * @param {{measureText(text: string): {width: number}}} g what measures the text
+ * @param {string[]} chars
+ * @param {number} maxWidth
+ * @returns {Line[]}
+ */
+export function wrapText(g, chars, maxWidth) {
+    /** @type {Line[]} */
+    const lines = [];
+    let start = 0;
+    let lastBlank = -1;
+    let i = 0;
+    while (i <= chars.length) {
+        if (i === chars.length || chars[i] === '\n') {
+            lines.push({ start, end: i });
+            start = i + 1;
+            lastBlank = -1;
+            i++;
+            continue;
+        }
+        if (chars[i] === ' ') lastBlank = i;
+        if (i > start && g.measureText(chars.slice(start, i + 1).join('')).width > maxWidth) {
+            if (lastBlank > start) {
+                lines.push({ start, end: lastBlank });
+                start = lastBlank + 1;
+            } else {
+                lines.push({ start, end: i });
+                start = i;
+            }
+            lastBlank = -1;
+            continue;
+        }
+        i++;
+    }
+    return lines;
+}
+
+/**
+ * Draws an image record tiled over the whole box (a missing one as its placeholder). The
+ * pattern is kept in `state`.
+ * @param {CanvasRenderingContext2D} g
+ * @param {import('./element.js').Player<any, any>} p
+ * @param {import('./media.js').ImageRecord} record
+ * @param {{pattern: CanvasPattern | null}} state
+ */
+export function drawTiled(g, p, record, state) {
+    if (record.status !== 'ready' || !record.image) {
+        p.drawImage(g, record, 0, 0, p.width, p.height);
+        return;
+    }
+    if (!state.pattern) state.pattern = g.createPattern(record.image, 'repeat');
+    if (state.pattern) g.fillStyle = state.pattern;
+    g.fillRect(0, 0, p.width, p.height);
+}
+
+/**
+ * The image an effect names, or null when it names none.
+ * @param {import('./element.js').Player<any, any>} p
+ * @param {string | undefined} name
+ * @returns {import('./media.js').ImageRecord | null}
+ */
+export function effectImage(p, name) {
+    if (name === undefined || String(name).trim() === '') return null;
+    return p.image(name);
+}
+
+/**
+ * Whether an image can be drawn: loaded, and not empty.
+ * @param {import('./media.js').ImageRecord | null | undefined} record
+ * @returns {record is import('./media.js').ImageRecord & {image: HTMLImageElement}}
+ */
+export function ready(record) {
+    return !!(record && record.status === 'ready' && record.image && record.width > 0 && record.height > 0);
+}
+
+// Pictures that come round again (the ripple's and the lake's frames) are kept on canvases of
+// their own once drawn, up to FRAME_CACHE_PIXELS pixels a player: drawing one back is a single
+// drawImage instead of one for every band. The canvases are never read.
+const FRAME_CACHE_PIXELS = 4 * 1024 * 1024;
+
+/**
+ * The picture `key` of `count` that come round again, drawn by `paint` the first time; null
+ * when they would take too much room.
+ * @param {import('./element.js').Player<any, any>} p
+ * @param {{frames?: Map<number, HTMLCanvasElement>, framesRatio?: number}} state
+ * @param {number} key
+ * @param {number} count
+ * @param {number} width
+ * @param {number} height
+ * @param {(g: CanvasRenderingContext2D) => void} paint
+ * @returns {HTMLCanvasElement | null}
+ */
+export function cachedFrame(p, state, key, count, width, height, paint) {
+    const ratio = p.ratio || 1;
+    const w = Math.max(1, Math.round(width * ratio));
+    const h = Math.max(1, Math.round(height * ratio));
+    if (count * w * h > FRAME_CACHE_PIXELS) return null;
+    if (!state.frames || state.framesRatio !== ratio) {
+        state.frames = new Map();
+        state.framesRatio = ratio;
+    }
+    let canvas = state.frames.get(key);
+    if (!canvas) {
+        canvas = document.createElement('canvas');
+        canvas.width = w;
+        canvas.height = h;
+        const gc = canvas.getContext('2d');
+        if (!gc) return null;
+        gc.scale(ratio, ratio);
+        paint(gc);
+        state.frames.set(key, canvas);
+    }
+    return canvas;
+}

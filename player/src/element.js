@@ -1,0 +1,456 @@
+// The player element: the box put in an applet's place, and the player behind it that runs one
+// renderer there.
+import { observeVisibility, players, reducedMotion, unobserveVisibility, visibilityKnown, wake } from './loop.js';
+import { drawImage, drawPlaceholder, followLink, loadImage, playSound } from './media.js';
+import { paramList } from './params.js';
+import { leadingNumber } from './values.js';
+
+/** @typedef {import('./registry.js').AnyRenderer} AnyRenderer */
+
+/** @type {WeakMap<Element, Player<any, any>>} a player element -> its player */
+const playerOfElement = new WeakMap();
+
+/**
+ * The player shown in an element, if any.
+ * @param {Element} element
+ * @returns {Player<any, any> | undefined}
+ */
+export function playerOf(element) {
+    return playerOfElement.get(element);
+}
+
+/** Defines the <quillon-player> element once, where the browser has custom elements. */
+export function defineElement() {
+    if (!window.customElements || window.customElements.get('quillon-player')) return;
+    window.customElements.define(
+        'quillon-player',
+        class QuillonPlayerElement extends HTMLElement {
+            get quillonState() {
+                const player = playerOfElement.get(this);
+                return player ? player.snapshot() : null;
+            }
+        }
+    );
+}
+
+/**
+ * The parameters of an applet element, by lower-case name. The first PARAM of a name wins, as
+ * the applets read them.
+ * @param {Element} applet
+ */
+export function readParams(applet) {
+    /** @type {Map<string, string>} */
+    const values = new Map();
+    /** @type {string[]} */
+    const order = [];
+    const list = applet.getElementsByTagName('param');
+    for (let i = 0; i < list.length; i++) {
+        const name = (list[i].getAttribute('name') || '').trim().toLowerCase();
+        if (!name || values.has(name)) continue;
+        const value = list[i].getAttribute('value');
+        values.set(name, value === null ? '' : value);
+        order.push(name);
+    }
+    return paramList(values, order);
+}
+
+/**
+ * The class an applet element names, lower case, without ".class" and without any path.
+ * @param {Element} applet
+ * @returns {string}
+ */
+export function appletClass(applet) {
+    const code = applet.getAttribute('code');
+    if (code === null) return '';
+    let name = code.trim().replace(/^["']|["']$/g, '');
+    name = name.substring(name.lastIndexOf('/') + 1);
+    return name.toLowerCase().replace(/\.class$/, '');
+}
+
+/**
+ * The WIDTH or HEIGHT of an applet in pixels: 100 when missing or not a size, at most 8192.
+ * @param {Element} applet
+ * @param {string} name
+ * @param {import('./params.js').Warn} warn
+ * @returns {number}
+ */
+function sizeAttribute(applet, name, warn) {
+    const text = applet.getAttribute(name);
+    if (text === null || text.trim() === '') return 100;
+    const value = leadingNumber(text, NaN);
+    if (!(value > 0)) {
+        warn(name, 'the ' + name + ' "' + text + '" is not a size in pixels; 100 is used');
+        return 100;
+    }
+    return Math.min(Math.round(value), 8192);
+}
+
+/**
+ * Places the box as the applet's ALIGN placed the applet.
+ * @param {HTMLElement} element
+ * @param {string} align
+ */
+function applyAlign(element, align) {
+    switch (align) {
+    case 'left':
+    case 'right':
+        element.style.cssFloat = align;
+        break;
+    case 'top':
+    case 'texttop':
+        element.style.verticalAlign = 'top';
+        break;
+    case 'middle':
+    case 'absmiddle':
+    case 'center':
+        element.style.verticalAlign = 'middle';
+        break;
+    case 'bottom':
+    case 'absbottom':
+        element.style.verticalAlign = 'bottom';
+        break;
+    default:
+        element.style.verticalAlign = 'baseline';
+    }
+}
+
+/**
+ * One applet's player: its box, its renderer's settings and state, its time.
+ * @template S, T
+ */
+export class Player {
+    /**
+     * Reads the applet, puts the box in its place and starts the renderer.
+     * @param {HTMLElement} applet
+     * @param {import('./registry.js').Renderer<S, T>} renderer
+     */
+    constructor(applet, renderer) {
+        this.applet = applet;
+        this.renderer = renderer;
+        this.kind = renderer.kind;
+        /** @type {Set<string>} the parameters already warned about */
+        this.warned = new Set();
+        this.t = 0;
+        /** @type {number | null} */
+        this.lastStamp = null;
+        this.visible = !visibilityKnown(); // known once the observer first reports
+        this.hovered = false;
+        this.playing = false; // reduced motion: set by a click
+        this.dirty = true;
+        this.failed = false;
+        const motion = reducedMotion();
+        this.reduced = !!(motion && motion.matches);
+
+        /** @type {import('./params.js').Warn} */
+        const warn = (name, why) => this.warn(name, why);
+        this.width = sizeAttribute(applet, 'width', warn);
+        this.height = sizeAttribute(applet, 'height', warn);
+        this.align = (applet.getAttribute('align') || '').trim().toLowerCase();
+
+        const params = readParams(applet);
+        const known = new Set(renderer.params || []);
+        for (const name of params.names()) {
+            if (!known.has(name)) warn(name, 'the parameter ' + name.toUpperCase() + ' is not used by this player');
+        }
+        /** @type {S} */
+        this.settings = renderer.parse(params, { width: this.width, height: this.height, align: this.align }, warn);
+
+        // The box in the applet's place; the applet (and its fallback content) is hidden.
+        const element = document.createElement(window.customElements ? 'quillon-player' : 'span');
+        playerOfElement.set(element, this);
+        element.quillonPlayer = this;
+        element.setAttribute('data-quillon-kind', this.kind);
+        element.setAttribute('role', 'img');
+        element.style.display = 'inline-block';
+        element.style.position = 'relative';
+        element.style.width = this.width + 'px';
+        element.style.height = this.height + 'px';
+        element.style.overflow = 'hidden';
+        element.style.lineHeight = '0';
+        applyAlign(element, this.align);
+        const root = element.attachShadow ? element.attachShadow({ mode: 'open' }) : element;
+        const canvas = document.createElement('canvas');
+        canvas.style.display = 'block';
+        canvas.style.width = this.width + 'px';
+        canvas.style.height = this.height + 'px';
+        const live = document.createElement('span');
+        live.setAttribute('aria-live', 'polite');
+        live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap;';
+        root.appendChild(canvas);
+        root.appendChild(live);
+        this.element = element;
+        this.canvas = canvas;
+        this.live = live;
+        this.ratio = 1;
+        /** @type {CanvasRenderingContext2D} */
+        this.g = this.sizeCanvas();
+
+        this.hiddenDisplay = applet.style.display;
+        if (applet.parentNode) applet.parentNode.insertBefore(element, applet);
+        applet.style.display = 'none';
+        applet.quillonPlayer = element;
+
+        /** @type {T} */
+        this.state = renderer.start(this);
+        if (this.reduced && renderer.still) renderer.still(this, this.state);
+        this.listen();
+    }
+
+    /**
+     * Sizes the canvas for the screen's pixel ratio (1 to 3) and gives its context.
+     * @returns {CanvasRenderingContext2D}
+     */
+    sizeCanvas() {
+        const ratio = Math.max(1, Math.min(3, window.devicePixelRatio || 1));
+        this.ratio = ratio;
+        this.canvas.width = Math.round(this.width * ratio);
+        this.canvas.height = Math.round(this.height * ratio);
+        const g = this.canvas.getContext('2d');
+        if (!g) throw new Error('the browser gives no 2D canvas');
+        this.g = g;
+        return g;
+    }
+
+    /** Passes the pointer and keyboard events of the box to the renderer's handlers. */
+    listen() {
+        const handlers = this.renderer.on || {};
+        const element = this.element;
+        /**
+         * @param {'enter' | 'leave' | 'move' | 'down' | 'up' | 'click'} name
+         * @param {Event} event
+         */
+        const call = (name, event) => {
+            const handler = handlers[name];
+            if (handler) this.guard(() => handler(this, this.state, event));
+            this.invalidate();
+        };
+        element.addEventListener('pointerenter', (event) => {
+            this.hovered = true;
+            call('enter', event);
+        });
+        element.addEventListener('pointerleave', (event) => {
+            this.hovered = false;
+            call('leave', event);
+        });
+        if (handlers.move) element.addEventListener('pointermove', (event) => call('move', event));
+        element.addEventListener('pointerdown', (event) => call('down', event));
+        element.addEventListener('pointerup', (event) => call('up', event));
+        element.addEventListener('click', (event) => {
+            if (this.reduced) this.playing = !this.playing;
+            call('click', event);
+        });
+        if (handlers.click) {
+            element.tabIndex = 0;
+            element.addEventListener('keydown', (event) => {
+                if (event.key !== 'Enter' && event.key !== ' ') return;
+                event.preventDefault();
+                if (this.reduced) this.playing = !this.playing;
+                call('click', event);
+            });
+        }
+    }
+
+    /**
+     * Where a point of a pointer event lies in the box.
+     * @param {MouseEvent} event
+     */
+    point(event) {
+        const rect = this.element.getBoundingClientRect();
+        return { x: event.clientX - rect.left, y: event.clientY - rect.top };
+    }
+
+    /** @returns {boolean} whether the player's time runs now */
+    running() {
+        if (this.failed || !this.visible || document.hidden) return false;
+        if (this.renderer.animated === false) return false;
+        return !this.reduced || !!this.renderer.steady || this.hovered || this.playing;
+    }
+
+    /**
+     * Runs renderer code; a throw stops the player.
+     * @template R
+     * @param {() => R} work
+     * @returns {R | undefined}
+     */
+    guard(work) {
+        if (this.failed) return undefined;
+        try {
+            return work();
+        } catch (error) {
+            this.fail(error);
+            return undefined;
+        }
+    }
+
+    /**
+     * A renderer that throws is stopped, and the applet's own fallback content shows again.
+     * @param {unknown} error
+     */
+    fail(error) {
+        this.failed = true;
+        console.warn('Quillon player (' + this.kind + ') stopped: ' + errorText(error));
+        this.applet.style.display = this.hiddenDisplay;
+        this.element.remove();
+    }
+
+    /**
+     * One frame of the page's loop: the time moves on while the player runs, and the box is
+     * drawn when the picture changed.
+     * @param {number} stamp
+     */
+    frame(stamp) {
+        let changed = false;
+        if (this.running()) {
+            if (this.lastStamp !== null && stamp > this.lastStamp) this.t += stamp - this.lastStamp;
+            this.lastStamp = stamp;
+            const update = this.renderer.update;
+            changed = !!this.guard(() => (update ? update(this, this.state, this.t) !== false : true));
+        } else {
+            this.lastStamp = null;
+        }
+        if (changed || this.dirty) this.paint();
+    }
+
+    paint() {
+        this.dirty = false;
+        const g = this.g;
+        g.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+        this.guard(() => {
+            g.save();
+            this.renderer.draw(g, this, this.state);
+            g.restore();
+        });
+    }
+
+    /** Asks for the box to be drawn again on the next frame. */
+    invalidate() {
+        this.dirty = true;
+        wake();
+    }
+
+    /**
+     * @param {string | null | undefined} name
+     * @returns {import('./media.js').ImageRecord}
+     */
+    image(name) {
+        return loadImage(name, this);
+    }
+
+    /**
+     * Draws an image record into a box, or a placeholder naming a missing image.
+     * @param {CanvasRenderingContext2D} g
+     * @param {import('./media.js').ImageRecord | null | undefined} record
+     * @param {number} x
+     * @param {number} y
+     * @param {number} [w]
+     * @param {number} [h]
+     */
+    drawImage(g, record, x, y, w, h) {
+        return drawImage(g, record, x, y, w, h);
+    }
+
+    /**
+     * @param {CanvasRenderingContext2D} g
+     * @param {{name: string, status: string} | null | undefined} record
+     * @param {number} x
+     * @param {number} y
+     * @param {number} w
+     * @param {number} h
+     */
+    drawPlaceholder(g, record, x, y, w, h) {
+        drawPlaceholder(g, record, x, y, w, h);
+    }
+
+    /** @param {string | null | undefined} name a sound to play */
+    sound(name) {
+        return playSound(name);
+    }
+
+    /**
+     * @param {string | null | undefined} url
+     * @param {string} [target]
+     * @returns {boolean} whether the link was followed
+     */
+    follow(url, target) {
+        return followLink(url, target);
+    }
+
+    /** @returns {number} the time of day, Date.now() */
+    clock() {
+        return Date.now();
+    }
+
+    /**
+     * One console warning per parameter name.
+     * @param {string} name
+     * @param {string} why
+     */
+    warn(name, why) {
+        const key = String(name).toLowerCase();
+        if (this.warned.has(key)) return;
+        this.warned.add(key);
+        console.warn('Quillon player (' + this.kind + '): ' + why);
+    }
+
+    /** @param {string} text */
+    setLabel(text) {
+        this.element.setAttribute('aria-label', String(text));
+    }
+
+    /** @param {string} role */
+    setRole(role) {
+        this.element.setAttribute('role', role);
+    }
+
+    /** @param {string} text what the live region says */
+    announce(text) {
+        if (this.live.textContent !== String(text)) this.live.textContent = String(text);
+    }
+
+    /** @param {string} css */
+    setCursor(css) {
+        this.element.style.cursor = css || '';
+    }
+
+    /** @returns {Record<string, unknown>} the player's state and its renderer's, for tests */
+    snapshot() {
+        const own = this.renderer.snapshot ? this.guard(() => this.renderer.snapshot(this, this.state)) : {};
+        /** @type {Record<string, unknown>} */
+        const state = {
+            kind: this.kind,
+            width: this.width,
+            height: this.height,
+            time: this.t,
+            running: this.running(),
+            reduced: this.reduced,
+            failed: this.failed,
+        };
+        if (own) for (const key of Object.keys(own)) state[key] = own[key];
+        return state;
+    }
+
+    /** Takes the box off the page and the player out of the loop. */
+    destroy() {
+        unobserveVisibility(this.element);
+        this.element.remove();
+        const index = players.indexOf(this);
+        if (index >= 0) players.splice(index, 1);
+    }
+
+    /** Starts the player's part of the loop: watched for visibility, drawn on the next frame. */
+    begin() {
+        players.push(this);
+        observeVisibility(this.element);
+        this.invalidate();
+    }
+}
+
+/**
+ * @param {unknown} error
+ * @returns {string} the message of a thrown value
+ */
+export function errorText(error) {
+    return error && typeof error === 'object' && 'message' in error && /** @type {Error} */ (error).message
+        ? /** @type {Error} */ (error).message
+        : String(error);
+}
