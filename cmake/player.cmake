@@ -68,6 +68,8 @@ if(QUILLON_TESTS)
   endif()
   if(QUILLON_NODE)
     add_test(NAME player_syntax COMMAND ${QUILLON_NODE} --check ${QUILLON_PLAYER_SCRIPT})
+    # The rules without a browser: each renderer's parse and the pure helpers, on tables of cases.
+    add_test(NAME player_units COMMAND ${QUILLON_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/tests/player/)
   endif()
   if(QUILLON_TSC)
     # The sources, type-checked as strict JavaScript with their JSDoc types.

@@ -28,7 +28,7 @@ export function launchBrowser() {
   return chromium.launch({ executablePath: ChromiumPath, args: ChromiumArgs, timeout: 60_000 });
 }
 
-function quillonGen() {
+export function quillonGen() {
   const candidate = process.env.QUILLON_GEN || path.resolve(here, '../../build/quillon-gen');
   if (!fs.existsSync(candidate)) throw new Error(`quillon-gen not found at ${candidate}; set QUILLON_GEN`);
   return candidate;
