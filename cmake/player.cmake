@@ -35,7 +35,33 @@ if(QUILLON_ESBUILD)
       DEPENDS ${QUILLON_PLAYER_SOURCES} tools/bundle_player.cmake
       COMMENT "Bundling the Quillon player (${variant})")
   endforeach()
-  add_custom_target(quillon_player ALL DEPENDS ${QUILLON_PLAYER_SCRIPT} ${QUILLON_PLAYER_MIN_SCRIPT})
+  # The npm package as it is packed: player/package.json and README.md, the licence, both scripts.
+  set(QUILLON_PLAYER_PACKAGE ${QUILLON_PLAYER_DIR}/package)
+  set(package_files)
+  foreach(file package.json README.md)
+    add_custom_command(OUTPUT ${QUILLON_PLAYER_PACKAGE}/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/player/${file} ${QUILLON_PLAYER_PACKAGE}/${file}
+      DEPENDS player/${file})
+    list(APPEND package_files ${QUILLON_PLAYER_PACKAGE}/${file})
+  endforeach()
+  add_custom_command(OUTPUT ${QUILLON_PLAYER_PACKAGE}/LICENSE ${QUILLON_PLAYER_PACKAGE}/quillon-player.js
+                            ${QUILLON_PLAYER_PACKAGE}/quillon-player.min.js
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE ${QUILLON_PLAYER_SCRIPT}
+            ${QUILLON_PLAYER_MIN_SCRIPT} ${QUILLON_PLAYER_PACKAGE}/
+    DEPENDS LICENSE ${QUILLON_PLAYER_SCRIPT} ${QUILLON_PLAYER_MIN_SCRIPT})
+  list(APPEND package_files ${QUILLON_PLAYER_PACKAGE}/LICENSE ${QUILLON_PLAYER_PACKAGE}/quillon-player.js
+       ${QUILLON_PLAYER_PACKAGE}/quillon-player.min.js)
+  add_custom_target(quillon_player ALL DEPENDS ${QUILLON_PLAYER_SCRIPT} ${QUILLON_PLAYER_MIN_SCRIPT} ${package_files})
+  # The package's tarball for the registry: build/player/quillon-player-<version>.tgz.
+  find_program(QUILLON_NPM npm)
+  if(QUILLON_NPM)
+    add_custom_target(quillon_player_pack
+      COMMAND ${QUILLON_NPM} pack --pack-destination ${QUILLON_PLAYER_DIR}
+      WORKING_DIRECTORY ${QUILLON_PLAYER_PACKAGE}
+      DEPENDS ${package_files}
+      COMMENT "Packing the quillon-player npm package")
+    add_dependencies(quillon_player_pack quillon_player)
+  endif()
 else()
   message(STATUS "esbuild not found: the player is the script kept in player/quillon-player.js")
   set(QUILLON_PLAYER_SCRIPT ${QUILLON_PLAYER_TREE_SCRIPT})
@@ -61,6 +87,9 @@ if(QUILLON_TESTS)
   # quillon-gen --player gives the built script exactly.
   add_test(NAME player_embedded COMMAND sh -c "\"$1\" --player | cmp - \"$2\"" sh $<TARGET_FILE:quillon-gen>
            ${QUILLON_PLAYER_SCRIPT})
+  # The npm package's version is the project's.
+  add_test(NAME player_package_version COMMAND ${CMAKE_COMMAND} -DPACKAGE=${CMAKE_CURRENT_SOURCE_DIR}/player/package.json
+           -DVERSION=${QUILLON_PLAYER_VERSION} -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_player_version.cmake)
   if(QUILLON_ESBUILD)
     # The copy in the tree is the script the sources make now.
     add_test(NAME player_in_tree COMMAND ${CMAKE_COMMAND} -E compare_files ${QUILLON_PLAYER_TREE_SCRIPT}
