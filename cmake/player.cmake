@@ -51,7 +51,28 @@ if(QUILLON_ESBUILD)
     DEPENDS LICENSE ${QUILLON_PLAYER_SCRIPT} ${QUILLON_PLAYER_MIN_SCRIPT})
   list(APPEND package_files ${QUILLON_PLAYER_PACKAGE}/LICENSE ${QUILLON_PLAYER_PACKAGE}/quillon-player.js
        ${QUILLON_PLAYER_PACKAGE}/quillon-player.min.js)
-  add_custom_target(quillon_player ALL DEPENDS ${QUILLON_PLAYER_SCRIPT} ${QUILLON_PLAYER_MIN_SCRIPT} ${package_files})
+  # The browser extension, unpacked as a browser loads it: player/extension and the built script.
+  set(QUILLON_PLAYER_EXTENSION ${QUILLON_PLAYER_DIR}/extension)
+  file(GLOB_RECURSE extension_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/player/extension/*)
+  add_custom_command(OUTPUT ${QUILLON_PLAYER_EXTENSION}/manifest.json ${QUILLON_PLAYER_EXTENSION}/quillon-player.js
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUILLON_PLAYER_EXTENSION}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/player/extension ${QUILLON_PLAYER_EXTENSION}
+    COMMAND ${CMAKE_COMMAND} -E copy ${QUILLON_PLAYER_SCRIPT} ${QUILLON_PLAYER_EXTENSION}/
+    DEPENDS ${extension_sources} ${QUILLON_PLAYER_SCRIPT}
+    COMMENT "Laying out the Quillon Player browser extension")
+  add_custom_target(quillon_player ALL DEPENDS ${QUILLON_PLAYER_SCRIPT} ${QUILLON_PLAYER_MIN_SCRIPT} ${package_files}
+                                               ${QUILLON_PLAYER_EXTENSION}/manifest.json)
+  # The extension zipped for the browsers' stores: build/player/quillon-player-extension-<version>.zip.
+  find_program(QUILLON_ZIP zip)
+  if(QUILLON_ZIP)
+    set(extension_zip ${QUILLON_PLAYER_DIR}/quillon-player-extension-${QUILLON_PLAYER_VERSION}.zip)
+    add_custom_target(quillon_player_extension_zip
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${extension_zip}
+      COMMAND ${QUILLON_ZIP} -q -r -X ${extension_zip} .
+      WORKING_DIRECTORY ${QUILLON_PLAYER_EXTENSION}
+      COMMENT "Zipping the Quillon Player browser extension")
+    add_dependencies(quillon_player_extension_zip quillon_player)
+  endif()
   # The package's tarball for the registry: build/player/quillon-player-<version>.tgz.
   find_program(QUILLON_NPM npm)
   if(QUILLON_NPM)
@@ -87,8 +108,9 @@ if(QUILLON_TESTS)
   # quillon-gen --player gives the built script exactly.
   add_test(NAME player_embedded COMMAND sh -c "\"$1\" --player | cmp - \"$2\"" sh $<TARGET_FILE:quillon-gen>
            ${QUILLON_PLAYER_SCRIPT})
-  # The npm package's version is the project's.
-  add_test(NAME player_package_version COMMAND ${CMAKE_COMMAND} -DPACKAGE=${CMAKE_CURRENT_SOURCE_DIR}/player/package.json
+  # The npm package's and the extension's versions are the project's.
+  add_test(NAME player_package_version COMMAND ${CMAKE_COMMAND}
+           "-DFILES=${CMAKE_CURRENT_SOURCE_DIR}/player/package.json;${CMAKE_CURRENT_SOURCE_DIR}/player/extension/manifest.json"
            -DVERSION=${QUILLON_PLAYER_VERSION} -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_player_version.cmake)
   if(QUILLON_ESBUILD)
     # The copy in the tree is the script the sources make now.
