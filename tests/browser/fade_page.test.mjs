@@ -2,20 +2,9 @@
 // colour by colour as the fade formula gives them, and ends on the end colour.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browserSession, generate } from './support.mjs';
+import { browserSession, fadeSteps, generate } from './support.mjs';
 
 const session = browserSession();
-
-// The colours a fade shows, step by step: component = floor(start * (steps - i) / steps + end * i / steps).
-function fadeSteps(from, to, steps) {
-  const hex = (value) => Math.min(255, Math.max(0, value)).toString(16).padStart(2, '0');
-  const colours = [];
-  for (let i = 0; i <= steps; i++) {
-    const part = (k) => Math.floor((from[k] * (steps - i)) / steps + (to[k] * i) / steps);
-    colours.push('#' + hex(part(0)) + hex(part(1)) + hex(part(2)));
-  }
-  return colours;
-}
 
 const rgb = (colour) => `rgb(${colour.join(', ')})`;
 

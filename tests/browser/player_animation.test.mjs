@@ -4,24 +4,25 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
+  Blue,
   browserSession,
   generate,
+  Green,
+  near,
   openWithClock,
   pixelAt,
+  playedSounds,
   playerShot,
   playerStates,
   putPlayerPage,
+  recordSounds,
+  Red,
   runUntil,
   solidPng,
+  Start,
 } from './support.mjs';
 
 const session = browserSession();
-// The clock stands still from before the page loads: it moves only with runFor.
-const Paused = new Date('2026-03-01T12:00:01Z');
-
-const Red = [220, 0, 0];
-const Green = [0, 180, 0];
-const Blue = [0, 0, 220];
 const images = {
   'red.png': solidPng(60, 40, Red),
   'green.png': solidPng(60, 40, Green),
@@ -30,10 +31,6 @@ const images = {
 
 const animation = (settings) => generate('animation', { width: '60', height: '40', ...settings }).toString();
 
-// Closer than 40 in every component to the colour.
-function near(pixel, colour) {
-  return colour.every((c, k) => Math.abs(pixel[k] - c) < 40);
-}
 
 // Waits (in real time: images load outside the page's clock) until the animation has all its
 // images, then runs the clock until its first pause has begun.
@@ -55,7 +52,7 @@ test('frames show for their pauses, wait for a click or the pointer, and go on t
   const { web, file } = putPlayerPage(session.server, 'anim', 'page.html', code, images);
   session.server.putPlain('anim/next.html');
   for (const address of [web, file]) {
-    const { context, page, errors, warnings } = await openWithClock(session.browser, address, { pausedAt: Paused });
+    const { context, page, errors, warnings } = await openWithClock(session.browser, address, { pausedAt: Start });
     try {
       let state = await loaded(page);
       assert.equal(state.frames, 3);
@@ -116,7 +113,7 @@ test('frames show for their pauses, wait for a click or the pointer, and go on t
 test('CYCLES runs the animation that many times and stops on the last frame', async () => {
   const code = animation({ loops: '2 times', images: ['red.png', { imageFile: 'green.png', pause: '200' }] });
   const { web } = putPlayerPage(session.server, 'cycles', 'page.html', code, images);
-  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Paused });
+  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Start });
   try {
     await loaded(page);
     await page.clock.runFor(250);
@@ -170,7 +167,7 @@ test('each transition moves the next frame in as its name and direction say', as
     )
     .join('<BR>\r\n');
   const { web } = putPlayerPage(session.server, 'moves', 'page.html', code, images);
-  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Paused, viewport: { width: 400, height: 1200 } });
+  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Start, viewport: { width: 400, height: 1200 } });
   try {
     for (let i = 0; i < cases.length; i++) await loaded(page, i);
     // All started together: 100 ms of pause, then halfway (shutter: a little before its middle)
@@ -210,17 +207,11 @@ test('the animation wizard: one pause, one link with its target, one sound, the 
     'ding.wav': Buffer.alloc(0),
   });
   session.server.putPlain('wizard/next.html');
-  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Paused });
+  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Start });
   try {
     // Sounds are heard only once the reader has used the page: a key press first.
     await page.keyboard.press('Shift');
-    await page.evaluate(() => {
-      window.__played = [];
-      HTMLMediaElement.prototype.play = function () {
-        window.__played.push(this.src.replace(/.*\//, ''));
-        return Promise.resolve();
-      };
-    });
+    await recordSounds(page);
     await loaded(page);
     assert.equal(await page.locator('quillon-player').evaluate((e) => getComputedStyle(e).verticalAlign), 'middle');
     await page.clock.runFor(250);
@@ -231,7 +222,7 @@ test('the animation wizard: one pause, one link with its target, one sound, the 
     const state = (await playerStates(page))[0];
     assert.equal(state.finished, true, 'one run, then the last frame stays');
     assert.equal(state.frame, 2);
-    assert.deepEqual(await page.evaluate(() => window.__played), ['ding.wav'], 'the sound plays with the first frame only');
+    assert.deepEqual(await playedSounds(page), ['ding.wav'], 'the sound plays with the first frame only');
     assert.equal(state.link, session.server.url('wizard/next.html'), 'the one link is every frame\'s');
     await page.locator('quillon-player').click();
     await page.waitForURL(/next\.html$/);
@@ -255,7 +246,7 @@ test('a billboard scrolls each next image in from the edge its code names, after
   }).toString();
   const { web, file } = putPlayerPage(session.server, 'billboard', 'page.html', code, images);
   for (const address of [web, file]) {
-    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Paused });
+    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Start });
     try {
       await loaded(page);
       await page.clock.runFor(900);
@@ -300,7 +291,7 @@ test('missing images, bad pauses and unknown transitions: a placeholder and one 
     ],
   });
   const { web } = putPlayerPage(session.server, 'broken', 'page.html', code, images);
-  const { context, page, errors, warnings } = await openWithClock(session.browser, web, { pausedAt: Paused });
+  const { context, page, errors, warnings } = await openWithClock(session.browser, web, { pausedAt: Start });
   try {
     await loaded(page);
     await page.clock.runFor(120);
@@ -325,7 +316,7 @@ test('missing images, bad pauses and unknown transitions: a placeholder and one 
 test('under reduced motion the first frame stands still until the pointer is over it', async () => {
   const code = animation({ images: ['red.png', 'green.png'] });
   const { web } = putPlayerPage(session.server, 'calm', 'page.html', code, images);
-  const { context, page } = await openWithClock(session.browser, web, { pausedAt: Paused, reducedMotion: true });
+  const { context, page } = await openWithClock(session.browser, web, { pausedAt: Start, reducedMotion: true });
   try {
     await page.clock.runFor(2000);
     assert.equal((await playerStates(page))[0].frame, 0);
@@ -339,21 +330,15 @@ test('under reduced motion the first frame stands still until the pointer is ove
 test('an animation of one image shows it and plays its sound once', async () => {
   const code = generate('animation-wizard', { images: ['red.png'], soundFile: 'ding.wav', width: '60', height: '40' }).toString();
   const { web } = putPlayerPage(session.server, 'single', 'page.html', code, { ...images, 'ding.wav': Buffer.alloc(0) });
-  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Paused });
+  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Start });
   try {
     await page.keyboard.press('Shift');
-    await page.evaluate(() => {
-      window.__played = [];
-      HTMLMediaElement.prototype.play = function () {
-        window.__played.push(this.src.replace(/.*\//, ''));
-        return Promise.resolve();
-      };
-    });
+    await recordSounds(page);
     await loaded(page);
     await page.clock.runFor(2000);
     const state = (await playerStates(page))[0];
     assert.deepEqual([state.frame, state.finished], [0, true]);
-    assert.deepEqual(await page.evaluate(() => window.__played), ['ding.wav']);
+    assert.deepEqual(await playedSounds(page), ['ding.wav']);
     assert.ok(near(await pixelAt(page, 30, 20), Red));
     assert.deepEqual(errors, []);
   } finally {

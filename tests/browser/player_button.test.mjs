@@ -6,16 +6,17 @@ import {
   browserSession,
   generate,
   openWithClock,
+  ours,
   pixelAt,
+  playedSounds,
   playerShot,
   playerStates,
   putPlayerPage,
+  recordSounds,
   solidPng,
 } from './support.mjs';
 
 const session = browserSession();
-
-const ours = (warnings) => warnings.filter((w) => w.startsWith('Quillon player'));
 
 // A tenth of a second of silence as a WAV file: 8 kHz, 8 bits, one channel.
 function silentWav() {
@@ -139,20 +140,13 @@ test('the button plays its sounds on the pointer coming over it and on pressing 
   const { web } = putPlayerPage(session.server, 'button-sound', 'page.html', button({ overSound: 'over.wav', clickSound: 'click.wav' }), files);
   const { context, page, errors } = await openWithClock(session.browser, web);
   try {
-    await page.addInitScript(() => {
-      window.__played = [];
-      HTMLMediaElement.prototype.play = function () {
-        window.__played.push(this.src.replace(/^.*\//, ''));
-        return Promise.resolve();
-      };
-    });
-    await page.reload();
+    await recordSounds(page);
     await page.mouse.click(600, 500);
     await page.locator('quillon-player').hover();
     await page.mouse.down();
     await page.mouse.move(400, 400); // let go elsewhere: no click, so the page stays
     await page.mouse.up();
-    assert.deepEqual(await page.evaluate(() => window.__played), ['over.wav', 'click.wav']);
+    assert.deepEqual(await playedSounds(page), ['over.wav', 'click.wav']);
     assert.deepEqual(errors, []);
   } finally {
     await context.close();

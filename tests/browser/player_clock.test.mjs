@@ -6,17 +6,15 @@ import {
   browserSession,
   generate,
   openWithClock,
+  ours,
   pixelAt,
   playerShot,
   playerStates,
   putPlayerPage,
+  Start,
 } from './support.mjs';
 
 const session = browserSession();
-
-const Start = new Date('2026-03-01T12:00:10Z');
-
-const ours = (warnings) => warnings.filter((w) => w.startsWith('Quillon player'));
 
 const clock = (settings) => generate('clock', { width: '180', height: '30', ...settings }).toString();
 

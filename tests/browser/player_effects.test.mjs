@@ -3,24 +3,23 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
+  Blue,
   browserSession,
   generate,
+  near,
   openWithClock,
   patternPng,
   pixelAt,
   playerShot,
   playerStates,
   putPlayerPage,
+  Red,
   runUntil,
   solidPng,
+  Start,
 } from './support.mjs';
 
 const session = browserSession();
-// The clock stands still from before the page loads: it moves only with runFor.
-const Paused = new Date('2026-03-01T12:00:01Z');
-
-const Red = [220, 0, 0];
-const Blue = [0, 0, 220];
 // Stripes of four colours across, and a band every 8 rows down: waves show in it.
 const stripes = (size) =>
   patternPng(size, size, (x, y) => {
@@ -36,9 +35,6 @@ const stripes = (size) =>
 
 const effect = (settings) => generate('image-effects', settings).toString();
 
-function near(pixel, colour, within = 40) {
-  return colour.every((c, k) => Math.abs(pixel[k] - c) < within);
-}
 
 const loaded = (page, index = 0) => runUntil(page, (s) => [].concat(s.loaded).every((l) => l !== 'loading'), { index });
 
@@ -60,7 +56,7 @@ test('Image Fade shows the first image for the pause, fades to the second, pause
   const files = { 'red.png': solidPng(40, 30, Red), 'blue.png': solidPng(40, 30, Blue) };
   const { web, file } = putPlayerPage(session.server, 'fade', 'page.html', code, files);
   for (const address of [web, file]) {
-    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Paused });
+    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Start });
     try {
       await loaded(page);
       const start = (await playerStates(page))[0];
@@ -109,7 +105,7 @@ test('Image Cube turns the image on a cube over its background colour', async ()
   });
   const { web, file } = putPlayerPage(session.server, 'cube', 'page.html', code, { 'face.png': stripes(64) });
   for (const address of [web, file]) {
-    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Paused });
+    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Start });
     try {
       await loaded(page);
       await runTo(page, 300);
@@ -137,7 +133,7 @@ test('Image Ripple runs waves over the image at the pace its frames give', async
   const code = effect({ effect: 'Image Ripple', width: '64', height: '64', firstImage: 'pond.png', numberText: '10', effectSlider: 8 });
   const { web, file } = putPlayerPage(session.server, 'ripple', 'page.html', code, { 'pond.png': stripes(64) });
   for (const address of [web, file]) {
-    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Paused });
+    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Start });
     try {
       await loaded(page);
       const state = (await playerStates(page))[0];
@@ -179,7 +175,7 @@ test('Lake Reflection: the image above its shimmering reflection, and its link o
   const { web, file } = putPlayerPage(session.server, 'lake', 'page.html', code, files);
   session.server.putPlain('lake/shore.html');
   for (const address of [web, file]) {
-    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Paused });
+    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Start });
     try {
       await loaded(page);
       const box = await page.locator('quillon-player').boundingBox();
@@ -218,7 +214,7 @@ test('an effect whose image is missing shows a placeholder naming it; a javascri
     effect({ effect: 'Image Ripple', width: '64', height: '30', firstImage: '' }),
   ].join('\r\n');
   const { web } = putPlayerPage(session.server, 'gone', 'page.html', code, { 'hill.png': stripes(64) });
-  const { context, page, errors, warnings } = await openWithClock(session.browser, web, { pausedAt: Paused });
+  const { context, page, errors, warnings } = await openWithClock(session.browser, web, { pausedAt: Start });
   try {
     for (let i = 0; i < 3; i++) await loaded(page, i);
     await page.clock.runFor(200);
@@ -247,7 +243,7 @@ test('an effect whose image is missing shows a placeholder naming it; a javascri
 test('under reduced motion the effects stand still until the pointer is over them', async () => {
   const code = effect({ effect: 'Image Ripple', width: '64', height: '64', firstImage: 'pond.png' });
   const { web } = putPlayerPage(session.server, 'still', 'page.html', code, { 'pond.png': stripes(64) });
-  const { context, page } = await openWithClock(session.browser, web, { pausedAt: Paused, reducedMotion: true });
+  const { context, page } = await openWithClock(session.browser, web, { pausedAt: Start, reducedMotion: true });
   try {
     await loaded(page);
     await page.clock.runFor(1000);

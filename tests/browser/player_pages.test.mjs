@@ -3,11 +3,17 @@
 // shown one after another, and the pages' own scripts do just what they do without the player.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browserSession, generate, openWithClock, playerSource, putPlayerPage } from './support.mjs';
+import {
+  browserSession,
+  fadeSteps,
+  generate,
+  openWithClock,
+  playerSource,
+  putPlayerPage,
+  Start,
+} from './support.mjs';
 
 const session = browserSession();
-
-const Start = new Date('2026-03-01T12:00:10Z');
 
 const pageStates = (page) => page.evaluate(() => window.QuillonPlayer.pages());
 
@@ -86,17 +92,6 @@ test('a page that never writes a status gets no strip', async () => {
     await context.close();
   }
 });
-
-// The colours of a fade, step by step, as the page's script makes them.
-function fadeSteps(from, to, steps) {
-  const hex = (value) => Math.min(255, Math.max(0, value)).toString(16).padStart(2, '0');
-  const colours = [];
-  for (let i = 0; i <= steps; i++) {
-    const part = (k) => Math.floor((from[k] * (steps - i)) / steps + (to[k] * i) / steps);
-    colours.push('#' + hex(part(0)) + hex(part(1)) + hex(part(2)));
-  }
-  return colours;
-}
 
 const rgbOf = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.substr(i, 2), 16)).join(', ')})`;
 const shownBackground = (page) => page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);

@@ -6,6 +6,7 @@ import {
   browserSession,
   generate,
   openWithClock,
+  ours,
   paintedPixels,
   pixelAt,
   playerShot,
@@ -13,13 +14,10 @@ import {
   putPlayerPage,
   runUntil,
   solidPng,
+  Start,
 } from './support.mjs';
 
 const session = browserSession();
-
-const Start = new Date('2026-03-01T12:00:10Z');
-
-const ours = (warnings) => warnings.filter((w) => w.startsWith('Quillon player'));
 
 const typewriter = (settings) =>
   generate('typewriter', { width: '300', height: '40', text: 'Hello, typist', ...settings }).toString();

@@ -14,7 +14,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 
 // The system's browser only: nothing is ever downloaded.
 export const ChromiumPath = process.env.QUILLON_CHROMIUM || '/usr/bin/chromium';
-const ChromiumArgs = [
+export const ChromiumArgs = [
   '--headless',
   '--no-sandbox',
   '--disable-gpu',
@@ -24,7 +24,15 @@ const ChromiumArgs = [
   '--disable-sync',
 ];
 
+// The browser for one test file: the run's shared browser server when ctest started one
+// (browser_server.mjs; QUILLON_BROWSER_SERVER names its file), else a browser of its own. Closing
+// a shared one only disconnects from it.
 export function launchBrowser() {
+  const shared = process.env.QUILLON_BROWSER_SERVER;
+  if (shared && fs.existsSync(shared)) {
+    const { endpoint } = JSON.parse(fs.readFileSync(shared, 'utf8'));
+    return chromium.connect(endpoint, { timeout: 60_000 });
+  }
   return chromium.launch({ executablePath: ChromiumPath, args: ChromiumArgs, timeout: 60_000 });
 }
 
@@ -172,6 +180,46 @@ export async function openWithClock(browser, address, options = {}) {
   if (options.pausedAt) await page.clock.pauseAt(options.pausedAt);
   await page.goto(address);
   return { context, page, errors, warnings };
+}
+
+// The moment the page clocks stand still at (openWithClock's pausedAt): 1 March 2026, 12:00:10 GMT.
+export const Start = new Date('2026-03-01T12:00:10Z');
+
+// The colours of the test pictures, and whether a pixel [r, g, b, a] is one of them: closer than
+// `within` in every component.
+export const Red = [220, 0, 0];
+export const Green = [0, 180, 0];
+export const Blue = [0, 0, 220];
+export function near(pixel, colour, within = 40) {
+  return colour.every((c, k) => Math.abs(pixel[k] - c) < within);
+}
+
+// The player's own console warnings among a page's.
+export const ours = (warnings) => warnings.filter((w) => w.startsWith('Quillon player'));
+
+// Records the sounds a page plays from now on, by file name, instead of playing them; read them
+// with playedSounds.
+export function recordSounds(page) {
+  return page.evaluate(() => {
+    window.__played = [];
+    HTMLMediaElement.prototype.play = function () {
+      window.__played.push(this.src.replace(/^.*\//, ''));
+      return Promise.resolve();
+    };
+  });
+}
+export const playedSounds = (page) => page.evaluate(() => window.__played);
+
+// The colours a fade page sets, step by step, as its script makes them: each component is
+// floor(start * (steps - i) / steps + end * i / steps), written "#rrggbb".
+export function fadeSteps(from, to, steps) {
+  const hex = (value) => Math.min(255, Math.max(0, value)).toString(16).padStart(2, '0');
+  const colours = [];
+  for (let i = 0; i <= steps; i++) {
+    const part = (k) => Math.floor((from[k] * (steps - i)) / steps + (to[k] * i) / steps);
+    colours.push('#' + hex(part(0)) + hex(part(1)) + hex(part(2)));
+  }
+  return colours;
 }
 
 // The player elements' states, in page order.
