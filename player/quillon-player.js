@@ -23,7 +23,7 @@
  */
 "use strict";
 (() => {
-  // ../player/src/loop.js
+  // loop.js
   var players = [];
   var visibility = null;
   var motionQuery;
@@ -101,7 +101,7 @@
       query.addEventListener("change", motionChanged);
   }
 
-  // ../player/src/media.js
+  // media.js
   var imageCache = /* @__PURE__ */ new Map();
   var soundCache = /* @__PURE__ */ new Map();
   function safeLink(text) {
@@ -258,7 +258,7 @@
     return true;
   }
 
-  // ../player/src/values.js
+  // values.js
   function leadingNumber(text, fallback) {
     if (text === void 0 || text === null)
       return fallback;
@@ -312,7 +312,7 @@
     return (style ? style + " " : "") + Math.max(1, Math.round(size)) + "px " + fontFamily(name);
   }
 
-  // ../player/src/params.js
+  // params.js
   function paramList(source, order) {
     const values = /* @__PURE__ */ new Map();
     if (source instanceof Map) {
@@ -404,7 +404,7 @@
     return text === "" || text.toLowerCase() === "null";
   }
 
-  // ../player/src/element.js
+  // element.js
   var playerOfElement = /* @__PURE__ */ new WeakMap();
   function playerOf(element) {
     return playerOfElement.get(element);
@@ -791,17 +791,17 @@
     ) : String(error);
   }
 
-  // ../player/src/registry.js
+  // registry.js
   var byClass = /* @__PURE__ */ new Map();
   var byKind = /* @__PURE__ */ new Map();
-  var pageHooks = [];
+  var hooks = [];
   function register(renderer) {
     byKind.set(renderer.kind, renderer);
     for (const name of renderer.classes)
       byClass.set(name.toLowerCase(), renderer);
   }
   function registerPage(hook) {
-    pageHooks.push(hook);
+    hooks.push(hook);
   }
   function rendererForClass(name) {
     return byClass.get(name);
@@ -810,7 +810,7 @@
     return Array.from(byKind.keys());
   }
   function pages() {
-    return pageHooks.slice();
+    return hooks.slice();
   }
   function parse(kind, params, box) {
     const renderer = byKind.get(kind);
@@ -823,10 +823,10 @@
     return { settings, warnings };
   }
 
-  // ../player/src/find.js
+  // find.js
   var taken = /* @__PURE__ */ new WeakSet();
   var watching = null;
-  function start(applet) {
+  function startApplet(applet) {
     if (taken.has(applet))
       return null;
     if ((applet.getAttribute("data-quillon-player") || "").trim().toLowerCase() === "off")
@@ -853,7 +853,7 @@
     const found = [];
     if (scope.nodeType === 1 && /** @type {Element} */
     scope.tagName.toLowerCase() === "applet") {
-      const one = start(
+      const one = startApplet(
         /** @type {HTMLElement} */
         scope
       );
@@ -866,7 +866,7 @@
       scope.getElementsByTagName("applet")
     ) : [];
     for (const applet of Array.from(applets)) {
-      const element = start(
+      const element = startApplet(
         /** @type {HTMLElement} */
         applet
       );
@@ -894,7 +894,7 @@
     watch();
   }
 
-  // ../player/src/hooks.js
+  // hooks.js
   function findProperty(object, name) {
     for (let owner = object; owner; owner = Object.getPrototypeOf(owner)) {
       const found = Object.getOwnPropertyDescriptor(owner, name);
@@ -921,7 +921,7 @@
     return states;
   }
 
-  // ../player/src/api.js
+  // api.js
   var VERSION = "3.2.0";
   var tools = { leadingNumber, parseColor, cssColor, fontFamily, canvasFont, safeLink };
   function playerElements() {
@@ -940,7 +940,7 @@
     });
   }
 
-  // ../player/src/pages/fade.js
+  // pages/fade.js
   var FadeStepMs = 20;
   var fade = { pending: [], colours: [], leaving: false, outColours: 0, step: -1, playing: false, style: null, runs: 0 };
   function noteColour(colour) {
@@ -968,9 +968,9 @@
     const style = fade.style;
     (document.head || document.documentElement).appendChild(style);
     fade.playing = true;
-    const run2 = fade.runs;
+    const round = fade.runs;
     const frame = (stamp) => {
-      if (run2 !== fade.runs)
+      if (round !== fade.runs)
         return;
       if (begun === null)
         begun = stamp;
@@ -1033,7 +1033,7 @@
   }
   var fadeHook = { kind: "fade", install: installFade, snapshot: snapshotFade };
 
-  // ../player/src/pages/status.js
+  // pages/status.js
   var strip = { written: null, shown: "", calm: null, element: null, text: null, live: null };
   function showStatus(text) {
     strip.written = text;
@@ -1100,10 +1100,10 @@
   }
   var statusHook = { kind: "status", install: installStatus, snapshot: snapshotStatus };
 
-  // ../player/src/pages/index.js
-  var pageHooks2 = [statusHook, fadeHook];
+  // pages/index.js
+  var pageHooks = [statusHook, fadeHook];
 
-  // ../player/src/transitions.js
+  // transitions.js
   var TRANSITION_NAMES = ["expand", "overwrite", "scroll", "shrink", "shutter", "slidein", "slideout", "squish"];
   var DEFAULT_TRANSITION_LIST = "shutter|slidein(r)|slideout(r)|scroll(r)|expand(r)|overwrite|shrink(r)";
   var DIRECTIONS = {
@@ -1157,7 +1157,7 @@
     return { dx: step[0], dy: step[1], px: (1 + step[0]) / 2, py: (1 + step[1]) / 2, code };
   }
 
-  // ../player/src/renderers/animation.js
+  // renderers/animation.js
   var TRANSITION_MS = 600;
   var DEFAULT_PAUSE_MS = 100;
   function parseAnimation(params, box, warn) {
@@ -1490,7 +1490,7 @@
     snapshot: snapshotAnimation
   };
 
-  // ../player/src/drawing.js
+  // drawing.js
   var measurer = null;
   function measuringContext() {
     if (!measurer) {
@@ -1510,26 +1510,26 @@
   }
   function wrapText(g, chars, maxWidth) {
     const lines = [];
-    let start2 = 0;
+    let from = 0;
     let lastBlank = -1;
     let i = 0;
     while (i <= chars.length) {
       if (i === chars.length || chars[i] === "\n") {
-        lines.push({ start: start2, end: i });
-        start2 = i + 1;
+        lines.push({ start: from, end: i });
+        from = i + 1;
         lastBlank = -1;
         i++;
         continue;
       }
       if (chars[i] === " ")
         lastBlank = i;
-      if (i > start2 && g.measureText(chars.slice(start2, i + 1).join("")).width > maxWidth) {
-        if (lastBlank > start2) {
-          lines.push({ start: start2, end: lastBlank });
-          start2 = lastBlank + 1;
+      if (i > from && g.measureText(chars.slice(from, i + 1).join("")).width > maxWidth) {
+        if (lastBlank > from) {
+          lines.push({ start: from, end: lastBlank });
+          from = lastBlank + 1;
         } else {
-          lines.push({ start: start2, end: i });
-          start2 = i;
+          lines.push({ start: from, end: i });
+          from = i;
         }
         lastBlank = -1;
         continue;
@@ -1583,7 +1583,7 @@
     return canvas;
   }
 
-  // ../player/src/renderers/button.js
+  // renderers/button.js
   function parseButton(params, box, warn) {
     const parts = (name, count) => {
       const list = String(params.get(name) || "").split("|");
@@ -1772,7 +1772,7 @@
     snapshot: snapshotButton
   };
 
-  // ../player/src/renderers/clock.js
+  // renderers/clock.js
   function clockText(pattern, hour24, offsetHours, now) {
     const date = new Date(offsetHours === null ? now : now + offsetHours * 36e5);
     const utc = offsetHours !== null;
@@ -1867,7 +1867,7 @@
     snapshot: snapshotClock
   };
 
-  // ../player/src/renderers/image_cube.js
+  // renderers/image_cube.js
   var CUBE_FACES = [
     { n: [0, 0, 1], u: [1, 0, 0], v: [0, -1, 0] },
     { n: [0, 0, -1], u: [-1, 0, 0], v: [0, -1, 0] },
@@ -2066,7 +2066,7 @@
     snapshot: snapshotImageCube
   };
 
-  // ../player/src/renderers/image_fade.js
+  // renderers/image_fade.js
   var FADE_STEP_MS = 1e3 / 30;
   function parseImageFade(params, box, warn) {
     const speed = numberParam(params, warn, "speed", 125, 1, 255, "a speed");
@@ -2141,7 +2141,7 @@
     snapshot: snapshotImageFade
   };
 
-  // ../player/src/renderers/image_ripple.js
+  // renderers/image_ripple.js
   var RIPPLE_BAND = 2;
   var RIPPLE_FRAME_MS = 80;
   function parseImageRipple(params, box, warn) {
@@ -2237,7 +2237,7 @@
     snapshot: snapshotImageRipple
   };
 
-  // ../player/src/renderers/lake.js
+  // renderers/lake.js
   var LAKE_CYCLE_MS = 2e3;
   var LAKE_STEP_MS = 80;
   var LAKE_BAND = 2;
@@ -2341,7 +2341,7 @@
     snapshot: snapshotLake
   };
 
-  // ../player/src/renderers/swirly.js
+  // renderers/swirly.js
   function parseSwirly(params, box, warn) {
     let background = null;
     const colour = params.get("bgcolor");
@@ -2417,7 +2417,7 @@
     snapshot: snapshotSwirly
   };
 
-  // ../player/src/renderers/typewriter.js
+  // renderers/typewriter.js
   function parseTypewriter(params, box, warn) {
     const style = { bold: false, italic: false };
     for (const word of String(params.get("fontstyle") || "").split(/[\s,]+/)) {
@@ -2562,7 +2562,7 @@
     snapshot: snapshotTypewriter
   };
 
-  // ../player/src/renderers/index.js
+  // renderers/index.js
   var renderers = [
     swirly,
     typewriter,
@@ -2575,11 +2575,11 @@
     lake
   ];
 
-  // ../player/src/main.js
+  // main.js
   function main() {
     for (const renderer of renderers)
       register(renderer);
-    for (const hook of pageHooks2)
+    for (const hook of pageHooks)
       registerPage(hook);
     startLoop();
     window.QuillonPlayer = publicApi();

@@ -48,25 +48,25 @@ export function fillBackground(g, p, rgb) {
 export function wrapText(g, chars, maxWidth) {
     /** @type {Line[]} */
     const lines = [];
-    let start = 0;
+    let from = 0;
     let lastBlank = -1;
     let i = 0;
     while (i <= chars.length) {
         if (i === chars.length || chars[i] === '\n') {
-            lines.push({ start, end: i });
-            start = i + 1;
+            lines.push({ start: from, end: i });
+            from = i + 1;
             lastBlank = -1;
             i++;
             continue;
         }
         if (chars[i] === ' ') lastBlank = i;
-        if (i > start && g.measureText(chars.slice(start, i + 1).join('')).width > maxWidth) {
-            if (lastBlank > start) {
-                lines.push({ start, end: lastBlank });
-                start = lastBlank + 1;
+        if (i > from && g.measureText(chars.slice(from, i + 1).join('')).width > maxWidth) {
+            if (lastBlank > from) {
+                lines.push({ start: from, end: lastBlank });
+                from = lastBlank + 1;
             } else {
-                lines.push({ start, end: i });
-                start = i;
+                lines.push({ start: from, end: i });
+                from = i;
             }
             lastBlank = -1;
             continue;

@@ -14,7 +14,7 @@ let watching = null;
  * @param {HTMLElement} applet
  * @returns {HTMLElement | null}
  */
-function start(applet) {
+function startApplet(applet) {
     if (taken.has(applet)) return null;
     if ((applet.getAttribute('data-quillon-player') || '').trim().toLowerCase() === 'off') return null;
     const renderer = rendererForClass(appletClass(applet));
@@ -44,13 +44,13 @@ export function run(root) {
     /** @type {HTMLElement[]} */
     const found = [];
     if (scope.nodeType === 1 && /** @type {Element} */ (scope).tagName.toLowerCase() === 'applet') {
-        const one = start(/** @type {HTMLElement} */ (scope));
+        const one = startApplet(/** @type {HTMLElement} */ (scope));
         if (one) found.push(one);
         return found;
     }
     const applets = 'getElementsByTagName' in scope ? /** @type {Element | Document} */ (scope).getElementsByTagName('applet') : [];
     for (const applet of Array.from(applets)) {
-        const element = start(/** @type {HTMLElement} */ (applet));
+        const element = startApplet(/** @type {HTMLElement} */ (applet));
         if (element) found.push(element);
     }
     return found;

@@ -96,7 +96,7 @@ const byClass = new Map();
 /** @type {Map<string, AnyRenderer>} kind -> renderer */
 const byKind = new Map();
 /** @type {PageHook[]} */
-const pageHooks = [];
+const hooks = [];
 
 /** @param {AnyRenderer} renderer */
 export function register(renderer) {
@@ -106,7 +106,7 @@ export function register(renderer) {
 
 /** @param {PageHook} hook */
 export function registerPage(hook) {
-    pageHooks.push(hook);
+    hooks.push(hook);
 }
 
 /**
@@ -130,7 +130,7 @@ export function classNames() {
 
 /** @returns {PageHook[]} */
 export function pages() {
-    return pageHooks.slice();
+    return hooks.slice();
 }
 
 /**

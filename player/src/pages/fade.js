@@ -50,10 +50,10 @@ function fadeRun() {
     const style = fade.style;
     (document.head || document.documentElement).appendChild(style);
     fade.playing = true;
-    const run = fade.runs;
+    const round = fade.runs;
     /** @param {number} stamp */
     const frame = (stamp) => {
-        if (run !== fade.runs) return;
+        if (round !== fade.runs) return;
         if (begun === null) begun = stamp;
         const step = Math.floor((stamp - begun) / FadeStepMs);
         if (step >= colours.length) {
