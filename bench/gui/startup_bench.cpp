@@ -1,7 +1,7 @@
 // Start-up and window opening: the main window until it is on screen and painted, side by side
 // with a bare Qt window and with the main window as it was (every editor picture drawn at six sizes
-// before the window showed); then each editor window opened and painted, side by side with the
-// About box.
+// before the window showed); then every editor window of the registry opened and painted, side by
+// side with the About box.
 //   QT_QPA_PLATFORM=offscreen build/startup_bench [--benchmark_filter=...]
 #include <QApplication>
 #include <QMainWindow>
@@ -11,17 +11,15 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <string>
+
 #include <benchmark/benchmark.h>
 
-#include "core/animation/anim_wizard.h"
 #include "core/animation/animation.h"
-#include "core/animation/billboard_wizard.h"
-#include "core/applets/clock.h"
-#include "core/applets/dynamic_button.h"
-#include "core/applets/swirly.h"
-#include "core/effects/image_effects.h"
+#include "core/shell/windows.h"
 #include "bench_support.h"
 #include "gui/shell/application.h"
+#include "gui/shell/editor_windows.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/pictures.h"
 
@@ -84,13 +82,15 @@ void OpenWindow(benchmark::State& state, WindowId window) {
         app.windows().unload(window);
     }
 }
-BENCHMARK_CAPTURE(OpenWindow, About, WindowId::About)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, Anim, WindowAnim)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, AnimWizard, WindowAnimWizard)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, BBWizard, WindowBBWizard)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, Swirly, WindowSwirly)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, Clock, WindowClock)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, DynaBut, WindowDynaBut)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenWindow, ImageEffects, WindowImageEffects)->Unit(benchmark::kMillisecond);
+
+// The About box, then every editor of the registry.
+const bool registered = [] {
+    benchmark::RegisterBenchmark("OpenWindow/About", OpenWindow, WindowId::About)->Unit(benchmark::kMillisecond);
+    for (const gui::EditorWindowEntry& entry : gui::editorWindows())
+        benchmark::RegisterBenchmark(("OpenWindow/" + std::string(windowName(entry.editor->window))).c_str(),
+                                     OpenWindow, entry.editor->window)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace

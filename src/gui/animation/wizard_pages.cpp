@@ -1,6 +1,9 @@
 #include "gui/animation/wizard_pages.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QPixmapCache>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/codegen/choice_lists.h"
@@ -45,7 +48,17 @@ QPushButton* makePageButton(const QString& caption, const char* objectName, QWid
 
 QLabel* makeSectionPicture(QStyle::StandardPixmap picture, QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setPixmap(parent->style()->standardIcon(picture).pixmap(32, 32));
+    // Drawn once per run and style, not for every page of every wizard opened.
+    const QString key = QString("quillon-section-%1-%2-%3")
+                            .arg(parent->style()->name())
+                            .arg(int(picture))
+                            .arg(qApp->devicePixelRatio());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = parent->style()->standardIcon(picture).pixmap(32, 32);
+        QPixmapCache::insert(key, pixmap);
+    }
+    label->setPixmap(pixmap);
     label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     label->setFixedWidth(40);
     return label;

@@ -12,6 +12,7 @@
 #include "gui/codegen/field_binder.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/shell/qt_services.h"
+#include "gui/shell/text_steps.h"
 #include "gui/shell/widgets.h"
 
 namespace quillon::gui {
@@ -24,7 +25,8 @@ SwirlyWindow::SwirlyWindow(const EditorOf<SwirlySettings>& editor, Shell& shell,
                         "Label6");
     intro->setWordWrap(true);
 
-    text_ = named(new QPlainTextEdit(this), "Text7");
+    // A text pasted from a whole document goes in steps, the window answering meanwhile.
+    text_ = named(new PasteBox(this), "Text7");
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setTabChangesFocus(true);
     text_->setFixedHeight(72);

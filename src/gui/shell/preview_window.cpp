@@ -7,14 +7,17 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/shell/player.h"
 #include "gui/shell/pictures.h"
 #include "gui/shell/qt_services.h"
+#include "gui/shell/text_steps.h"
 #include "gui/shell/widgets.h"
 
 namespace quillon::gui {
@@ -91,7 +94,9 @@ PreviewWindow::PreviewWindow(Shell& shell, QWidget* parent)
     text_->setTabChangesFocus(true);  // Tab leaves the box, as in every other window
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->installEventFilter(this);
-    setFieldText(text_, shell.state().generatedCode);
+    if (static_cast<qsizetype>(shell.state().generatedCode.size()) <= textSteps().stepSize)
+        setFieldText(text_, shell.state().generatedCode);
+    else QTimer::singleShot(0, this, &PreviewWindow::showLongCode);
     layout->addWidget(text_, 1);
 
     // Stands for the link control, which lives in the core; it shows nothing.
@@ -173,6 +178,22 @@ void PreviewWindow::makeMenus(QVBoxLayout* layout) {
 }
 
 std::string PreviewWindow::codeText() const { return fieldText(text_); }
+
+void PreviewWindow::showLongCode() {
+    // In steps once the window is up, so that it answers meanwhile; a Cancel leads back to the
+    // editor as Edit applet does. The filled box starts with no undo step, as a box set at once.
+    if (!isVisible()) return;  // left before it came up
+    const QPointer<PreviewWindow> alive(this);
+    text_->setUndoRedoEnabled(false);
+    const bool shown = insertInSteps(text_, toBoxText(shell_.state().generatedCode), "Showing the code...");
+    if (!alive) return;
+    text_->setUndoRedoEnabled(true);
+    if (!shown) {
+        shell_.editApplet();
+        return;
+    }
+    text_->moveCursor(QTextCursor::Start);
+}
 
 void PreviewWindow::onCodeBox(const std::function<void(EditableText&)>& action) {
     CodeBoxText box(text_);

@@ -25,6 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Fills the code box with code too long to go in at once.
+    void showLongCode();
     QWidget* makeToolStrip();
     void makeMenus(QVBoxLayout* layout);
 

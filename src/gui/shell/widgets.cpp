@@ -233,7 +233,9 @@ std::string fieldText(const QComboBox* field) { return utf8(field->currentText()
 QComboBox* makeEditableList(const char* objectName, const QStringList& items, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
-    box->setEditable(true);
+    // Editable through its own line edit: setEditable would first build the drop-down list of a
+    // pick-only box and then drop it; the list is built, for an editable box, when it first opens.
+    box->setLineEdit(new QLineEdit(box));
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);  // the text stays as typed: no inline completion to a list item
     box->addItems(items);
