@@ -135,5 +135,30 @@ TEST_F(QuillonGenProgram, RunningOutOfMemoryIsOneLineAndStatusTwo) {
     EXPECT_EQ(outcome.err, "quillon-gen: out of memory\n");
 }
 
+// Malformed settings made of little but structural characters are refused by the walk before
+// parsing: the parser's index, four bytes for each of them, is never built.
+TEST_F(QuillonGenProgram, MalformedSettingsAreRefusedWithoutTheParsersIndex) {
+    if (Sanitized) GTEST_SKIP() << "the sanitizers need more address space than the limit";
+    constexpr std::size_t Size = std::size_t{64} << 20;
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"text")" + std::string(Size, ':'),
+         "line 1, column " + std::to_string(Size + 8) + ": the text ends inside an object or array"},
+        {R"({"text")" + std::string(Size, ':') + "}",
+         "line 1, column 9: The JSON document has an improper structure: missing or superfluous commas, braces, "
+         "missing keys, etc."},
+        {std::string(Size, '}'),
+         "The JSON document has an improper structure: missing or superfluous commas, braces, missing keys, etc."},
+    };
+    for (const auto& [text, reason] : cases) {
+        const fs::path settings = directory / "malformed.json";
+        testing::writeFile(settings, text);
+        const Outcome outcome = runProgram(
+            directory, {{"swirly", settings.string(), "--quiet"}, "/dev/null", false, rlim_t{192} << 20, {}});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err, "quillon-gen: malformed JSON in settings file " + quotedName(settings.string()) + ": " +
+                                   reason + "\n");
+    }
+}
+
 }  // namespace
 }  // namespace quillon
