@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Peak memory of quillon-gen against the size of its input, for inputs that stress different
 # parts of the reading: one large text, many rows (animation rows of about 60 bytes, bare image
-# names, billboard positions), many keys (repeated) and a list of empty lists.
-#   bench/quillon_gen_memory.sh [BUILD_DIR]     (a release build: RelWithDebInfo or Release)
+# names, billboard positions), many keys (repeated) and a list of empty lists; tiny rows (empty
+# animation rows, one-letter names for the animation wizard and the billboard); and malformed
+# settings made of little but structural characters ('{"text"' and colons, closing braces).
+#   bench/quillon_gen_memory.sh [BUILD_DIR [BEFORE_QUILLON_GEN]]   (a release build)
+# With a second quillon-gen (one built from an earlier commit) its peak is shown beside.
 #   SIZES="10" bench/quillon_gen_memory.sh       (only these sizes, in MB; default 1 10 100)
 #   INPUTS="rows" bench/quillon_gen_memory.sh    (only these inputs; default text rows bare billboard
-#                                                keys lists)
+#                                                keys lists empty wizard names colons braces)
 # Peak memory is the maximum resident set size that /usr/bin/time -v reports.
-set -euo pipefail
+set -eu  # no pipefail: `yes | head` ends yes with SIGPIPE
 build=${1:-build}
 gen="$build/quillon-gen"
+before=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -46,25 +50,52 @@ make_input() {  # make_input NAME MB: writes $work/NAME.json of about MB megabyt
           printf '"text":"z"}'; } > "$file" ;;
     lists)  # rows that are empty lists: refused once the list limit is passed
         { printf '{"images":['; repeat '[],' $((mb * 1000 * 1000 / 3)); printf '[]]}'; } > "$file" ;;
+    empty)  # animation rows that are empty objects, at most the list limit
+        local rows=$((mb * 1000 * 1000 / 3)); [ "$rows" -gt 1000000 ] && rows=1000000
+        { printf '{"width":"400","height":"300","images":['; repeat '{},' $((rows - 1)); printf '{}]}'; } > "$file" ;;
+    wizard|names)  # one-letter image names for the animation wizard or the billboard
+        local rows=$((mb * 1000 * 1000 / 4)); [ "$rows" -gt 1000000 ] && rows=1000000
+        { printf '{"width":"400","height":"300","images":['; repeat '"a",' $((rows - 1)); printf '"a"]}'; } > "$file" ;;
+    colons)  # a key and then nothing but colons: malformed
+        { printf '{"text"'; head -c $((mb * 1000 * 1000)) /dev/zero | tr '\0' ':'; } > "$file" ;;
+    braces)  # nothing but closing braces: malformed
+        head -c $((mb * 1000 * 1000)) /dev/zero | tr '\0' '}' > "$file" ;;
     esac
     echo "$file"
 }
 
-kind_of() { case $1 in text|keys) echo swirly ;; billboard) echo billboard ;; *) echo animation ;; esac; }
+kind_of() {
+    case $1 in text|keys|colons|braces) echo swirly ;; billboard|names) echo billboard ;; wizard) echo animation-wizard ;;
+    *) echo animation ;; esac
+}
 
-printf '%-6s %10s %12s %8s %6s\n' input "size MB" "peak RSS MB" "x size" exit
-for name in ${INPUTS:-text rows bare billboard keys lists}; do
+peak() {  # peak() PROGRAM KIND FILE: "peak-KiB status"
+    set +e
+    /usr/bin/time -v "$1" "$2" "$3" --quiet > /dev/null 2> "$work/time.txt"
+    local status=$?
+    set -e
+    echo "$(awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }' "$work/time.txt") $status"
+}
+
+printf '%-7s %10s %12s %8s %6s' input "size MB" "peak RSS MB" "x size" exit
+[ -n "$before" ] && printf ' %12s %8s %6s' "before MB" "x size" exit
+printf '\n'
+for name in ${INPUTS:-text rows bare billboard keys lists empty wizard names colons braces}; do
     for mb in ${SIZES:-1 10 100}; do
-        case $name-$mb in rows-100|bare-100|billboard-100) continue ;; esac  # the list limit caps rows
+        case $name-$mb in rows-100|bare-100|billboard-100|empty-10|empty-100|wizard-10|wizard-100|names-10|names-100)
+            continue ;;  # the list limit caps rows
+        esac
         file=$(make_input "$name" "$mb")
         bytes=$(stat -c %s "$file")
-        set +e
-        /usr/bin/time -v "$gen" "$(kind_of "$name")" "$file" --quiet > /dev/null 2> "$work/time.txt"
-        status=$?
-        set -e
-        peak_kb=$(awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }' "$work/time.txt")
-        awk -v n="$name" -v b="$bytes" -v k="$peak_kb" -v s="$status" 'BEGIN {
-            printf "%-6s %10.1f %12.1f %8.2f %6d\n", n, b / 1e6, k * 1024 / 1e6, k * 1024 / b, s }'
+        read -r peak_kb status <<< "$(peak "$gen" "$(kind_of "$name")" "$file")"
+        line=$(awk -v n="$name" -v b="$bytes" -v k="$peak_kb" -v s="$status" 'BEGIN {
+            printf "%-7s %10.1f %12.1f %8.2f %6d", n, b / 1e6, k * 1024 / 1e6, k * 1024 / b, s }')
+        if [ -n "$before" ]; then
+            read -r peak_kb status <<< "$(peak "$before" "$(kind_of "$name")" "$file")"
+            line+=$(awk -v b="$bytes" -v k="$peak_kb" -v s="$status" 'BEGIN {
+                printf " %12.1f %8.2f %6d", k * 1024 / 1e6, k * 1024 / b, s }')
+        fi
+        echo "$line"
         rm -f "$file"
     done
 done

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end throughput and memory of quillon-gen on large texts, side by side with a plain copy of
 # the settings file's bytes into fresh memory (fresh_copy, built with quillon-gen's own memory
-# policy: large blocks on huge pages, freed memory kept). Best of five wall times per program; the
-# peak resident memory beyond an empty run, as a multiple of the settings file's size.
+# policy: large blocks on huge pages, freed memory kept). The programs run in turn, round after
+# round (copy, quillon-gen, the earlier quillon-gen, then again), so a machine whose speed drifts
+# slows them alike; each figure is the median of the rounds' processor time (user and system, as
+# the system counts it for the finished process), which other programs on a shared machine
+# disturb far less than wall time. Memory is the peak resident memory beyond an empty run, as a
+# multiple of the settings file's size. QUILLON_BENCH_ROUNDS sets the rounds (default 5).
 #   bench/quillon_gen_throughput.sh [BUILD_DIR [BEFORE_QUILLON_GEN]]   (a release build)
 # With a second quillon-gen (say, one built from an earlier commit) both are measured in the same
 # run, on the same files, one after the other.
@@ -15,18 +19,15 @@ mb=${QUILLON_BENCH_MB:-100}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-best_seconds() {  # best wall time of five runs of the command, output thrown away
-    local best=""
-    for _ in 1 2 3 4 5; do
-        local start end
-        start=$(date +%s%N)
-        "$@" > /dev/null
-        end=$(date +%s%N)
-        local t=$((end - start))
-        if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
-    done
-    echo "$best"
+rounds=${QUILLON_BENCH_ROUNDS:-5}
+
+cpu_ms() {  # the command's processor time in milliseconds, output thrown away
+    local TIMEFORMAT='%3U %3S' times
+    times=$( { time "$@" > /dev/null 2>&1; } 2>&1 )
+    awk -v t="$times" 'BEGIN { split(t, p, " "); printf "%d\n", (p[1] + p[2]) * 1000 + 0.5 }'
 }
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 peak_kib() {  # the command's peak resident memory in KiB
     /usr/bin/time -f %M "$@" 2>&1 > /dev/null | tail -n 1
@@ -73,17 +74,25 @@ for entry in $cases; do
     settings "$name" > "$file"
     size=$(stat -c %s "$file")
     "$gen" "$kind" "$file" --quiet > /dev/null || { echo "$name: quillon-gen $kind failed" >&2; exit 1; }
-    f=$(best_seconds "$copy" "$file")
-    g=$(best_seconds "$gen" "$kind" "$file" --quiet)
+    : > "$work/copy.ms"; : > "$work/gen.ms"; : > "$work/before.ms"
+    for _ in $(seq "$rounds"); do
+        cpu_ms "$copy" "$file" >> "$work/copy.ms"
+        cpu_ms "$gen" "$kind" "$file" --quiet >> "$work/gen.ms"
+        [ -n "$before" ] && cpu_ms "$before" "$kind" "$file" --quiet >> "$work/before.ms"
+    done
+    f=$(median < "$work/copy.ms")
+    g=$(median < "$work/gen.ms")
     m=$(peak_kib "$gen" "$kind" "$file" --quiet)
     line=$(awk -v n="$name" -v s="$size" -v g="$g" -v f="$f" -v m="$m" -v b="$base_kib" 'BEGIN {
-        printf "%-18s %7.0f MB %7.0f MB/s %7.0f MB/s %8.2fx %9.2fx", n, s / 1e6, s / (g / 1e3), s / (f / 1e3),
+        if (f < 1) f = 1; if (g < 1) g = 1
+        printf "%-18s %7.0f MB %7.0f MB/s %7.0f MB/s %8.2fx %9.2fx", n, s / 1e6, s / (g * 1e3), s / (f * 1e3),
             g / f, (m - b) * 1024 / s }')
     if [ -n "$before" ]; then
-        bg=$(best_seconds "$before" "$kind" "$file" --quiet)
+        bg=$(median < "$work/before.ms")
         bm=$(peak_kib "$before" "$kind" "$file" --quiet)
         line+=$(awk -v s="$size" -v g="$bg" -v f="$f" -v m="$bm" -v b="$base_kib" 'BEGIN {
-            printf " %7.0f MB/s %8.2fx %9.2fx", s / (g / 1e3), g / f, (m - b) * 1024 / s }')
+            if (f < 1) f = 1; if (g < 1) g = 1
+            printf " %7.0f MB/s %8.2fx %9.2fx", s / (g * 1e3), g / f, (m - b) * 1024 / s }')
         cmp -s <("$gen" "$kind" "$file" --quiet) <("$before" "$kind" "$file" --quiet) || line+="  OUTPUT DIFFERS"
     fi
     echo "$line"

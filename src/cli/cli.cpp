@@ -50,7 +50,8 @@ constexpr const char* Usage =
     "('-' reads standard input; without it every field keeps the value the editor opens with).\n"
     "The code goes to standard output, the editor's notice to standard error (unless --quiet).\n"
     "--open FILE starts from a project file, --save FILE writes one (kinds with project files);\n"
-    "'--save -' is a usage error, as standard output holds the code ('--save ./-' names a file '-').\n"
+    "'--save -' is a usage error, as standard output holds the code ('--save ./-' names a file '-'),\n"
+    "and so is a FILE that is the file standard output goes to ('--save /dev/stdout > out.qla').\n"
     "A save replaces the file a symbolic link leads to and keeps the link; it refuses a name that\n"
     "is not a regular file (a device, a FIFO, a folder) and a read-only file.\n"
     "Limits: settings of at most 1 GiB; at most 1000000 entries in a list (rows, images) and\n"
@@ -225,6 +226,15 @@ Result<> readSettingsSource(const std::string& source, std::istream& in, Setting
     return buffer.readFrom(fd, expected);
 }
 
+// Whether the name leads to the file standard output writes to (/dev/stdout, or the file the shell
+// sent the output to, under any of its names).
+bool isStandardOutput(const std::string& name) {
+    struct stat output {};
+    struct stat target {};
+    return ::fstat(STDOUT_FILENO, &output) == 0 && ::stat(name.c_str(), &target) == 0 &&
+           output.st_dev == target.st_dev && output.st_ino == target.st_ino;
+}
+
 }  // namespace
 
 namespace {
@@ -263,6 +273,8 @@ int quillonGen(const std::vector<std::string>& arguments, std::istream& in, std:
     if ((files.open || files.save) && !kind->hasProjectFiles())
         return usageError(
             err, "kind " + quotedName(kind->cliName) + " has no project files; --open and --save do not apply");
+    if (files.save && isStandardOutput(*files.save))
+        return usageError(err, "--save " + quotedName(*files.save) + " is standard output, which holds the code");
 
     SettingsValue settings = SettingsValue::object();
     std::string origin = "the settings";

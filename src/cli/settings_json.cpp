@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -229,78 +230,185 @@ bool unescapeInto(std::string_view inner, std::string& into) {
     }
 }
 
-// Where the settings pass a bound of entries (the opening of an array or object, or a comma
-// between entries, outside strings): MaxSettingsEntries in all, or MaxListEntries in one list.
-// Counted before parsing, so that an input made of little but entries ("[],[],[],...") is refused
-// before the parser indexes each of its bytes and a tree of them is built.
-// The same walk also counts what a list of rows can hold at most, so that rows are read into
-// blocks of their final size: copies left behind by blocks that grew would stay with the program.
+// One walk over the text before parsing, which sees every structural character:
+// - where the settings pass a bound of entries (the opening of an array or object, or a comma
+//   between entries, outside strings): MaxSettingsEntries in all, or MaxListEntries in one list.
+//   So an input made of little but entries ("[],[],[],...") is refused before the parser indexes
+//   each of its bytes and a tree of them is built;
+// - what a list of rows can hold at most, so that rows are read into blocks of their final size:
+//   copies left behind by blocks that grew would stay with the program;
+// - whether settings that open with "{" keep to JSON's grammar of objects, arrays, strings and
+//   other values (whose own spelling is left to the parser), and where they first break it. A
+//   malformed text is refused without the parser indexing the whole of it: "{" and a hundred
+//   million ":" would otherwise take four bytes of index for each byte;
+// - what the parser's first pass finds over the whole text (a string never closed) and needs
+//   before the settings are read (the first and the last token).
 struct RowsRoom {
     std::size_t rows = 0;       // entries of the longest list
     std::size_t cells = 0;      // strings that are values, not keys
     std::size_t textBytes = 0;  // their bytes between the quotes (their text is never longer)
 };
 
-struct EntryLimit {
-    std::size_t at = std::string_view::npos;
-    std::string reason;
+struct StructureWalk {
+    std::size_t limitAt = std::string_view::npos;  // where an entry bound was passed
+    std::string limitReason;
     RowsRoom room;
+    bool unclosedString = false;
+    char first = 0;                              // the first token's first character; 0 for a text of white space only
+    char last = 0;                               // the last token's first character
+    long openings = 0;                           // "{" and "[" less "}" and "]"
+    std::size_t tokens = 0;                      // strings, structural characters and other values: the parser's index
+    std::size_t fault = std::string_view::npos;  // the token where the grammar first breaks
+    std::string faultReason;                     // and what the parser says of it
 };
+
+// Malformed settings whose index would take less than this are left to the parser in any case.
+constexpr std::size_t WalkRefusalFloor = std::size_t{64} << 10;
 
 bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-EntryLimit pastEntryLimit(std::string_view text) {
-    EntryLimit limit;
+bool endsAtom(char c) {
+    return isJsonSpace(c) || c == '"' || c == '{' || c == '}' || c == '[' || c == ']' || c == ':' || c == ',';
+}
+
+StructureWalk walkStructure(std::string_view text) {
+    StructureWalk walk;
     std::size_t entries = 0;
     // For each array or object open at this point: whether it is an array, and its commas so far.
     std::vector<std::pair<bool, std::size_t>> open;
+    // What the grammar allows next; Judged ends once it is broken (or for a root other than an
+    // object, which the parser refuses by its type alone).
+    enum class Next : unsigned char { Value, ValueOrClose, Key, KeyOrClose, Colon, AfterValue, Judged };
+    Next next = Next::Value;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
+        if (isJsonSpace(c)) continue;
+        const std::size_t start = at;
+        bool counted = false;
         switch (c) {
         case '"': {
             // To the closing quote: one not preceded by an odd run of backslashes.
-            const std::size_t opening = at;
             for (;;) {
                 const void* quote = std::memchr(text.data() + at + 1, '"', text.size() - at - 1);
-                if (!quote) return limit;
+                if (!quote) {
+                    walk.unclosedString = true;
+                    return walk;
+                }
                 at = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
                 std::size_t backslashes = 0;
                 while (text[at - 1 - backslashes] == '\\') ++backslashes;
                 if (backslashes % 2 == 0) break;
             }
-            std::size_t next = at + 1;
-            while (next < text.size() && isJsonSpace(text[next])) ++next;
-            if (next == text.size() || text[next] != ':') {
-                ++limit.room.cells;
-                limit.room.textBytes += at - opening - 1;
-            }
-            continue;
-        }
-        case '[':
-        case '{': open.emplace_back(c == '[', 0); break;
-        case ']':
-        case '}':
-            if (!open.empty()) {
-                if (open.back().first) limit.room.rows = std::max(limit.room.rows, open.back().second + 1);
-                open.pop_back();
-            }
-            continue;
-        case ',':
-            if (!open.empty() && open.back().first && ++open.back().second == MaxListEntries) {
-                limit.at = at;
-                limit.reason = "more than " + std::to_string(MaxListEntries) + " entries in one list";
-                return limit;
+            std::size_t after = at + 1;
+            while (after < text.size() && isJsonSpace(text[after])) ++after;
+            if (after == text.size() || text[after] != ':') {
+                ++walk.room.cells;
+                walk.room.textBytes += at - start - 1;
             }
             break;
-        default: continue;
         }
-        if (++entries > MaxSettingsEntries) {
-            limit.at = at;
-            limit.reason = "more than " + std::to_string(MaxSettingsEntries) + " entries in the settings";
-            return limit;
+        case '[':
+        case '{':
+            open.emplace_back(c == '[', 0);
+            ++walk.openings;
+            counted = true;
+            break;
+        case ']':
+        case '}': --walk.openings; break;
+        case ',': counted = true; break;
+        case ':': break;
+        default: {
+            // Any other value (a number, true, false, null or something malformed) runs to the
+            // next white space, structural character or quote; a quote after an odd run of
+            // backslashes is no quote, as in a string.
+            std::size_t backslashes = c == '\\' ? 1 : 0;
+            while (at + 1 < text.size() && (!endsAtom(text[at + 1]) || (text[at + 1] == '"' && backslashes % 2 == 1))) {
+                ++at;
+                backslashes = text[at] == '\\' ? backslashes + 1 : 0;
+            }
+            // A value that starts with no letter of one, or runs into a quote, is one the parser
+            // refuses where it starts.
+            const bool valueStart = c == 't' || c == 'f' || c == 'n' || c == '-' || (c >= '0' && c <= '9');
+            if (next != Next::Judged && (!valueStart || (at + 1 < text.size() && text[at + 1] == '"')) &&
+                (next == Next::Value || next == Next::ValueOrClose)) {
+                walk.fault = start;
+                walk.faultReason = !valueStart                          ? simdjson::error_message(simdjson::TAPE_ERROR)
+                                   : c == '-' || (c >= '0' && c <= '9') ? "malformed number"
+                                                                        : "malformed literal";
+                next = Next::Judged;
+            }
+            break;
+        }
+        }
+        ++walk.tokens;
+        if (walk.first == 0) {
+            walk.first = c;
+            if (c != '{') next = Next::Judged;
+        }
+        walk.last = c;
+        if (next != Next::Judged) {
+            const bool inArray = !open.empty() && open.back().first;
+            bool fits = true;
+            switch (next) {
+            case Next::ValueOrClose:
+                if (c == ']') {
+                    next = Next::AfterValue;
+                    break;
+                }
+                [[fallthrough]];
+            case Next::Value:
+                if (c == '{') next = Next::KeyOrClose;
+                else if (c == '[') next = Next::ValueOrClose;
+                else if (c == '}' || c == ']' || c == ':' || c == ',') fits = false;
+                else next = Next::AfterValue;
+                break;
+            case Next::KeyOrClose:
+                if (c == '}') {
+                    next = Next::AfterValue;
+                    break;
+                }
+                [[fallthrough]];
+            case Next::Key:
+                fits = c == '"';
+                next = Next::Colon;
+                break;
+            case Next::Colon:
+                fits = c == ':';
+                next = Next::Value;
+                break;
+            case Next::AfterValue:
+                // The container the value stands in; after the root's closing nothing may follow.
+                if (open.empty()) fits = false;
+                else if (c == ',') next = inArray ? Next::Value : Next::Key;
+                else fits = c == (inArray ? ']' : '}');
+                break;
+            case Next::Judged: break;
+            }
+            if (!fits) {
+                walk.fault = start;
+                walk.faultReason = next == Next::AfterValue && open.empty()
+                                       ? "more text after the settings"
+                                       : simdjson::error_message(simdjson::TAPE_ERROR);
+                next = Next::Judged;
+            }
+        }
+        if (c == ']' || c == '}') {
+            if (!open.empty()) {
+                if (open.back().first) walk.room.rows = std::max(walk.room.rows, open.back().second + 1);
+                open.pop_back();
+            }
+        } else if (c == ',' && !open.empty() && open.back().first && ++open.back().second == MaxListEntries) {
+            walk.limitAt = at;
+            walk.limitReason = "more than " + std::to_string(MaxListEntries) + " entries in one list";
+            return walk;
+        }
+        if (counted && ++entries > MaxSettingsEntries) {
+            walk.limitAt = at;
+            walk.limitReason = "more than " + std::to_string(MaxSettingsEntries) + " entries in the settings";
+            return walk;
         }
     }
-    return limit;
+    return walk;
 }
 
 // Objects up to this many keys find a repeated key by looking through them.
@@ -571,9 +679,7 @@ std::size_t settingsPadding() { return simdjson::SIMDJSON_PADDING; }
 
 namespace {
 
-Result<SettingsValue> parseOnce(std::string_view text, bool compactRows) {
-    const EntryLimit past = pastEntryLimit(text);
-    if (past.at != std::string_view::npos) return fail(position(text, past.at) + ": " + past.reason);
+Result<SettingsValue> parseOnce(std::string_view text, bool compactRows, const RowsRoom& room) {
     od::parser parser;
     od::document document;
     const simdjson::padded_string_view padded(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING);
@@ -583,7 +689,7 @@ Result<SettingsValue> parseOnce(std::string_view text, bool compactRows) {
         if (error == simdjson::EMPTY) return fail("no JSON value (the input is empty)");
         return fail(locatedFault(text, error));
     }
-    Reader reader(text, compactRows, past.room);
+    Reader reader(text, compactRows, room);
     SettingsValue settings;
     // Anything but an object is refused by its type alone, whatever follows it.
     od::json_type type;
@@ -603,15 +709,73 @@ Result<SettingsValue> parseOnce(std::string_view text, bool compactRows) {
     return settings;
 }
 
-}  // namespace
-
-Result<SettingsValue> parseSettings(std::string_view text, SettingsShape shape) {
+Result<SettingsValue> parseWhole(std::string_view text, SettingsShape shape, const RowsRoom& room) {
     if (shape == SettingsShape::CompactRows) {
         // Settings whose lists the rows cannot hold, and faulty ones, are read again as a plain
         // tree, which also finds the fault's place and reason.
-        if (auto compact = parseOnce(text, true)) return compact;
+        if (auto compact = parseOnce(text, true, room)) return compact;
     }
-    return parseOnce(text, false);
+    return parseOnce(text, false, room);
+}
+
+// Whether a string holds a control character, which JSON wants escaped. A quote after an odd run
+// of backslashes is no quote, inside strings or out, as for the parser.
+bool hasUnescapedControl(std::string_view text) {
+    bool inString = false;
+    std::size_t backslashes = 0;
+    for (const char c : text) {
+        if (c == '"' && backslashes % 2 == 0) inString = !inString;
+        else if (inString && static_cast<unsigned char>(c) < 0x20) return true;
+        backslashes = c == '\\' ? backslashes + 1 : 0;
+    }
+    return false;
+}
+
+// What the parser's first pass says of the whole text, in its order: a string never closed, a
+// control character in a string, nothing but white space, bytes that are not UTF-8.
+std::optional<std::string> firstPassFault(std::string_view text, const StructureWalk& walk) {
+    if (walk.unclosedString) return locatedFault(text, simdjson::UNCLOSED_STRING);
+    if (hasUnescapedControl(text)) return locatedFault(text, simdjson::UNESCAPED_CHARS);
+    if (walk.first == 0) return std::string("no JSON value (the input is empty)");
+    if (!isValidUtf8(text)) return position(text, firstInvalidUtf8(text)) + ": not valid UTF-8";
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result<SettingsValue> parseSettings(std::string_view text, SettingsShape shape) {
+    const StructureWalk walk = walkStructure(text);
+    if (walk.limitAt != std::string_view::npos) return fail(position(text, walk.limitAt) + ": " + walk.limitReason);
+    // Settings that keep to the grammar are read by the parser, and so are malformed ones whose
+    // index stays small: the parser then finds the reason as it reads.
+    const bool wellFormed = walk.first == '{' && walk.fault == std::string_view::npos && !walk.unclosedString;
+    if (wellFormed || walk.tokens <= std::max(text.size(), WalkRefusalFloor) / sizeof(std::uint32_t))
+        return parseWhole(text, shape, walk.room);
+
+    // A text of more tokens than a quarter of its bytes that is malformed or no object is refused
+    // here, for the reason the parser would give, without the parser's index.
+    if (auto fault = firstPassFault(text, walk)) return fail(*fault);
+    if (walk.first != '{') {
+        // The first token gives the type, which the settings refuse whatever follows.
+        SettingsValue settings;
+        switch (walk.first) {
+        case '[': settings.type = SettingsValue::Type::Array; break;
+        case '"': settings.type = SettingsValue::Type::String; break;
+        case 't':
+        case 'f': settings.type = SettingsValue::Type::Boolean; break;
+        case 'n': settings.type = SettingsValue::Type::Null; break;
+        default:
+            if (walk.first == '-' || (walk.first >= '0' && walk.first <= '9'))
+                settings.type = SettingsValue::Type::Number;
+            else return fail(simdjson::error_message(simdjson::TAPE_ERROR));
+        }
+        return settings;
+    }
+    // The parser wants the object's last token to close it before it reads anything.
+    const bool closingPadding = text.data()[text.size()] == '}';
+    if (walk.last != '}' || (closingPadding && walk.openings != 0))
+        return fail(locatedFault(text, simdjson::INCOMPLETE_ARRAY_OR_OBJECT));
+    return fail(position(text, walk.fault) + ": " + walk.faultReason);
 }
 
 }  // namespace quillon::cli

@@ -9,8 +9,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "core/animation/animation.h"
 #include "core/animation/project_file.h"
+#include "core/text/text.h"
 #include "fakes/temp_files.h"
 
 namespace quillon::cli {
@@ -201,6 +204,54 @@ TEST_F(AnimationGen, OpenTellsHowManyRowsWereLeftOutBeforeTheTypingWarnings) {
                            "Enter a positive number for Applet Width.\n");
     EXPECT_NE(run.out.find("|30.gif\""), std::string::npos);
     EXPECT_EQ(run.out.find("31.gif"), std::string::npos);
+}
+
+// Crafted file names (a line break, a terminal escape, a thousand characters) reach every message
+// quoted: one line each, no raw control character, at most the quoting's length of the name.
+TEST_F(AnimationGen, NamesInMessagesAreQuotedOnOneLine) {
+    std::string longFolder = temp_.path().string();
+    while (longFolder.size() < 1000) longFolder += "/" + std::string(200, 'd');
+    fs::create_directories(longFolder);
+    const std::string names[] = {path("two\nlines.qla"), path("clear\x1b[2J\x1b[31mred.qla"),
+                                 path("c1\xC2\x9B"
+                                      "2J.qla"),
+                                 longFolder + "/long.qla"};
+    std::string images;
+    for (int i = 0; i < 33; ++i) images += (i ? "|" : "") + std::to_string(i) + ".gif";
+    const auto plainLines = [](const std::string& err) {
+        for (const char c : err)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == '\x7F') return false;
+        return err.find("\xC2\x9B") == std::string::npos;
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(quotedName(name));
+        std::ofstream(name, std::ios::binary) << "\"1\",\"1\",\"\",\"" + images + "\"\r\n";
+        GenRun run = gen({"animation", "--open", name, "--quiet"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "The animation file " + quotedName(name, '"') +
+                               " holds 33 images; only the first 31 were opened and 2 were left out.\n");
+        EXPECT_TRUE(plainLines(run.err));
+        EXPECT_LT(run.err.size(), 300u);
+
+        // The save's refusal names the file and the target of its link.
+        const std::string fifo = name + ".fifo";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const std::string link = path("link.qla");
+        fs::remove(link);
+        fs::create_symlink(fifo, link);
+        run = gen({"animation", "-", "--save", link}, ThreeRows);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "quillon-gen: cannot write the project file " + quotedName(link) +
+                               ": Not a regular file (the link leads to " + quotedName(fifo) + ", a FIFO)\n");
+        EXPECT_TRUE(plainLines(run.err));
+        EXPECT_LT(run.err.size(), 300u);
+
+        run = gen({"animation", "-", "--save", fifo}, ThreeRows);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err,
+                  "quillon-gen: cannot write the project file " + quotedName(fifo) + ": Not a regular file (a FIFO)\n");
+        EXPECT_TRUE(plainLines(run.err));
+    }
 }
 
 TEST_F(AnimationGen, OpenOfAnUnreadableFileIsAUsageError) {

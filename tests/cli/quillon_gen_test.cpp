@@ -347,6 +347,43 @@ TEST(QuillonGen, ListsLongerThanAnyAuthorsAreRefusedWhileRead) {
     EXPECT_NE(run.err.find(": more than 8000000 entries in the settings\n"), std::string::npos) << run.err;
 }
 
+// Malformed settings of more tokens than a quarter of their bytes are refused by the walk before
+// parsing, for the reason and at the place the parser gives.
+TEST(QuillonGen, DenseMalformedSettingsAreRefusedBeforeParsing) {
+    const std::string tape =
+        "The JSON document has an improper structure: missing or superfluous commas, braces, missing keys, etc.";
+    const std::string many(100'000, ':');
+    std::string rows = "{\"images\":[";
+    for (int i = 0; i < 100'000; ++i) rows += "{},";
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"text\"" + many, "line 1, column 100008: the text ends inside an object or array"},
+        {"{\"text\"" + many + "}", "line 1, column 9: " + tape},
+        {std::string(100'000, '}'), tape},
+        {std::string(100'000, ']'), tape},
+        {"{\n\"text\":\"a\"" + std::string(100'000, '}'), "line 2, column 12: more text after the settings"},
+        {rows + "]}", "line 1, column 300012: " + tape},
+        {rows + "{}}}", "line 1, column 300014: " + tape},
+        {rows + "x]}", "line 1, column 300012: " + tape},
+        {rows + "tru\"e\"]}", "line 1, column 300012: malformed literal"},
+        {rows + "1\"\"]}", "line 1, column 300012: malformed number"},
+        {rows + "{}]}" + std::string(100'000, ' ') + "\xFF", "line 1, column 400016: not valid UTF-8"},
+        {rows + "]}\"a\x01\"", "line 1, column 300016: a control character in a string must be escaped"},
+        {rows + "]}\"a", "line 1, column 300014: a string opened here is never closed"},
+        {"[" + many, "the settings in standard input must be a JSON object"},
+        {"-" + many, "the settings in standard input must be a JSON object"},
+    };
+    for (const auto& [input, expected] : cases) {
+        SCOPED_TRACE(expected);
+        const GenRun run = gen({"animation", "-"}, input);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
+    }
+    // Well-formed settings of as many tokens are read as ever.
+    EXPECT_EQ(gen({"animation", "-", "--quiet"}, rows + "{}],\"width\":\"4\",\"height\":\"3\"}").status, 0);
+}
+
 TEST(QuillonGen, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
     std::string text = "{";
     for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";

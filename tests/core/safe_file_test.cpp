@@ -130,13 +130,13 @@ TEST(SaveFile, ANameThatIsNotARegularFileIsRefusedAndLeftAsItIs) {
     auto saved = saveFile(fifo, "x");
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error().kind, SaveError::Kind::NotRegular);
-    EXPECT_EQ(saved.error().describe(), fifo.string() + ": Not a regular file (a FIFO)");
+    EXPECT_EQ(saved.error().describe(), quotedName(fifo.string()) + ": Not a regular file (a FIFO)");
     EXPECT_TRUE(fs::is_fifo(fifo));
 
     saved = saveFile(directory / "null.qla", "x");
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error().kind, SaveError::Kind::NotRegular);
-    EXPECT_EQ(saved.error().reason, "Not a regular file (the link leads to /dev/null, a character device)");
+    EXPECT_EQ(saved.error().reason, "Not a regular file (the link leads to '/dev/null', a character device)");
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_THAT(filesIn(directory.path()), ElementsAre("null.qla", "pipe"));
 }

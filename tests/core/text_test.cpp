@@ -181,6 +181,9 @@ TEST(Text, QuotedNamesStayOnOneLine) {
     EXPECT_EQ(cut, "'" + letters.substr(0, 2 * MaxQuotedNameCharacters) + "...'");
     EXPECT_EQ(quotedName(std::string(MaxQuotedNameCharacters, 'k')),
               "'" + std::string(MaxQuotedNameCharacters, 'k') + "'");
+    // Messages that set names in double quotes escape that quote instead.
+    EXPECT_EQ(quotedName("say \"hi\"\n'x'", '"'), "\"say \\\"hi\\\"\\n'x'\"");
+    EXPECT_EQ(quotedName(std::string(1000, 'k'), '"'), "\"" + std::string(MaxQuotedNameCharacters, 'k') + "...\"");
 }
 
 TEST(Text, CharacterCutsNeverSplitALetter) {

@@ -123,7 +123,10 @@ std::string_view separatorProblem(std::string_view text) {
 std::vector<std::string> separatorPlaces(const AnimationImages& rows) {
     std::vector<std::string> places;
     // The entries lie one after another in one text: most tables have no such character at all.
-    if (rows.allText().find_first_of("|\"") == std::string_view::npos) return places;
+    // Two searches for one character each run at memory speed, where a search for either of
+    // two goes a character at a time.
+    const std::string_view all = rows.allText();
+    if (all.find('|') == std::string_view::npos && all.find('"') == std::string_view::npos) return places;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const AnimationImageView row = rows[i];
         const std::pair<std::string_view, std::string_view> entries[] = {

@@ -362,16 +362,16 @@ void applyAnimationProject(const AnimationProject& project, AnimationSettings& s
 }
 
 std::string projectOpenFailureMessage(std::string_view path, std::string_view reason) {
-    return "The animation file \"" + std::string(path) + "\" could not be opened: " + std::string(reason) + ".";
+    return "The animation file " + quotedName(path, '"') + " could not be opened: " + std::string(reason) + ".";
 }
 
 std::string projectSaveFailureMessage(std::string_view path, std::string_view reason) {
-    return "The animation could not be saved as \"" + std::string(path) + "\": " + std::string(reason) + ".";
+    return "The animation could not be saved as " + quotedName(path, '"') + ": " + std::string(reason) + ".";
 }
 
 std::string projectRowsLeftOutMessage(std::string_view path, std::size_t rowsLeftOut) {
     const std::size_t total = rowsLeftOut + MaxProjectImages;
-    return "The animation file \"" + std::string(path) + "\" holds " + std::to_string(total) +
+    return "The animation file " + quotedName(path, '"') + " holds " + std::to_string(total) +
            " images; only the first " + std::to_string(MaxProjectImages) + " were opened and " +
            std::to_string(rowsLeftOut) + (rowsLeftOut == 1 ? " was" : " were") + " left out.";
 }

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "core/desktop/services.h"
+#include "core/text/text.h"
 
 namespace quillon {
 
@@ -333,7 +334,7 @@ SaveResult saveFile(const fs::path& target, std::string_view bytes, const SaveOp
         if (S_ISDIR(type)) return SaveError{name, reasonOf(EISDIR), SaveError::Kind::NotRegular};
         if (!S_ISREG(type)) {
             std::string reason = "Not a regular file (";
-            if (resolved.path != target) reason += "the link leads to " + resolved.path.string() + ", ";
+            if (resolved.path != target) reason += "the link leads to " + quotedName(resolved.path.string()) + ", ";
             return SaveError{name, reason + kindOfFile(type) + ")", SaveError::Kind::NotRegular};
         }
         if (!options.replaceReadOnly && isReadOnly(resolved))
@@ -371,7 +372,7 @@ SaveResult saveFile(const fs::path& target, std::string_view bytes, const SaveOp
 }
 
 std::string replaceReadOnlyQuestion(std::string_view path) {
-    return "The file \"" + std::string(path) + "\" is read-only.\r\nDo you want to replace it?";
+    return "The file " + quotedName(path, '"') + " is read-only.\r\nDo you want to replace it?";
 }
 
 SaveResult saveFileAsking(const fs::path& target, std::string_view bytes, MessageBox& messages,

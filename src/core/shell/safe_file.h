@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/base/result.h"
+#include "core/text/text.h"
 
 namespace quillon {
 
@@ -23,7 +24,7 @@ struct SaveError {
     std::string reason;
     Kind kind = Kind::System;
     // "The file could not be saved: <file>: <reason>" style one-liner for messages.
-    std::string describe() const { return file + ": " + reason; }
+    std::string describe() const { return quotedName(file) + ": " + reason; }
 };
 
 // A save that succeeded, or why it failed.

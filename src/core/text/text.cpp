@@ -321,9 +321,9 @@ void makeCrlfLineBreaks(std::string& text) {
     growWithCrlfInPlace(text.data(), size, growth);
 }
 
-std::string quotedName(std::string_view name) {
+std::string quotedName(std::string_view name, char quote) {
     static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string quoted = "'";
+    std::string quoted(1, quote);
     std::size_t characters = 0;
     for (std::size_t at = 0; at < name.size(); ++at) {
         const char c = name[at];
@@ -337,9 +337,11 @@ std::string quotedName(std::string_view name) {
         case '\r': quoted += "\\r"; break;
         case '\t': quoted += "\\t"; break;
         case '\\': quoted += "\\\\"; break;
-        case '\'': quoted += "\\'"; break;
         default:
-            if (value < 0x20 || value == 0x7F) {
+            if (c == quote) {
+                quoted += '\\';
+                quoted += c;
+            } else if (value < 0x20 || value == 0x7F) {
                 quoted += "\\x";
                 quoted += Hex[value >> 4];
                 quoted += Hex[value & 0xF];
@@ -355,7 +357,7 @@ std::string quotedName(std::string_view name) {
             }
         }
     }
-    quoted += '\'';
+    quoted += quote;
     return quoted;
 }
 

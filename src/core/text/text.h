@@ -45,9 +45,11 @@ void makeCrlfLineBreaks(std::string& text);
 // A name quoted for a one-line message: 'name', with control characters, a backslash and a
 // quote written as escapes (\n, \r, \t, \\, \', \xHH, and \u00HH for the C1 controls U+0080 to
 // U+009F), so the message never spans lines. A name longer than MaxQuotedNameCharacters
-// characters is cut there and ends in "...".
+// characters is cut there and ends in "...". Every name a message gives (a file, a link's
+// target, a key) goes through here; messages that set names in double quotes pass '"' as the
+// quote, which is then the one escaped.
 inline constexpr std::size_t MaxQuotedNameCharacters = 100;
-std::string quotedName(std::string_view name);
+std::string quotedName(std::string_view name, char quote = '\'');
 
 // A colour as the packed 24-bit number of the colour dialogs (red in the lowest byte) and as its
 // three components.
