@@ -3,11 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -211,6 +216,8 @@ std::vector<std::string> leftAfterStoppingASave(const TempDirectory& directory, 
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     const pid_t child = ::fork();
     if (child == 0) {
+        const rlimit noCore{0, 0};  // SIGQUIT would dump one
+        setrlimit(RLIMIT_CORE, &noCore);
         const std::string bytes(16 << 20, 'x');
         for (;;) (void)saveFile(target, bytes, {.unnamedTemporary = unnamed});
     }
@@ -223,8 +230,15 @@ std::vector<std::string> leftAfterStoppingASave(const TempDirectory& directory, 
     return filesIn(directory.path());
 }
 
+// True once a temporary file shows in the folder.
+bool aTemporaryIn(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().string().ends_with(".tmp")) return true;
+    return false;
+}
+
 TEST(SaveFile, ANamedTemporaryFileIsPrivateFromItsStartAndRemovedWhenTheSaveIsStopped) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal);
         TempDirectory directory;
         std::optional<fs::perms> seen;
@@ -244,12 +258,108 @@ TEST(SaveFile, ANamedTemporaryFileIsPrivateFromItsStartAndRemovedWhenTheSaveIsSt
     }
 }
 
-TEST(SaveFile, AnUnnamedTemporaryFileLeavesNothingWhenTheSaveIsKilled) {
-    TempDirectory directory;
-    const auto start = std::chrono::steady_clock::now();
-    const auto aWhile = [&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300); };
-    EXPECT_THAT(leftAfterStoppingASave(directory, SIGKILL, true, aWhile), ElementsAre("private.qla"));
+TEST(SaveFile, AnUnnamedTemporaryFileLeavesNothingWhenTheSaveIsKilledOrStopped) {
+    for (const int signal : {SIGKILL, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(signal);
+        TempDirectory directory;
+        const auto start = std::chrono::steady_clock::now();
+        const auto aWhile = [&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300); };
+        EXPECT_THAT(leftAfterStoppingASave(directory, signal, true, aWhile), ElementsAre("private.qla"));
+    }
 }
+
+// File times come from a clock that moves in steps of a few milliseconds: what is made before
+// this is older than what is done after it.
+void letTheFileClockMove() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+
+TEST(SaveFile, WhatAKilledSaveLeftIsRemovedByTheNextSave) {
+    TempDirectory directory;
+    const auto midWrite = [&] { return aTemporaryIn(directory.path()); };
+    const std::vector<std::string> left = leftAfterStoppingASave(directory, SIGKILL, false, midWrite);
+    ASSERT_EQ(left.size(), 2u) << "the kill left no temporary file";
+    EXPECT_TRUE(left[1].ends_with(".tmp")) << left[1];
+    letTheFileClockMove();
+    ASSERT_TRUE(saveFile(directory / "private.qla", "new").ok());
+    EXPECT_EQ(readFile(directory / "private.qla"), "new");
+    EXPECT_THAT(filesIn(directory.path()), ElementsAre("private.qla"));
+}
+
+// What a save or an open of "show.qla" may take for its own leftovers, and what it must leave.
+class SaveLeftovers : public ::testing::TestWithParam<const char*> {
+protected:
+    // Saves or opens the target, as the parameter says.
+    void saveOrOpen(const fs::path& target) {
+        if (std::string_view(GetParam()) == "save") ASSERT_TRUE(saveFile(target, "new").ok());
+        else removeSaveLeftovers(target);
+    }
+};
+
+TEST_P(SaveLeftovers, OnlyTheFileOwnLeftoversAreRemoved) {
+    TempDirectory directory;
+    const fs::path target = directory / "show.qla";
+    writeFile(target, "old");
+    const char* const leftovers[] = {"show.qla.0123456789abcdef.tmp", "show.qla.fedcba9876543210.tmp"};
+    for (const char* name : leftovers) writeFile(directory / name, "a whole project");
+
+    std::vector<std::string> kept = {
+        "show.qla",
+        "show.qla.0123456789ABCDEF.tmp",   // upper-case digits: not a name a save makes
+        "show.qla.0123456789abcde.tmp",    // 15 digits
+        "show.qla.0123456789abcdef0.tmp",  // 17 digits
+        "show.qla.0123456789abcdeg.tmp",   // not hex
+        "show.qla.0123456789abcdef.tmp~",  // another ending
+        "show.qla.0123456789abcdef.bak",   // another extension
+        "show.qla.tmp",
+        "xshow.qla.0123456789abcdef.tmp",  // another file's
+        "show.ql.0123456789abcdef.tmp",
+        "other.qla.0123456789abcdef.tmp",
+    };
+    for (std::size_t i = 1; i < kept.size(); ++i) writeFile(directory / kept[i], "foreign");
+    // Of the pattern, but not what a save leaves: a folder, a link, a file with a second link, a
+    // file a running save holds, and (for root) a file of another user.
+    fs::create_directory(directory / "show.qla.1111111111111111.tmp");
+    writeFile(directory / "elsewhere", "linked to");
+    fs::create_symlink("elsewhere", directory / "show.qla.2222222222222222.tmp");
+    writeFile(directory / "show.qla.3333333333333333.tmp", "two names");
+    fs::create_hard_link(directory / "show.qla.3333333333333333.tmp", directory / "second name");
+    writeFile(directory / "show.qla.4444444444444444.tmp", "being saved");
+    const int running = ::open((directory / "show.qla.4444444444444444.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+    kept.insert(kept.end(), {"show.qla.1111111111111111.tmp", "elsewhere", "show.qla.2222222222222222.tmp",
+                             "show.qla.3333333333333333.tmp", "second name", "show.qla.4444444444444444.tmp"});
+    if (::geteuid() == 0) {
+        writeFile(directory / "show.qla.5555555555555555.tmp", "someone else's");
+        ASSERT_EQ(::chown((directory / "show.qla.5555555555555555.tmp").c_str(), 65534, 65534), 0);
+        kept.push_back("show.qla.5555555555555555.tmp");
+    }
+    std::sort(kept.begin(), kept.end());
+
+    letTheFileClockMove();
+    saveOrOpen(target);
+    ::close(running);
+    EXPECT_EQ(filesIn(directory.path()), kept);
+    EXPECT_EQ(readFile(directory / "elsewhere"), "linked to");
+    EXPECT_EQ(readFile(directory / "second name"), "two names");
+}
+
+TEST_P(SaveLeftovers, ALeftoverOfALongNameAndOneBehindALinkAreRemoved) {
+    TempDirectory directory;
+    fs::create_directory(directory / "real");
+    // A long name is cut before the suffix so that the temporary name fits.
+    const std::string longName = std::string(246, 'n') + ".qla";
+    writeFile(directory / "real" / longName, "old");
+    writeFile(directory / "real" / (longName.substr(0, 255 - 21) + ".00000000deadbeef.tmp"), "leftover");
+    // The leftover lies beside the file a link leads to.
+    fs::create_symlink("real/" + longName, directory / "link.qla");
+    const std::string shorter = longName.substr(0, 255 - 22) + ".00000000deadbeef.tmp";  // cut one letter too soon
+    writeFile(directory / "real" / shorter, "foreign");
+    letTheFileClockMove();
+    saveOrOpen(directory / "link.qla");
+    EXPECT_THAT(filesIn(directory / "real"), ElementsAre(shorter, longName));
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveOrOpen, SaveLeftovers, ::testing::Values("save", "open"));
 
 INSTANTIATE_TEST_SUITE_P(UnnamedOrNamed, SaveFileEitherWay, ::testing::Bool());
 

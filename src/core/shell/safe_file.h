@@ -34,8 +34,8 @@ struct SaveOptions {
     // agreed to replace it; it keeps its permissions either way.
     bool replaceReadOnly = false;
     // Writes into an unnamed file that is linked in when whole (where the system offers it), so a
-    // save killed at any point leaves nothing behind. Off: a named temporary file, removed on
-    // SIGTERM and SIGINT.
+    // save killed during the write leaves nothing behind. Off: a named temporary file, removed on
+    // SIGTERM, SIGINT, SIGHUP and SIGQUIT.
     bool unnamedTemporary = true;
 };
 
@@ -45,8 +45,16 @@ struct SaveOptions {
 // created with the target's permissions (0600 for a new file until its bytes are in) and, where
 // the process may, its owner and group, before the first byte is written; the file is flushed to
 // the disk, renamed over the target, and the folder flushed. On failure the target is untouched
-// and no temporary file is left.
+// and no temporary file is left. A save first removes what earlier saves of the same file left
+// (removeSaveLeftovers).
 SaveResult saveFile(const std::filesystem::path& target, std::string_view bytes, const SaveOptions& options = {});
+
+// A save stopped by SIGKILL between the link of its finished file and the rename (or at any
+// point where the system has no unnamed files) leaves "name.<16 hex digits>.tmp" beside the file.
+// Removes those of this file: plain files of exactly that name pattern with one link, owned by
+// this user (or, for root, by the file's owner), changed before this call and not locked by a
+// save still running. Whatever else lies beside the file stays.
+void removeSaveLeftovers(const std::filesystem::path& target);
 
 // The reason of a read-only refusal.
 inline constexpr std::string_view ReadOnlyReason = "The file is read-only";
