@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -122,6 +124,7 @@ private:
 
 constexpr std::size_t TagDigits = 16;
 constexpr std::string_view TemporaryExtension = ".tmp";
+constexpr std::string_view CopyExtension = ".bak";
 // ".<16 hex digits>" and one of the extensions above, all of one length.
 constexpr std::size_t SuffixLength = 1 + TagDigits + 4;
 
@@ -307,6 +310,150 @@ void flushFolder(const fs::path& file) {
     ::close(fd);
 }
 
+bool pwriteAll(int fd, std::string_view bytes, off_t at) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), at);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        at += written;
+    }
+    return true;
+}
+
+// Copies the whole content of one file over the start of another: 0 or the reason; `size` gets
+// the number of bytes.
+int copyContent(int from, int to, off_t& size) {
+    std::string buffer(std::size_t{1} << 16, '\0');
+    size = 0;
+    for (;;) {
+        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) return 0;
+        if (!pwriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got)), size)) return errno;
+        size += got;
+    }
+}
+
+// Puts the bytes over the file's content, the file cut to their length and flushed: 0 or the reason.
+int overwrite(int fd, std::string_view bytes) {
+    if (!pwriteAll(fd, bytes, 0)) return errno;
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
+    if (::fsync(fd) != 0) return errno;
+    return 0;
+}
+
+// Waits a few seconds at most for other saves of the file to finish writing it in place: without
+// the lock two of them could mix their bytes. False when the wait was in vain.
+bool lockForWriting(int fd) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;  // a file system without these locks
+        const struct timespec pause { 0, 50'000'000 };
+        ::nanosleep(&pause, nullptr);
+    }
+    return false;
+}
+
+// The copy of a file's old content beside it while the file is written in place: removed when it
+// is no longer needed, kept when it is all that is left of the old content.
+class OldContentCopy {
+public:
+    ~OldContentCopy() { remove(); }
+
+    // 0 or the reason it could not be made. Only the saving user may read it; an ending signal
+    // removes it while the file itself is untouched.
+    int create(const fs::path& file) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const fs::path candidate = nameBeside(file, CopyExtension);
+            const SignalsHeld held;
+            fd_ = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (fd_ >= 0) {
+                name_ = candidate.string();
+                slot_ = PendingTemporaries::instance().add(name_);
+                return 0;
+            }
+            if (errno != EEXIST) return errno;
+        }
+        return EEXIST;
+    }
+
+    int fd() const { return fd_; }
+
+    // From here on the copy outlives any signal: the file is about to change.
+    void keepThroughSignals() {
+        PendingTemporaries::instance().remove(slot_);
+        slot_ = -1;
+    }
+
+    // The copy stays where it is; its name.
+    std::string keep() { return std::exchange(name_, {}); }
+
+    void remove() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        if (!name_.empty()) ::unlink(name_.c_str());
+        name_.clear();
+        keepThroughSignals();
+    }
+
+private:
+    int fd_ = -1;
+    std::string name_;
+    int slot_ = -1;
+};
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() { ::close(fd); }
+};
+
+constexpr std::string_view LockedReason = "Another program is writing the file";
+
+// Writes the bytes into the file itself, which so keeps its owner, group, permissions and other
+// links: a copy of the old content is made beside it and flushed first, the file is overwritten and
+// flushed, and the copy removed. When the overwrite fails the old content is put back; when even
+// that fails, the copy stays and the reason says where it is. Nothing when the file cannot be
+// opened to read and write.
+std::optional<SaveResult> saveInPlace(const std::string& name, const fs::path& file, std::string_view bytes) {
+    const auto failure = [&](int error) { return SaveError{name, reasonOf(error)}; };
+    const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM) return std::nullopt;
+        return failure(errno);
+    }
+    const Descriptor closing{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return failure(errno);
+    // The name may have been given to something else since it was looked at.
+    if (!S_ISREG(status.st_mode))
+        return SaveError{name, "Not a regular file (" + kindOfFile(status.st_mode) + ")", SaveError::Kind::NotRegular};
+    if (!lockForWriting(fd)) return SaveError{name, std::string(LockedReason)};
+
+    OldContentCopy copy;
+    if (const int error = copy.create(file)) return failure(error);
+    off_t oldSize = 0;
+    if (const int error = copyContent(fd, copy.fd(), oldSize)) return failure(error);
+    if (::fsync(copy.fd()) != 0) return failure(errno);
+    flushFolder(file);
+
+    // A signal waits until the file is whole again, new or old, and the copy is gone.
+    const SignalsHeld held;
+    copy.keepThroughSignals();
+    if (const int error = overwrite(fd, bytes)) {
+        off_t copied = 0;
+        if (copyContent(copy.fd(), fd, copied) != 0 || ::ftruncate(fd, oldSize) != 0 || ::fsync(fd) != 0)
+            return SaveError{name, reasonOf(error) + "; the old content is kept in " + copy.keep()};
+        copy.remove();
+        return failure(error);
+    }
+    copy.remove();
+    return SaveResult{};
+}
+
 // One save's temporary file: unnamed until linked in, or named and listed for the signals.
 class Temporary {
 public:
@@ -455,15 +602,20 @@ SaveResult saveFile(const fs::path& target, std::string_view bytes, const SaveOp
     const int fd = temporary.fd();
     if (resolved.exists) {
         struct stat made {};
+        if (::fstat(fd, &made) != 0) return failure(errno);
         // Owner and group as the target's where the process may (a user may give a file to a
         // group of theirs; only root may give it to another user).
-        if (::fstat(fd, &made) == 0 &&
-            (made.st_uid != resolved.status.st_uid || made.st_gid != resolved.status.st_gid)) {
-            if (::fchown(fd, resolved.status.st_uid, resolved.status.st_gid) != 0 &&
-                ::fchown(fd, static_cast<uid_t>(-1), resolved.status.st_gid) != 0) {
-                // Neither is allowed: the new file stays the saving user's.
-            }
+        if (made.st_uid != resolved.status.st_uid || made.st_gid != resolved.status.st_gid) {
+            if (::fchown(fd, resolved.status.st_uid, resolved.status.st_gid) != 0)
+                ::fchown(fd, static_cast<uid_t>(-1), resolved.status.st_gid);
+            if (::fstat(fd, &made) != 0) return failure(errno);
         }
+        // A new file in the target's place would change its owner or group, or part it from its
+        // other names: the file is written in place instead. Only a file the process may not write
+        // (a read-only file the user agreed to replace) is still replaced by a new one.
+        if (made.st_uid != resolved.status.st_uid || made.st_gid != resolved.status.st_gid ||
+            resolved.status.st_nlink > 1)
+            if (std::optional<SaveResult> saved = saveInPlace(name, resolved.path, bytes)) return std::move(*saved);
     }
     // After any change of owner, which clears the set-user and set-group bits.
     if (::fchmod(fd, mode) != 0) return failure(errno);

@@ -47,6 +47,14 @@ struct SaveOptions {
 // the disk, renamed over the target, and the folder flushed. On failure the target is untouched
 // and no temporary file is left. A save first removes what earlier saves of the same file left
 // (removeSaveLeftovers).
+//
+// Where the new file could not have the target's owner or group, or the target has other names
+// (hard links), the target is written in place instead: a copy of its old content is made and
+// flushed beside it ("name.<16 hex digits>.bak", the saving user's alone), the new bytes are
+// written over the file and flushed, and the copy is removed. If that write fails the old content
+// is put back and the copy removed; should even that fail, the copy stays and the reason ends with
+// "; the old content is kept in <copy>". Readers may see a part-written file meanwhile. A file
+// the process may not write (a read-only file the user agreed to replace) is replaced as above.
 SaveResult saveFile(const std::filesystem::path& target, std::string_view bytes, const SaveOptions& options = {});
 
 // A save stopped by SIGKILL between the link of its finished file and the rename (or at any
