@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -190,6 +193,22 @@ TEST_F(AnimationGen, OpenAndSaveRoundTrip) {
     AnimationSettings s = threeRows();
     s.backgroundColor.clear();  // not stored
     EXPECT_EQ(reopened.out, buildAnimationCode(s));
+}
+
+TEST_F(AnimationGen, SaveKeepsTheProjectsOtherNameAndOpenClearsWhatAKilledSaveLeft) {
+    const std::string file = path("shared.qla");
+    ASSERT_EQ(
+        gen({"animation", "-", "--save", file, "--quiet"}, R"({"width":"1","height":"1","images":["a.gif"]})").status,
+        0);
+    fs::create_hard_link(file, path("also.qla"));
+    ASSERT_EQ(gen({"animation", "-", "--save", file, "--quiet"}, ThreeRows).status, 0);
+    EXPECT_EQ(quillon::testing::readFile(path("also.qla")), quillon::testing::readFile(file));
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+
+    quillon::testing::writeFile(path("shared.qla.0123456789abcdef.tmp"), "a copy a killed save left");
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // older than the next run
+    EXPECT_EQ(gen({"animation", "--open", file, "--quiet"}).status, 0);
+    EXPECT_EQ(quillon::testing::filesIn(temp_.path()), (std::vector<std::string>{"also.qla", "shared.qla"}));
 }
 
 TEST_F(AnimationGen, OpenTellsHowManyRowsWereLeftOutBeforeTheTypingWarnings) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/codegen/code_writer.h"
 #include "core/codegen/notices.h"
 #include "core/scripts/fade_page.h"
 #include "core/scripts/password_page.h"
@@ -49,6 +50,25 @@ TEST(ScriptPages, EachKindWritesItsGeneratorsDocument) {
         EXPECT_EQ(run.status, 0) << settings << run.err;
         EXPECT_EQ(run.out, document) << settings;
         EXPECT_EQ(run.err, wholeDocumentNotice() + "\n") << settings;
+    }
+}
+
+TEST(ScriptPages, APageBeyondAsciiSaysItIsUtf8AsTheWindowsPageDoes) {
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        {"status-bar", R"({"message":"Grüße aus Köln"})", buildStatusBarPage({"Grüße aus Köln"}), "<HEAD>\r\n"},
+        // A JSON escape gives the same character.
+        {"status-bar", R"({"message":"Gr\u00fc\u00dfe aus K\u00f6ln"})", buildStatusBarPage({"Grüße aus Köln"}),
+         "<HEAD>\r\n"},
+        {"fade", R"({"fadeInFrom":"grün","fadeInTo":"0,0,0"})",
+         buildFadePage(fades("grün", "0,0,0", 125, "", "", 125)).value(), "<head>\r\n"},
+        {"password", R"({"scheme":"SinglePassword","password":"Kennwört","targetUrl":"in.html"})",
+         buildPasswordPage({"SinglePassword", "Kennwört", "in.html"}).document, "<HEAD>\r\n"},
+    };
+    for (const auto& [kind, settings, document, head] : cases) {
+        const GenRun run = gen(kind, settings);
+        EXPECT_EQ(run.status, 0) << settings << run.err;
+        EXPECT_EQ(run.out, document) << settings;
+        EXPECT_NE(run.out.find(head + std::string(Utf8CharsetLine) + "\r\n"), std::string::npos) << settings;
     }
 }
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -288,6 +290,18 @@ TEST_F(ProjectFileTest, OnlyARegularFileIsRead) {
     const ProjectReadResult read = readAnimationProjectFile(sparse);
     EXPECT_FALSE(read.ok());
     EXPECT_EQ(read.message(), "not an animation project");
+}
+
+TEST_F(ProjectFileTest, OpeningRemovesWhatAStoppedSaveOfTheFileLeftBesideIt) {
+    const fs::path file = dir_ / "show.qla";
+    ASSERT_TRUE(writeAnimationProject(file, twoImages()).ok());
+    writeFile(dir_ / "show.qla.00c0ffee00c0ffee.tmp", "a copy a killed save left");
+    writeFile(dir_ / "other.qla.00c0ffee00c0ffee.tmp", "another file's");
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the leftover is older than the open
+    const ProjectReadResult read = readAnimationProjectFile(file);
+    ASSERT_TRUE(read.ok()) << read.message();
+    EXPECT_EQ(read->width, "300");
+    EXPECT_THAT(testing::filesIn(dir_), ElementsAre("other.qla.00c0ffee00c0ffee.tmp", "show.qla"));
 }
 
 TEST_F(ProjectFileTest, SaveThenOpenGivesTheRowsBack) {

@@ -43,8 +43,13 @@ TEST(StatusBarPage, TextStandsQuotedAfterTheHead) {
     };
     for (const auto& [message, line] : cases) {
         const std::string document = page(message);
-        ASSERT_TRUE(document.starts_with(HeadLines)) << message;
-        EXPECT_EQ(document.substr(HeadLines.size(), line.size()), line) << message;
+        // A text beyond ASCII makes the page say it is UTF-8, first in its head.
+        std::string head(HeadLines);
+        if (message.find("\xC3") != std::string::npos)
+            head.insert(head.find("<HEAD>\r\n") + 8,
+                        "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\r\n");
+        ASSERT_TRUE(document.starts_with(head)) << message;
+        EXPECT_EQ(document.substr(head.size(), line.size()), line) << message;
         EXPECT_TRUE(document.ends_with(ClosingLines)) << message;
     }
 }

@@ -326,6 +326,7 @@ ProjectReadResult animationProjectFromBytes(std::string_view bytes) {
 }
 
 ProjectReadResult readAnimationProjectFile(const std::filesystem::path& path) {
+    removeSaveLeftovers(path);
     // Only a regular file is opened: a FIFO would wait for a writer, and a device never ends.
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return fail(reasonOf(errno));

@@ -73,7 +73,8 @@ inline constexpr std::string_view NotAProjectReason = "not an animation project"
 ProjectReadResult animationProjectFromBytes(std::string_view bytes);
 
 // Reads a project file in pieces, stopping once the record is read or the bytes are plainly not a
-// project. Only a regular file is read (a device, a FIFO or a folder is refused unread).
+// project. Only a regular file is read (a device, a FIFO or a folder is refused unread). What a
+// stopped save of the file left beside it is removed first (removeSaveLeftovers).
 ProjectReadResult readAnimationProjectFile(const std::filesystem::path& path);
 
 // Puts what a project gives into the editor's settings: width, height, loop text and the rows

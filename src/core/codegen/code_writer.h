@@ -18,6 +18,12 @@ enum class ParamCase {
     LowerValue,  // <PARAM NAME=N value="v">
 };
 
+// The line a whole page carries first in its head when it holds any character beyond ASCII: the
+// page is UTF-8, and a browser told nothing (a page served without a character set, or opened
+// from disk) would read it in another encoding. A page of plain ASCII goes without it.
+inline constexpr std::string_view Utf8CharsetLine =
+    "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">";
+
 // " NAME=value", the value unquoted.
 std::string attribute(std::string_view name, std::string_view value);
 // " NAME=\"value\"".

@@ -3,6 +3,7 @@
 #include "core/codegen/applet_tag.h"
 #include "core/codegen/code_writer.h"
 #include "core/codegen/notices.h"
+#include "core/text/text.h"
 
 namespace quillon {
 
@@ -28,11 +29,13 @@ BuildResult buildFadePage(const FadeSettings& s) {
     if (s.fadeOutFrom.empty() && !s.fadeOutTo.empty()) return fail(std::string(FadeFromMissingMessage));
     if (!s.fadeOutFrom.empty() && s.fadeOutTo.empty()) return fail(std::string(FadeOutToMissingMessage));
 
+    const bool beyondAscii =
+        !(isAscii(s.fadeInFrom) && isAscii(s.fadeInTo) && isAscii(s.fadeOutFrom) && isAscii(s.fadeOutTo));
     return BuildResult(CodeWriter::build([&](CodeWriter& page) {
         // The script's helpers; the generator adds the fade functions, the fade-in call and the body.
+        page.lines({"<html>", "<head>"});
+        if (beyondAscii) page.line(Utf8CharsetLine);
         page.lines({
-            "<html>",
-            "<head>",
             "<title>Hello!</title>",
             "<script language=\"JavaScript\">",
             "<!--",

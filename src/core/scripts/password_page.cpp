@@ -2,6 +2,7 @@
 
 #include "core/codegen/code_writer.h"
 #include "core/codegen/notices.h"
+#include "core/text/text.h"
 
 namespace quillon {
 
@@ -28,13 +29,15 @@ PasswordPage buildPasswordPage(const PasswordSettings& s) {
     result.targetUrl = s.targetUrl;
     if (result.targetUrl.ends_with('/')) result.targetUrl.pop_back();
     const std::string& url = result.targetUrl;
+    // The password is in the page only when it is compared.
+    const bool beyondAscii = !isAscii(url) || (s.scheme != PagePerPassword && !isAscii(s.password));
 
     result.document = CodeWriter::build([&](CodeWriter& page) {
         // Asks for the password; an empty or cancelled answer goes back one page and ends there. The
         // generator's lines finish the function: they compare the answer or open the page it names.
+        page.lines({"<HTML>", "<HEAD>"});
+        if (beyondAscii) page.line(Utf8CharsetLine);
         page.lines({
-            "<HTML>",
-            "<HEAD>",
             "<script language=\"JavaScript\">",
             "var username = \"\";",
             "function password() {\t",

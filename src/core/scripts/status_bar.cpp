@@ -2,16 +2,21 @@
 
 #include "core/codegen/code_writer.h"
 #include "core/codegen/notices.h"
+#include "core/text/text.h"
 
 namespace quillon {
 
 std::string buildStatusBarPage(const StatusBarSettings& settings) {
+    const bool beyondAscii = !isAscii(settings.message);
     return CodeWriter::build([&](CodeWriter& page) {
         // Up to the function's opening brace; the generator writes the first statement of its body.
         page.lines({
             "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">",
             "<HTML>",
             "<HEAD>",
+        });
+        if (beyondAscii) page.line(Utf8CharsetLine);
+        page.lines({
             "<TITLE>Document Title should be typed here</TITLE>",
             "<SCRIPT LANGUAGE=\"JavaScript\">",
             "",

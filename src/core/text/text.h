@@ -24,6 +24,9 @@ inline char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>
 // Whether the texts are equal when the letters A to Z are taken in either case.
 bool equalsAsciiNoCase(std::string_view a, std::string_view b);
 
+// Whether every byte is ASCII (below 0x80).
+bool isAscii(std::string_view text);
+
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isValidUtf8(std::string_view bytes);
 
