@@ -122,6 +122,11 @@
       return null;
     }
   }
+  function isPlaceholderLink(text) {
+    if (text === void 0 || text === null)
+      return false;
+    return /^https:\/\/www\.quillon\.example\/?$/i.test(String(text).trim());
+  }
   function followLink(text, target) {
     const address = safeLink(text);
     if (address === null)
@@ -379,7 +384,7 @@
   }
   function linkParam(params, warn, name) {
     const text = params.get(name);
-    if (text === void 0 || text.trim() === "")
+    if (text === void 0 || text.trim() === "" || isPlaceholderLink(text))
       return null;
     if (safeLink(text) === null) {
       warn(name, 'the link "' + text.trim() + '" is not followed: only http, https, mailto and relative addresses are');
@@ -1612,7 +1617,7 @@
     const normal = { text: texts[0], image: images[0].trim() };
     const over = { text: texts[1] || normal.text, image: images[1].trim() || normal.image };
     const clicked = { text: texts[2] || over.text, image: images[2].trim() || over.image };
-    const url = params.get("url") || "";
+    const url = isPlaceholderLink(params.get("url")) ? "" : params.get("url") || "";
     const link = url === "" ? null : safeLink(url);
     if (url !== "" && link === null)
       warn("url", 'the URL "' + url + '" is not followed: only http, https, mailto and relative addresses are');
@@ -2431,7 +2436,7 @@
     }
     const speed = countParam(params, "speed", 100, warn, "a number of milliseconds", "100 is used");
     const cycles = Math.floor(countParam(params, "cycle", 1, warn, "a number of times", "the text is typed once"));
-    const url = params.get("url") || "";
+    const url = isPlaceholderLink(params.get("url")) ? "" : params.get("url") || "";
     if (url !== "" && safeLink(url) === null)
       warn("url", 'the URL "' + url + '" is not followed: only http, https, mailto and relative addresses are');
     return {

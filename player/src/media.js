@@ -44,6 +44,18 @@ export function safeLink(text) {
 }
 
 /**
+ * Whether a link text is the product's own placeholder address, which Quillon writes where the
+ * author gave no link (every typewriter, a dynamic button without one): it never answers, so it
+ * is no link at all. Any letter case, with or without the slash after the host.
+ * @param {string | null | undefined} text
+ * @returns {boolean}
+ */
+export function isPlaceholderLink(text) {
+    if (text === undefined || text === null) return false;
+    return /^https:\/\/www\.quillon\.example\/?$/i.test(String(text).trim());
+}
+
+/**
  * Opens a link as the page's own link would, in the named target; a new window never gets a
  * handle on this page. Returns whether the link was followed.
  * @param {string | null | undefined} text
