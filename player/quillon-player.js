@@ -294,6 +294,21 @@
   function cssColor(rgb) {
     return "rgb(" + rgb.r + "," + rgb.g + "," + rgb.b + ")";
   }
+  function luminance(rgb) {
+    const linear = (part) => {
+      const c = part / 255;
+      return c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb.r) + 0.7152 * linear(rgb.g) + 0.0722 * linear(rgb.b);
+  }
+  function inkFor(background) {
+    if (!background)
+      return { r: 0, g: 0, b: 0 };
+    const l = luminance(background);
+    const onBlack = (l + 0.05) / 0.05;
+    const onWhite = 1.05 / (l + 0.05);
+    return onWhite > onBlack ? { r: 255, g: 255, b: 255 } : { r: 0, g: 0, b: 0 };
+  }
   function fontFamily(name) {
     const key = String(name || "").trim().toLowerCase();
     switch (key) {
@@ -1850,7 +1865,7 @@
     const s = p.settings;
     fillBackground(g, p, s.background);
     g.font = canvasFont("", s.size, s.font);
-    g.fillStyle = "#000000";
+    g.fillStyle = cssColor(inkFor(s.background));
     g.textBaseline = "middle";
     g.textAlign = "left";
     const shown = state.text.replace(/\s+$/, "");
@@ -1858,7 +1873,7 @@
     g.fillText(shown, Math.max(2, (p.width - width) / 2), p.height / 2);
   }
   function snapshotClock(p, state) {
-    return { text: state.text, hour24: p.settings.hour24, offset: p.settings.offset };
+    return { text: state.text, hour24: p.settings.hour24, offset: p.settings.offset, ink: cssColor(inkFor(p.settings.background)) };
   }
   var clock = {
     kind: "clock",
