@@ -188,7 +188,7 @@
       player.invalidate();
     record.waiting.clear();
   }
-  function drawImage(g, record, x, y, w, h) {
+  function drawImage(g, record, x, y, w, h, label = true) {
     if (record && record.status === "ready" && record.image) {
       if (w === void 0 || h === void 0)
         g.drawImage(record.image, x, y);
@@ -200,10 +200,10 @@
       w = 64;
       h = 48;
     }
-    drawPlaceholder(g, record, x, y, w, h);
+    drawPlaceholder(g, record, x, y, w, h, label);
     return false;
   }
-  function drawPlaceholder(g, record, x, y, w, h) {
+  function drawPlaceholder(g, record, x, y, w, h, label = true) {
     const loading = record && record.status === "loading";
     g.save();
     g.beginPath();
@@ -222,6 +222,8 @@
       g.lineTo(x, y + h);
       g.strokeStyle = "rgba(176,0,32,0.25)";
       g.stroke();
+    }
+    if (!loading && label) {
       const size = Math.max(9, Math.min(13, Math.floor(h / 4)));
       g.font = size + "px sans-serif";
       g.textAlign = "center";
@@ -711,9 +713,13 @@
      * @param {number} y
      * @param {number} [w]
      * @param {number} [h]
+     * @param {boolean} [label] false when text is drawn over the box: a missing image is then
+     *     named in the console instead of on the placeholder
      */
-    drawImage(g, record, x, y, w, h) {
-      return drawImage(g, record, x, y, w, h);
+    drawImage(g, record, x, y, w, h, label = true) {
+      if (!label && record && record.status === "missing")
+        this.warn("missing image " + record.name, 'the image "' + record.name + '" is missing');
+      return drawImage(g, record, x, y, w, h, label);
     }
     /**
      * @param {CanvasRenderingContext2D} g
@@ -1560,7 +1566,7 @@
   }
   function drawTiled(g, p, record, state) {
     if (record.status !== "ready" || !record.image) {
-      p.drawImage(g, record, 0, 0, p.width, p.height);
+      p.drawImage(g, record, 0, 0, p.width, p.height, false);
       return;
     }
     if (!state.pattern)
@@ -1752,7 +1758,7 @@
         const h = record.height * scale;
         p.drawImage(g, record, inner.x + (inner.w - w) / 2, inner.y + (inner.h - h) / 2, w, h);
       } else {
-        p.drawImage(g, record, inner.x, inner.y, inner.w, inner.h);
+        p.drawImage(g, record, inner.x, inner.y, inner.w, inner.h, !look.text);
       }
     }
     if (look.text) {

@@ -344,9 +344,12 @@ export class Player {
      * @param {number} y
      * @param {number} [w]
      * @param {number} [h]
+     * @param {boolean} [label] false when text is drawn over the box: a missing image is then
+     *     named in the console instead of on the placeholder
      */
-    drawImage(g, record, x, y, w, h) {
-        return drawImage(g, record, x, y, w, h);
+    drawImage(g, record, x, y, w, h, label = true) {
+        if (!label && record && record.status === 'missing') this.warn('missing image ' + record.name, 'the image "' + record.name + '" is missing');
+        return drawImage(g, record, x, y, w, h, label);
     }
 
     /**

@@ -136,17 +136,19 @@ function settle(record) {
 }
 
 /**
- * Draws an image record into a box, or a placeholder that names a missing image. With no w and
- * h the image is drawn at its own size. Returns whether the image itself was drawn.
+ * Draws an image record into a box, or a placeholder that names a missing image (unless `label`
+ * is false: text will be drawn over it). With no w and h the image is drawn at its own size.
+ * Returns whether the image itself was drawn.
  * @param {CanvasRenderingContext2D} g
  * @param {ImageRecord | null | undefined} record
  * @param {number} x
  * @param {number} y
  * @param {number} [w]
  * @param {number} [h]
+ * @param {boolean} [label]
  * @returns {boolean}
  */
-export function drawImage(g, record, x, y, w, h) {
+export function drawImage(g, record, x, y, w, h, label = true) {
     if (record && record.status === 'ready' && record.image) {
         if (w === undefined || h === undefined) g.drawImage(record.image, x, y);
         else g.drawImage(record.image, x, y, w, h);
@@ -156,20 +158,22 @@ export function drawImage(g, record, x, y, w, h) {
         w = 64;
         h = 48;
     }
-    drawPlaceholder(g, record, x, y, w, h);
+    drawPlaceholder(g, record, x, y, w, h, label);
     return false;
 }
 
 /**
- * A placeholder for an image: light while it loads, crossed out and naming it when missing.
+ * A placeholder for an image: light while it loads, crossed out when missing, and naming it
+ * unless `label` is false.
  * @param {CanvasRenderingContext2D} g
  * @param {{name: string, status: string} | null | undefined} record
  * @param {number} x
  * @param {number} y
  * @param {number} w
  * @param {number} h
+ * @param {boolean} [label]
  */
-export function drawPlaceholder(g, record, x, y, w, h) {
+export function drawPlaceholder(g, record, x, y, w, h, label = true) {
     const loading = record && record.status === 'loading';
     g.save();
     g.beginPath();
@@ -188,6 +192,8 @@ export function drawPlaceholder(g, record, x, y, w, h) {
         g.lineTo(x, y + h);
         g.strokeStyle = 'rgba(176,0,32,0.25)';
         g.stroke();
+    }
+    if (!loading && label) {
         const size = Math.max(9, Math.min(13, Math.floor(h / 4)));
         g.font = size + 'px sans-serif';
         g.textAlign = 'center';

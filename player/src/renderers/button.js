@@ -238,7 +238,8 @@ function drawButton(g, p, state) {
             const h = record.height * scale;
             p.drawImage(g, record, inner.x + (inner.w - w) / 2, inner.y + (inner.h - h) / 2, w, h);
         } else {
-            p.drawImage(g, record, inner.x, inner.y, inner.w, inner.h);
+            // The text goes over the placeholder: a missing image is named in the console.
+            p.drawImage(g, record, inner.x, inner.y, inner.w, inner.h, !look.text);
         }
     }
     if (look.text) {
