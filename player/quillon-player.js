@@ -2317,15 +2317,36 @@
     g.fillStyle = water;
     g.fillRect(0, h, W, depth);
   }
+  function placeholder(p, state) {
+    const record = state.image;
+    const status = record ? record.status : "missing";
+    const ratio = p.ratio || 1;
+    const width = Math.max(1, Math.round(p.width * ratio));
+    const height = Math.max(1, Math.round(p.settings.imageHeight * ratio));
+    const stand = state.stand;
+    if (stand && stand.status === status && stand.width === width && stand.height === height)
+      return stand;
+    const canvas = document.createElement("canvas");
+    canvas.width = width;
+    canvas.height = height;
+    const gc = canvas.getContext("2d");
+    if (gc) {
+      gc.scale(ratio, ratio);
+      p.drawPlaceholder(gc, record || { name: p.settings.image, status: "missing" }, 0, 0, p.width, p.settings.imageHeight);
+    }
+    state.stand = { image: canvas, width, height, status };
+    return state.stand;
+  }
   function drawLake(g, p, state) {
     const W = p.width;
     const H = p.height;
     const h = p.settings.imageHeight;
     g.clearRect(0, 0, W, H);
-    const image = state.image;
-    if (!ready(image)) {
-      p.drawImage(g, image, 0, 0, W, h);
-      return;
+    const record = state.image;
+    const image = ready(record) ? record : placeholder(p, state);
+    if (state.framesSource !== image.image) {
+      state.frames = void 0;
+      state.framesSource = image.image;
     }
     g.drawImage(image.image, 0, 0, W, h);
     const depth = H - h;

@@ -259,3 +259,29 @@ test('under reduced motion the effects stand still until the pointer is over the
     await context.close();
   }
 });
+
+test('a lake whose image is missing shows the placeholder in the image\'s half and its reflection below', async () => {
+  const code = effect({ effect: 'Lake Reflection', width: '200', height: '100', firstImage: 'gone.png' });
+  const { web, file } = putPlayerPage(session.server, 'lake-gone', 'page.html', code);
+  // Only the player's own canvases are drawn: readable from disk too.
+  for (const address of [web, file]) {
+    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Paused });
+    try {
+      await loaded(page);
+      await page.clock.runFor(200);
+      const [state] = await playerStates(page);
+      // The image is 100 pixels high; the applet's box is twice that less 6.
+      assert.deepEqual([state.loaded, state.height, state.imageHeight, state.failed], ['missing', 194, 100, false]);
+      assert.deepEqual(await pixelAt(page, 50, 20), [238, 238, 238, 255], 'the placeholder above');
+      // Below, the light placeholder under the water's tint, nowhere the bare page.
+      for (const [x, y] of [[50, 120], [150, 150], [100, 190]]) {
+        const [r, g, b, a] = await pixelAt(page, x, y);
+        assert.equal(a, 255, `water at ${x},${y}`);
+        assert.ok(r > 90 && g + b > 180, `the reflected placeholder at ${x},${y}: ${[r, g, b]}`);
+      }
+      assert.deepEqual(errors.filter((e) => !/404|Failed to load resource/.test(e)), []);
+    } finally {
+      await context.close();
+    }
+  }
+});
