@@ -2011,18 +2011,17 @@
         continue;
       const u = rotate(face.u, state.angles);
       const v = rotate(face.v, state.angles);
+      const at = (a, b) => project([normal[0] + u[0] * a + v[0] * b, normal[1] + u[1] * a + v[1] * b, normal[2] + u[2] * a + v[2] * b]);
+      const [growU, growV] = faceGrowth(at(-1, -1), at(1, -1), at(1, 1), at(-1, 1));
       const grid = [];
       for (let j = 0; j <= n; j++) {
-        for (let i = 0; i <= n; i++) {
-          const a = 2 * i / n - 1;
-          const b = 2 * j / n - 1;
-          grid.push(project([normal[0] + u[0] * a + v[0] * b, normal[1] + u[1] * a + v[1] * b, normal[2] + u[2] * a + v[2] * b]));
-        }
+        for (let i = 0; i <= n; i++)
+          grid.push(at((2 * i / n - 1) * (1 + growU), (2 * j / n - 1) * (1 + growV)));
       }
-      const c0 = grid[0];
-      const c1 = grid[n];
-      const c2 = grid[(n + 1) * (n + 1) - 1];
-      const c3 = grid[n * (n + 1)];
+      const c0 = at(-1 - growU / 2, -1 - growV / 2);
+      const c1 = at(1 + growU / 2, -1 - growV / 2);
+      const c2 = at(1 + growU / 2, 1 + growV / 2);
+      const c3 = at(-1 - growU / 2, 1 + growV / 2);
       g.save();
       g.beginPath();
       g.moveTo(c0[0], c0[1]);
@@ -2062,6 +2061,12 @@
         g.fill();
       }
     }
+  }
+  function faceGrowth(c0, c1, c2, c3) {
+    const length = (p, q) => Math.hypot(q[0] - p[0], q[1] - p[1]);
+    const across = Math.min(length(c0, c1), length(c3, c2)) / 2;
+    const down = Math.min(length(c0, c3), length(c1, c2)) / 2;
+    return [Math.min(0.25, 1 / Math.max(across, 1e-3)), Math.min(0.25, 1 / Math.max(down, 1e-3))];
   }
   function texturedCell(g, texture, x, y, w, h, p00, p10, p01, p11) {
     const ax = (p10[0] - p00[0] + p11[0] - p01[0]) / 2 / w;

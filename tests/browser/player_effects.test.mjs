@@ -285,3 +285,48 @@ test('a lake whose image is missing shows the placeholder in the image\'s half a
     }
   }
 });
+
+test('the cube\'s faces meet without a seam of the background between them', async () => {
+  // A blue image on a red background: a pixel with red in it whose neighbours three pixels to
+  // either side (across or down) are both on the cube is the background showing between faces.
+  const seams = (page) =>
+    page.evaluate(() => {
+      const canvas = document.querySelector('quillon-player').shadowRoot.querySelector('canvas');
+      const { width, height } = canvas;
+      const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+      const onCube = (x, y) => x >= 0 && y >= 0 && x < width && y < height && data[(y * width + x) * 4] < 8;
+      let count = 0;
+      for (let y = 0; y < height; y++) {
+        for (let x = 0; x < width; x++) {
+          if (data[(y * width + x) * 4] < 24) continue;
+          if ((onCube(x - 3, y) && onCube(x + 3, y)) || (onCube(x, y - 3) && onCube(x, y + 3))) count++;
+        }
+      }
+      return count;
+    });
+  const code = effect({
+    effect: 'Image Cube',
+    width: '200',
+    height: '200',
+    firstImage: 'blue.png',
+    secondText: '255,0,0',
+    pickedColor: [255, 0, 0],
+    rotationX: 20,
+    rotationY: 30,
+    rotationZ: 5,
+  });
+  const { web } = putPlayerPage(session.server, 'cube-seams', 'page.html', code, { 'blue.png': solidPng(64, 64, [0, 0, 255]) });
+  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Paused });
+  try {
+    await loaded(page);
+    const found = [];
+    for (const at of [0, 350, 700, 1100, 1600]) {
+      await runTo(page, at);
+      found.push(await seams(page));
+    }
+    assert.deepEqual(found, [0, 0, 0, 0, 0], 'seam pixels at each moment');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
