@@ -23,84 +23,6 @@
  */
 "use strict";
 (() => {
-  // ../player/src/loop.js
-  var players = [];
-  var visibility = null;
-  var motionQuery;
-  var frameRequested = false;
-  function reducedMotion() {
-    if (motionQuery === void 0)
-      motionQuery = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
-    return motionQuery;
-  }
-  function motionReduced() {
-    const query = reducedMotion();
-    return !!(query && query.matches);
-  }
-  function wake() {
-    if (frameRequested)
-      return;
-    frameRequested = true;
-    window.requestAnimationFrame(tick);
-  }
-  function tick(stamp) {
-    frameRequested = false;
-    let again = false;
-    for (let i = players.length - 1; i >= 0; i--) {
-      const player = players[i];
-      if (!player.applet.isConnected && !player.element.isConnected) {
-        player.destroy();
-        continue;
-      }
-      if (player.failed)
-        continue;
-      player.frame(stamp);
-      if (player.running())
-        again = true;
-    }
-    if (again)
-      wake();
-  }
-  function visibilityKnown() {
-    return visibility !== null;
-  }
-  function observeVisibility(element) {
-    if (visibility)
-      visibility.observe(element);
-  }
-  function unobserveVisibility(element) {
-    if (visibility)
-      visibility.unobserve(element);
-  }
-  function visibilityChanged(entries) {
-    for (const entry of entries) {
-      const player = playerOf(entry.target);
-      if (!player)
-        continue;
-      player.visible = entry.isIntersecting;
-      if (player.visible)
-        player.invalidate();
-    }
-  }
-  function tabShown() {
-    if (!document.hidden)
-      wake();
-  }
-  function motionChanged() {
-    const reduced = motionReduced();
-    for (const player of players) {
-      player.reduced = reduced;
-      player.invalidate();
-    }
-  }
-  function startLoop() {
-    visibility = typeof IntersectionObserver === "function" ? new IntersectionObserver(visibilityChanged) : null;
-    document.addEventListener("visibilitychange", tabShown);
-    const query = reducedMotion();
-    if (query && query.addEventListener)
-      query.addEventListener("change", motionChanged);
-  }
-
   // ../player/src/media.js
   var imageCache = /* @__PURE__ */ new Map();
   var soundCache = /* @__PURE__ */ new Map();
@@ -426,6 +348,301 @@
     return text === "" || text.toLowerCase() === "null";
   }
 
+  // ../player/src/applets.js
+  var JAVA_CLASS_ID = /^\s*clsid:8AD9C840-044E-11D1-B3E9-00805F499D93\s*$/i;
+  var JAVA_NAMED_CLASS = /^\s*java:/i;
+  var JAVA_APPLET_TYPE = /^\s*application\/x-java-applet\b/i;
+  var EMBEDDING_NAMES = /* @__PURE__ */ new Set([
+    "code",
+    "codebase",
+    "archive",
+    "object",
+    "type",
+    "name",
+    "mayscript",
+    "scriptable",
+    "progressbar",
+    "boxbgcolor",
+    "boxfgcolor",
+    "boxmessage",
+    "java_code",
+    "java_codebase",
+    "java_archive",
+    "java_object",
+    "java_type",
+    "cache_option",
+    "cache_archive",
+    "cache_version",
+    "classloader_cache",
+    "separate_jvm",
+    "legacy_lifecycle",
+    "pluginspage",
+    "pluginurl",
+    "src",
+    "width",
+    "height",
+    "align",
+    "hspace",
+    "vspace",
+    "border",
+    "id",
+    "class",
+    "style",
+    "title",
+    "hidden",
+    "tabindex",
+    "lang",
+    "dir",
+    "data-quillon-player"
+  ]);
+  function className(code) {
+    if (code === null || code === void 0)
+      return "";
+    let name = String(code).trim().replace(/^["']|["']$/g, "");
+    name = name.substring(name.lastIndexOf("/") + 1);
+    return name.toLowerCase().replace(/\.class$/, "");
+  }
+  function readSize(text) {
+    if (text === null || text === void 0 || text.trim() === "")
+      return { value: 100, percent: false };
+    const plain = /^\s*\+?(\d+(?:\.\d*)?|\.\d+)\s*(%?)\s*$/.exec(text);
+    if (plain && Number(plain[1]) > 0) {
+      const value2 = Number(plain[1]);
+      if (plain[2])
+        return { value: Math.min(value2, 1e5), percent: true };
+      return { value: Math.min(Math.round(value2), 8192), percent: false };
+    }
+    const value = leadingNumber(text, NaN);
+    if (value > 0) {
+      const pixels = Math.min(Math.round(value), 8192);
+      return { value: pixels, percent: false, why: "is neither a number nor a percentage; " + pixels + " pixels are used" };
+    }
+    return { value: 100, percent: false, why: "is not a size; 100 pixels are used" };
+  }
+  function cssSize(size) {
+    return size.value + (size.percent ? "%" : "px");
+  }
+  function styleBox(element, width, height, align) {
+    const style = element.style;
+    style.display = "inline-block";
+    style.width = cssSize(width);
+    style.height = cssSize(height);
+    style.overflow = "hidden";
+    style.boxSizing = "content-box";
+    switch (align) {
+      case "left":
+      case "right":
+        style.cssFloat = align;
+        break;
+      case "top":
+      case "texttop":
+        style.verticalAlign = "top";
+        break;
+      case "middle":
+      case "absmiddle":
+      case "center":
+        style.verticalAlign = "middle";
+        break;
+      case "bottom":
+      case "absbottom":
+        style.verticalAlign = "bottom";
+        break;
+      default:
+        style.verticalAlign = "baseline";
+    }
+  }
+  function tag(element) {
+    return element.tagName.toLowerCase();
+  }
+  function isJavaObject(element) {
+    const id = element.getAttribute("classid") || "";
+    return JAVA_CLASS_ID.test(id) || JAVA_NAMED_CLASS.test(id) || JAVA_APPLET_TYPE.test(element.getAttribute("type") || "");
+  }
+  function nested(element) {
+    for (let up = element.parentElement; up; up = up.parentElement) {
+      const name = tag(up);
+      if (name === "applet" || name === "object" && isJavaObject(up) || name === "embed" && isJavaEmbed(up))
+        return true;
+    }
+    return false;
+  }
+  function isJavaEmbed(element) {
+    return JAVA_APPLET_TYPE.test(element.getAttribute("type") || element.getAttribute("java_type") || "");
+  }
+  function ownParams(element, skip) {
+    const values = /* @__PURE__ */ new Map();
+    const order = [];
+    const list = element.getElementsByTagName("param");
+    for (let i = 0; i < list.length; i++) {
+      const param = list[i];
+      let owner = param.parentElement;
+      while (owner && owner !== element && !/^(applet|object|embed)$/.test(tag(owner)))
+        owner = owner.parentElement;
+      if (owner !== element)
+        continue;
+      const name = (param.getAttribute("name") || "").trim().toLowerCase();
+      if (!name || values.has(name) || skip && skip.has(name))
+        continue;
+      const value = param.getAttribute("value");
+      values.set(name, value === null ? "" : value);
+      order.push(name);
+    }
+    return paramList(values, order);
+  }
+  function attributeParams(element) {
+    const values = /* @__PURE__ */ new Map();
+    const order = [];
+    for (const attribute of Array.from(element.attributes)) {
+      const name = attribute.name.toLowerCase();
+      if (EMBEDDING_NAMES.has(name) || name.startsWith("on") || values.has(name))
+        continue;
+      values.set(name, attribute.value);
+      order.push(name);
+    }
+    return paramList(values, order);
+  }
+  function paramValue(element, name) {
+    const list = element.getElementsByTagName("param");
+    for (let i = 0; i < list.length; i++) {
+      if ((list[i].getAttribute("name") || "").trim().toLowerCase() === name)
+        return list[i].getAttribute("value");
+    }
+    return null;
+  }
+  function appletForm(element) {
+    const name = tag(element);
+    let code;
+    let params;
+    if (name === "applet") {
+      if (nested(element))
+        return null;
+      code = element.getAttribute("code");
+      params = () => ownParams(element, null);
+    } else if (name === "object") {
+      if (!isJavaObject(element) || nested(element))
+        return null;
+      const id = element.getAttribute("classid") || "";
+      code = JAVA_NAMED_CLASS.test(id) ? id.trim().substring(5) : paramValue(element, "code") || paramValue(element, "java_code");
+      params = () => ownParams(element, EMBEDDING_NAMES);
+    } else if (name === "embed") {
+      if (!isJavaEmbed(element) || nested(element))
+        return null;
+      code = element.getAttribute("code") || element.getAttribute("java_code");
+      params = () => attributeParams(element);
+    } else {
+      return null;
+    }
+    return {
+      element: (
+        /** @type {HTMLElement} */
+        element
+      ),
+      className: className(code),
+      width: element.getAttribute("width"),
+      height: element.getAttribute("height"),
+      align: (element.getAttribute("align") || "").trim().toLowerCase(),
+      params
+    };
+  }
+  function appletCandidates(scope) {
+    const found = [];
+    if (scope.nodeType === 1) {
+      const element = (
+        /** @type {Element} */
+        scope
+      );
+      if (/^(applet|object|embed)$/.test(tag(element)))
+        found.push(element);
+    }
+    if (!("querySelectorAll" in scope))
+      return found;
+    const inside = (
+      /** @type {Element | Document} */
+      scope.querySelectorAll("applet, object, embed")
+    );
+    for (let i = 0; i < inside.length; i++)
+      found.push(inside[i]);
+    return found;
+  }
+
+  // ../player/src/loop.js
+  var players = [];
+  var visibility = null;
+  var motionQuery;
+  var frameRequested = false;
+  function reducedMotion() {
+    if (motionQuery === void 0)
+      motionQuery = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
+    return motionQuery;
+  }
+  function motionReduced() {
+    const query = reducedMotion();
+    return !!(query && query.matches);
+  }
+  function wake() {
+    if (frameRequested)
+      return;
+    frameRequested = true;
+    window.requestAnimationFrame(tick);
+  }
+  function tick(stamp) {
+    frameRequested = false;
+    let again = false;
+    for (let i = players.length - 1; i >= 0; i--) {
+      const player = players[i];
+      if (!player.applet.isConnected && !player.element.isConnected) {
+        player.destroy();
+        continue;
+      }
+      if (player.failed)
+        continue;
+      player.frame(stamp);
+      if (player.running())
+        again = true;
+    }
+    if (again)
+      wake();
+  }
+  function visibilityKnown() {
+    return visibility !== null;
+  }
+  function observeVisibility(element) {
+    if (visibility)
+      visibility.observe(element);
+  }
+  function unobserveVisibility(element) {
+    if (visibility)
+      visibility.unobserve(element);
+  }
+  function visibilityChanged(entries) {
+    for (const entry of entries) {
+      const player = playerOf(entry.target);
+      if (!player)
+        continue;
+      player.visible = entry.isIntersecting;
+      if (player.visible)
+        player.invalidate();
+    }
+  }
+  function tabShown() {
+    if (!document.hidden)
+      wake();
+  }
+  function motionChanged() {
+    const reduced = motionReduced();
+    for (const player of players) {
+      player.reduced = reduced;
+      player.invalidate();
+    }
+  }
+  function startLoop() {
+    visibility = typeof IntersectionObserver === "function" ? new IntersectionObserver(visibilityChanged) : null;
+    document.addEventListener("visibilitychange", tabShown);
+    const query = reducedMotion();
+    if (query && query.addEventListener)
+      query.addEventListener("change", motionChanged);
+  }
+
   // ../player/src/element.js
   var playerOfElement = /* @__PURE__ */ new WeakMap();
   function playerOf(element) {
@@ -444,69 +661,14 @@
       }
     );
   }
-  function readParams(applet) {
-    const values = /* @__PURE__ */ new Map();
-    const order = [];
-    const list = applet.getElementsByTagName("param");
-    for (let i = 0; i < list.length; i++) {
-      const name = (list[i].getAttribute("name") || "").trim().toLowerCase();
-      if (!name || values.has(name))
-        continue;
-      const value = list[i].getAttribute("value");
-      values.set(name, value === null ? "" : value);
-      order.push(name);
-    }
-    return paramList(values, order);
-  }
-  function appletClass(applet) {
-    const code = applet.getAttribute("code");
-    if (code === null)
-      return "";
-    let name = code.trim().replace(/^["']|["']$/g, "");
-    name = name.substring(name.lastIndexOf("/") + 1);
-    return name.toLowerCase().replace(/\.class$/, "");
-  }
-  function sizeAttribute(applet, name, warn) {
-    const text = applet.getAttribute(name);
-    if (text === null || text.trim() === "")
-      return 100;
-    const value = leadingNumber(text, NaN);
-    if (!(value > 0)) {
-      warn(name, "the " + name + ' "' + text + '" is not a size in pixels; 100 is used');
-      return 100;
-    }
-    return Math.min(Math.round(value), 8192);
-  }
-  function applyAlign(element, align) {
-    switch (align) {
-      case "left":
-      case "right":
-        element.style.cssFloat = align;
-        break;
-      case "top":
-      case "texttop":
-        element.style.verticalAlign = "top";
-        break;
-      case "middle":
-      case "absmiddle":
-      case "center":
-        element.style.verticalAlign = "middle";
-        break;
-      case "bottom":
-      case "absbottom":
-        element.style.verticalAlign = "bottom";
-        break;
-      default:
-        element.style.verticalAlign = "baseline";
-    }
-  }
   var Player = class {
     /**
      * Reads the applet, puts the box in its place and starts the renderer.
-     * @param {HTMLElement} applet
+     * @param {import('./applets.js').AppletForm} form
      * @param {import('./registry.js').Renderer<S, T>} renderer
      */
-    constructor(applet, renderer) {
+    constructor(form, renderer) {
+      const applet = form.element;
       this.applet = applet;
       this.renderer = renderer;
       this.kind = renderer.kind;
@@ -521,28 +683,37 @@
       const motion = reducedMotion();
       this.reduced = !!(motion && motion.matches);
       const warn = (name, why) => this.warn(name, why);
-      this.width = sizeAttribute(applet, "width", warn);
-      this.height = sizeAttribute(applet, "height", warn);
-      this.align = (applet.getAttribute("align") || "").trim().toLowerCase();
-      const params = readParams(applet);
+      this.size = { width: readSize(form.width), height: readSize(form.height) };
+      for (
+        const side of
+        /** @type {('width' | 'height')[]} */
+        ["width", "height"]
+      ) {
+        const why = (
+          /** @type {{why?: string}} */
+          this.size[side].why
+        );
+        if (why)
+          warn(side, "the " + side + ' "' + form[side] + '" ' + why);
+      }
+      this.width = this.size.width.percent ? 100 : this.size.width.value;
+      this.height = this.size.height.percent ? 100 : this.size.height.value;
+      this.align = form.align;
+      this.params = form.params();
       const known = new Set(renderer.params || []);
-      for (const name of params.names()) {
+      for (const name of this.params.names()) {
         if (!known.has(name))
           warn(name, "the parameter " + name.toUpperCase() + " is not used by this player");
       }
-      this.settings = renderer.parse(params, { width: this.width, height: this.height, align: this.align }, warn);
+      this.settings = renderer.parse(this.params, { width: this.width, height: this.height, align: this.align }, warn);
       const element = document.createElement(window.customElements ? "quillon-player" : "span");
       playerOfElement.set(element, this);
       element.quillonPlayer = this;
       element.setAttribute("data-quillon-kind", this.kind);
       element.setAttribute("role", "img");
-      element.style.display = "inline-block";
+      styleBox(element, this.size.width, this.size.height, this.align);
       element.style.position = "relative";
-      element.style.width = this.width + "px";
-      element.style.height = this.height + "px";
-      element.style.overflow = "hidden";
       element.style.lineHeight = "0";
-      applyAlign(element, this.align);
       const root = element.attachShadow ? element.attachShadow({ mode: "open" }) : element;
       const canvas = document.createElement("canvas");
       canvas.style.display = "block";
@@ -563,10 +734,42 @@
         applet.parentNode.insertBefore(element, applet);
       applet.style.display = "none";
       applet.quillonPlayer = element;
+      this.resizing = null;
+      if (this.size.width.percent || this.size.height.percent)
+        this.measure();
       this.state = renderer.start(this);
       if (this.reduced && renderer.still)
         renderer.still(this, this.state);
       this.listen();
+      if ((this.size.width.percent || this.size.height.percent) && typeof ResizeObserver === "function") {
+        this.resizing = new ResizeObserver(() => this.guard(() => this.measure()));
+        this.resizing.observe(element);
+      }
+    }
+    /**
+     * A box sized by a percentage follows its containing block: the box's size as laid out
+     * becomes the player's, and the renderer starts again at that size (its time goes on).
+     * Gives whether the size changed.
+     */
+    measure() {
+      const rect = this.element.getBoundingClientRect();
+      const width = this.size.width.percent ? Math.max(1, Math.min(8192, Math.round(rect.width))) : this.width;
+      const height = this.size.height.percent ? Math.max(1, Math.min(8192, Math.round(rect.height))) : this.height;
+      if (width === this.width && height === this.height)
+        return false;
+      this.width = width;
+      this.height = height;
+      this.canvas.style.width = width + "px";
+      this.canvas.style.height = height + "px";
+      this.sizeCanvas();
+      this.settings = this.renderer.parse(this.params, { width, height, align: this.align }, (name, why) => this.warn(name, why));
+      if (this.state === void 0)
+        return true;
+      this.state = this.renderer.start(this);
+      if (this.reduced && this.renderer.still)
+        this.renderer.still(this, this.state);
+      this.invalidate();
+      return true;
     }
     /**
      * Sizes the canvas for the screen's pixel ratio (1 to 3) and gives its context.
@@ -797,6 +1000,8 @@
     /** Takes the box off the page and the player out of the loop. */
     destroy() {
       unobserveVisibility(this.element);
+      if (this.resizing)
+        this.resizing.disconnect();
       this.element.remove();
       const index = players.indexOf(this);
       if (index >= 0)
@@ -851,19 +1056,28 @@
 
   // ../player/src/find.js
   var taken = /* @__PURE__ */ new WeakSet();
+  var sized = /* @__PURE__ */ new WeakSet();
   var watching = null;
-  function start(applet) {
-    if (taken.has(applet))
+  var booted = false;
+  function switchedOff(element) {
+    return (element.getAttribute("data-quillon-player") || "").trim().toLowerCase() === "off";
+  }
+  function start(candidate) {
+    if (taken.has(candidate) || switchedOff(candidate))
       return null;
-    if ((applet.getAttribute("data-quillon-player") || "").trim().toLowerCase() === "off")
+    const form = appletForm(candidate);
+    if (!form || !form.element.parentNode)
       return null;
-    const renderer = rendererForClass(appletClass(applet));
-    if (!renderer || !applet.parentNode)
+    taken.add(candidate);
+    const renderer = rendererForClass(form.className);
+    if (!renderer) {
+      const code = form.className || "(none)";
+      console.info("Quillon player: the applet class " + code + " is not one it plays; the " + candidate.tagName.toLowerCase() + " is left as it is");
       return null;
-    taken.add(applet);
+    }
     let player;
     try {
-      player = new Player(applet, renderer);
+      player = new Player(form, renderer);
     } catch (error) {
       console.warn("Quillon player (" + renderer.kind + ") could not start: " + errorText(error));
       return null;
@@ -873,29 +1087,20 @@
     player.begin();
     return player.element;
   }
+  function reserve(candidate) {
+    if (sized.has(candidate) || taken.has(candidate) || switchedOff(candidate))
+      return;
+    const form = appletForm(candidate);
+    if (!form || !rendererForClass(form.className))
+      return;
+    sized.add(candidate);
+    styleBox(form.element, readSize(form.width), readSize(form.height), form.align);
+  }
   function run(root) {
     defineElement();
-    const scope = root || document;
     const found = [];
-    if (scope.nodeType === 1 && /** @type {Element} */
-    scope.tagName.toLowerCase() === "applet") {
-      const one = start(
-        /** @type {HTMLElement} */
-        scope
-      );
-      if (one)
-        found.push(one);
-      return found;
-    }
-    const applets = "getElementsByTagName" in scope ? (
-      /** @type {Element | Document} */
-      scope.getElementsByTagName("applet")
-    ) : [];
-    for (const applet of Array.from(applets)) {
-      const element = start(
-        /** @type {HTMLElement} */
-        applet
-      );
+    for (const candidate of appletCandidates(root || document)) {
+      const element = start(candidate);
       if (element)
         found.push(element);
     }
@@ -904,20 +1109,33 @@
   function nodesAdded(records) {
     for (const record of records) {
       for (const node of Array.from(record.addedNodes)) {
-        if (node.nodeType === 1)
+        if (node.nodeType !== 1)
+          continue;
+        if (booted) {
           run(node);
+          continue;
+        }
+        const name = (
+          /** @type {Element} */
+          node.tagName.toLowerCase()
+        );
+        const scope = name === "param" && node.parentNode ? node.parentNode : node;
+        for (const candidate of appletCandidates(scope))
+          reserve(candidate);
       }
     }
   }
   function watch() {
+    for (const candidate of appletCandidates(document))
+      reserve(candidate);
     if (watching || typeof MutationObserver !== "function")
       return;
     watching = new MutationObserver(nodesAdded);
     watching.observe(document.documentElement, { childList: true, subtree: true });
   }
   function boot() {
+    booted = true;
     run(document);
-    watch();
   }
 
   // ../player/src/hooks.js
@@ -2636,6 +2854,7 @@
     startLoop();
     window.QuillonPlayer = publicApi();
     installPageHooks();
+    watch();
     if (document.readyState === "loading")
       document.addEventListener("DOMContentLoaded", boot);
     else
