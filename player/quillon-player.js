@@ -23,9 +23,90 @@
  */
 "use strict";
 (() => {
+  // ../player/src/sound.js
+  var MAGIC = 779316836;
+  var UNKNOWN_LENGTH = 4294967295;
+  var AU_ENCODINGS = {
+    MULAW_8: 1,
+    LINEAR_8: 2,
+    LINEAR_16: 3,
+    ALAW_8: 27
+  };
+  function mulaw(byte) {
+    const u = ~byte & 255;
+    const exponent = u >> 4 & 7;
+    const magnitude = ((u & 15) << 3) + 132 << exponent;
+    return u & 128 ? 132 - magnitude : magnitude - 132;
+  }
+  function alaw(byte) {
+    const a = byte ^ 85;
+    const exponent = a >> 4 & 7;
+    let magnitude = (a & 15) << 4;
+    magnitude = exponent === 0 ? magnitude + 8 : magnitude + 264 << exponent - 1;
+    return a & 128 ? magnitude : -magnitude;
+  }
+  function isAu(bytes) {
+    return bytes.length >= 4 && (bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3]) >>> 0 === MAGIC;
+  }
+  function decodeAu(source) {
+    const bytes = source instanceof Uint8Array ? source : new Uint8Array(source);
+    if (bytes.length < 24 || !isAu(bytes))
+      throw new Error("it is not a Sun audio file");
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const offset = view.getUint32(4);
+    const length = view.getUint32(8);
+    const encoding = view.getUint32(12);
+    const rate = view.getUint32(16);
+    const channelCount = view.getUint32(20);
+    if (offset < 24 || offset > bytes.length)
+      throw new Error("its header is damaged");
+    if (rate < 1 || rate > 1e6)
+      throw new Error("its sample rate " + rate + " is not one a browser plays");
+    if (channelCount < 1 || channelCount > 32)
+      throw new Error("it has " + channelCount + " channels");
+    let read;
+    let size = 1;
+    switch (encoding) {
+      case AU_ENCODINGS.MULAW_8:
+        read = (at2) => mulaw(bytes[at2]) / 32768;
+        break;
+      case AU_ENCODINGS.ALAW_8:
+        read = (at2) => alaw(bytes[at2]) / 32768;
+        break;
+      case AU_ENCODINGS.LINEAR_8:
+        read = (at2) => view.getInt8(at2) / 128;
+        break;
+      case AU_ENCODINGS.LINEAR_16:
+        size = 2;
+        read = (at2) => view.getInt16(at2) / 32768;
+        break;
+      default:
+        throw new Error("its encoding " + encoding + " is not mu-law, A-law or linear 8 or 16-bit");
+    }
+    const available = bytes.length - offset;
+    const dataLength = length === UNKNOWN_LENGTH ? available : Math.min(length, available);
+    const frames = Math.floor(dataLength / (size * channelCount));
+    if (frames === 0)
+      throw new Error("it holds no sound");
+    const channels = [];
+    for (let c = 0; c < channelCount; c++)
+      channels.push(new Float32Array(frames));
+    let at = offset;
+    for (let i = 0; i < frames; i++) {
+      for (let c = 0; c < channelCount; c++) {
+        channels[c][i] = read(at);
+        at += size;
+      }
+    }
+    return { rate, channels };
+  }
+
   // ../player/src/media.js
   var imageCache = /* @__PURE__ */ new Map();
   var soundCache = /* @__PURE__ */ new Map();
+  var decodedSounds = /* @__PURE__ */ new Map();
+  var soundWarned = /* @__PURE__ */ new Set();
+  var audioOutput = null;
   function safeLink(text) {
     if (text === void 0 || text === null)
       return null;
@@ -159,6 +240,94 @@
     }
     g.restore();
   }
+  function soundFailed(name, address, why) {
+    if (soundWarned.has(address))
+      return;
+    soundWarned.add(address);
+    console.warn('Quillon player: the sound "' + name + '" cannot be played: ' + why);
+  }
+  function audioContext() {
+    if (audioOutput)
+      return audioOutput;
+    const Context = window.AudioContext || /** @type {{webkitAudioContext?: typeof AudioContext}} */
+    /** @type {unknown} */
+    window.webkitAudioContext;
+    if (!Context)
+      return null;
+    audioOutput = new Context();
+    return audioOutput;
+  }
+  function playBuffer(output, buffer) {
+    if (output.state === "suspended")
+      output.resume().catch(function resumeRefused() {
+      });
+    const source = output.createBufferSource();
+    source.buffer = buffer;
+    source.connect(output.destination);
+    source.start();
+  }
+  function auBuffer(output, sound) {
+    const buffer = output.createBuffer(sound.channels.length, sound.channels[0].length, sound.rate);
+    sound.channels.forEach((samples, channel) => buffer.getChannelData(channel).set(samples));
+    return buffer;
+  }
+  function playDecoded(name, address) {
+    const output = audioContext();
+    if (!output) {
+      soundFailed(name, address, "the browser has no Web Audio");
+      return false;
+    }
+    let record = decodedSounds.get(address);
+    if (!record) {
+      const fresh = { status: "loading", buffer: null, wanted: 0 };
+      record = fresh;
+      decodedSounds.set(address, fresh);
+      const failed = (why) => {
+        fresh.status = "failed";
+        soundFailed(name, address, why);
+      };
+      const ready2 = (buffer) => {
+        fresh.status = "ready";
+        fresh.buffer = buffer;
+        if (performance.now() - fresh.wanted < 1500)
+          playBuffer(output, buffer);
+      };
+      const request = new XMLHttpRequest();
+      request.open("GET", address);
+      request.responseType = "arraybuffer";
+      request.onload = function soundRead() {
+        if (request.status !== 0 && (request.status < 200 || request.status > 299) || !request.response) {
+          failed("it could not be read (" + request.status + ")");
+          return;
+        }
+        const bytes = new Uint8Array(request.response);
+        if (!isAu(bytes)) {
+          output.decodeAudioData(request.response).then(ready2, () => failed("it is neither Sun audio nor a kind the browser plays"));
+          return;
+        }
+        try {
+          ready2(auBuffer(output, decodeAu(bytes)));
+        } catch (error) {
+          failed(error && typeof error === "object" && "message" in error ? String(
+            /** @type {Error} */
+            error.message
+          ) : String(error));
+        }
+      };
+      request.onerror = function soundUnread() {
+        failed("it could not be read" + (location.protocol === "file:" ? " (the browser keeps pages opened from disk from reading files)" : ""));
+      };
+      try {
+        request.send();
+      } catch (error) {
+        failed("it could not be read");
+      }
+    }
+    record.wanted = performance.now();
+    if (record.status === "ready" && record.buffer)
+      playBuffer(output, record.buffer);
+    return record.status !== "failed";
+  }
   function playSound(name) {
     const text = String(name === void 0 || name === null ? "" : name).trim();
     if (text === "")
@@ -169,18 +338,28 @@
     const address = resolve(text);
     if (address === null)
       return false;
+    if (/\.(au|snd)$/i.test(new URL(address).pathname))
+      return playDecoded(text, address);
     let audio = soundCache.get(address);
     if (!audio) {
-      audio = new Audio(address);
-      audio.preload = "auto";
-      soundCache.set(address, audio);
+      const fresh = new Audio(address);
+      fresh.preload = "auto";
+      fresh.addEventListener("error", function soundMissing() {
+        soundFailed(text, address, "the browser could not load or play it");
+      });
+      soundCache.set(address, fresh);
+      audio = fresh;
     }
     try {
       audio.currentTime = 0;
       const playing = audio.play();
-      if (playing && playing.catch)
-        playing.catch(function soundRefused() {
+      if (playing && playing.catch) {
+        playing.catch(function soundRefused(error) {
+          if (error && error.name === "NotAllowedError")
+            return;
+          soundFailed(text, address, "the browser could not play it");
         });
+      }
     } catch (error) {
       return false;
     }
