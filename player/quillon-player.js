@@ -572,7 +572,7 @@
     "tabindex",
     "lang",
     "dir",
-    "data-quillon-player"
+    "role"
   ]);
   function className(code) {
     if (code === null || code === void 0)
@@ -673,7 +673,7 @@
     const order = [];
     for (const attribute of Array.from(element.attributes)) {
       const name = attribute.name.toLowerCase();
-      if (EMBEDDING_NAMES.has(name) || name.startsWith("on") || values.has(name))
+      if (EMBEDDING_NAMES.has(name) || name.startsWith("on") || name.startsWith("data-") || name.startsWith("aria-") || values.has(name))
         continue;
       values.set(name, attribute.value);
       order.push(name);
@@ -1044,6 +1044,7 @@
       this.failed = true;
       console.warn("Quillon player (" + this.kind + ") stopped: " + errorText(error));
       this.applet.style.display = this.hiddenDisplay;
+      this.applet.removeAttribute("data-quillon-box");
       this.element.remove();
     }
     /**
@@ -1238,6 +1239,15 @@
   var sized = /* @__PURE__ */ new WeakSet();
   var watching = null;
   var booted = false;
+  var boxRule = null;
+  function addBoxRule() {
+    if (boxRule)
+      return;
+    boxRule = document.createElement("style");
+    boxRule.setAttribute("data-quillon-player", "boxes");
+    boxRule.textContent = "[data-quillon-box] > * { display: none !important; }";
+    (document.head || document.documentElement).appendChild(boxRule);
+  }
   function switchedOff(element) {
     return (element.getAttribute("data-quillon-player") || "").trim().toLowerCase() === "off";
   }
@@ -1259,6 +1269,7 @@
       player = new Player(form, renderer);
     } catch (error) {
       console.warn("Quillon player (" + renderer.kind + ") could not start: " + errorText(error));
+      form.element.removeAttribute("data-quillon-box");
       return null;
     }
     if (player.failed)
@@ -1273,7 +1284,9 @@
     if (!form || !rendererForClass(form.className))
       return;
     sized.add(candidate);
+    addBoxRule();
     styleBox(form.element, readSize(form.width), readSize(form.height), form.align);
+    form.element.setAttribute("data-quillon-box", "");
   }
   function run(root) {
     defineElement();

@@ -21,7 +21,7 @@ const EMBEDDING_NAMES = new Set([
     'boxfgcolor', 'boxmessage', 'java_code', 'java_codebase', 'java_archive', 'java_object', 'java_type',
     'cache_option', 'cache_archive', 'cache_version', 'classloader_cache', 'separate_jvm', 'legacy_lifecycle',
     'pluginspage', 'pluginurl', 'src', 'width', 'height', 'align', 'hspace', 'vspace', 'border', 'id', 'class',
-    'style', 'title', 'hidden', 'tabindex', 'lang', 'dir', 'data-quillon-player',
+    'style', 'title', 'hidden', 'tabindex', 'lang', 'dir', 'role',
 ]);
 
 /**
@@ -200,7 +200,7 @@ function attributeParams(element) {
     const order = [];
     for (const attribute of Array.from(element.attributes)) {
         const name = attribute.name.toLowerCase();
-        if (EMBEDDING_NAMES.has(name) || name.startsWith('on') || values.has(name)) continue;
+        if (EMBEDDING_NAMES.has(name) || name.startsWith('on') || name.startsWith('data-') || name.startsWith('aria-') || values.has(name)) continue;
         values.set(name, attribute.value);
         order.push(name);
     }

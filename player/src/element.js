@@ -243,6 +243,7 @@ export class Player {
         this.failed = true;
         console.warn('Quillon player (' + this.kind + ') stopped: ' + errorText(error));
         this.applet.style.display = this.hiddenDisplay;
+        this.applet.removeAttribute('data-quillon-box');
         this.element.remove();
     }
 

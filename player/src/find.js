@@ -13,6 +13,20 @@ const sized = new WeakSet();
 let watching = null;
 /** whether the page has been read and players start */
 let booted = false;
+/** @type {HTMLStyleElement | null} */
+let boxRule = null;
+
+/**
+ * The one style rule of the sized applets: their fallback content stays out of the layout (an
+ * OBJECT's picture would still set the line's baseline from inside its box).
+ */
+function addBoxRule() {
+    if (boxRule) return;
+    boxRule = document.createElement('style');
+    boxRule.setAttribute('data-quillon-player', 'boxes');
+    boxRule.textContent = '[data-quillon-box] > * { display: none !important; }';
+    (document.head || document.documentElement).appendChild(boxRule);
+}
 
 /**
  * @param {Element} element
@@ -45,6 +59,7 @@ function start(candidate) {
         player = new Player(form, renderer);
     } catch (error) {
         console.warn('Quillon player (' + renderer.kind + ') could not start: ' + errorText(error));
+        form.element.removeAttribute('data-quillon-box'); // its own content shows again
         return null;
     }
     if (player.failed) return null;
@@ -62,7 +77,9 @@ function reserve(candidate) {
     const form = appletForm(candidate);
     if (!form || !rendererForClass(form.className)) return;
     sized.add(candidate);
+    addBoxRule();
     styleBox(form.element, readSize(form.width), readSize(form.height), form.align);
+    form.element.setAttribute('data-quillon-box', '');
 }
 
 /**

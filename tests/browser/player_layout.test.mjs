@@ -70,6 +70,10 @@ test('the page keeps its layout while it loads: applets take their boxes before 
     '<p>Before the applets</p>',
     applet(typewriter('300', '40')),
     applet(generate('clock', { width: '150', height: '30' }).toString()),
+    // A converted page's OBJECT: its class comes with a PARAM after it.
+    '<OBJECT classid="clsid:8AD9C840-044E-11D1-B3E9-00805F499D93" WIDTH=120 HEIGHT=24>',
+    '<PARAM NAME="code" VALUE="Huewhirl.class"><PARAM NAME="text" VALUE="Old">',
+    '<IMG SRC="big.png" WIDTH=400 HEIGHT=200 ALT="fallback"></OBJECT>',
     '<span id="after">After the applets</span>',
   ].join('\r\n');
   const files = { 'big.png': solidPng(40, 20, [200, 100, 0]), 'slow.js': 'window.slowScriptRan = true;\n' };
@@ -92,15 +96,15 @@ test('the page keeps its layout while it loads: applets take their boxes before 
     await page.waitForFunction(() => document.getElementById('after') && Array.from(document.images).every((image) => image.complete));
     assert.equal(await page.evaluate(() => document.querySelectorAll('quillon-player').length), 0, 'the players wait for the page');
     const loading = await where();
-    await page.waitForFunction(() => document.querySelectorAll('quillon-player').length === 2);
+    await page.waitForFunction(() => document.querySelectorAll('quillon-player').length === 3);
     assert.deepEqual(await where(), loading, 'nothing moved when the players started');
     assert.equal(await page.evaluate(() => window.slowScriptRan), true);
 
     for (const address of [last.web, last.file]) {
       await page.goto(address);
-      await page.waitForFunction(() => document.querySelectorAll('quillon-player').length === 2);
+      await page.waitForFunction(() => document.querySelectorAll('quillon-player').length === 3);
       const states = await page.evaluate(() => Array.from(document.querySelectorAll('quillon-player'), (e) => [e.quillonState.kind, e.quillonState.width]));
-      assert.deepEqual(states, [['typewriter', 300], ['clock', 150]], address);
+      assert.deepEqual(states, [['typewriter', 300], ['clock', 150], ['swirly', 120]], address);
     }
   } finally {
     await context.close();
