@@ -23,87 +23,90 @@
  */
 "use strict";
 (() => {
-  // loop.js
-  var players = [];
-  var visibility = null;
-  var motionQuery;
-  var frameRequested = false;
-  function reducedMotion() {
-    if (motionQuery === void 0)
-      motionQuery = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
-    return motionQuery;
+  // sound.js
+  var MAGIC = 779316836;
+  var UNKNOWN_LENGTH = 4294967295;
+  var AU_ENCODINGS = {
+    MULAW_8: 1,
+    LINEAR_8: 2,
+    LINEAR_16: 3,
+    ALAW_8: 27
+  };
+  function mulaw(byte) {
+    const u = ~byte & 255;
+    const exponent = u >> 4 & 7;
+    const magnitude = ((u & 15) << 3) + 132 << exponent;
+    return u & 128 ? 132 - magnitude : magnitude - 132;
   }
-  function motionReduced() {
-    const query = reducedMotion();
-    return !!(query && query.matches);
+  function alaw(byte) {
+    const a = byte ^ 85;
+    const exponent = a >> 4 & 7;
+    let magnitude = (a & 15) << 4;
+    magnitude = exponent === 0 ? magnitude + 8 : magnitude + 264 << exponent - 1;
+    return a & 128 ? magnitude : -magnitude;
   }
-  function wake() {
-    if (frameRequested)
-      return;
-    frameRequested = true;
-    window.requestAnimationFrame(tick);
+  function isAu(bytes) {
+    return bytes.length >= 4 && (bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3]) >>> 0 === MAGIC;
   }
-  function tick(stamp) {
-    frameRequested = false;
-    let again = false;
-    for (let i = players.length - 1; i >= 0; i--) {
-      const player = players[i];
-      if (!player.applet.isConnected && !player.element.isConnected) {
-        player.destroy();
-        continue;
+  function decodeAu(source) {
+    const bytes = source instanceof Uint8Array ? source : new Uint8Array(source);
+    if (bytes.length < 24 || !isAu(bytes))
+      throw new Error("it is not a Sun audio file");
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const offset = view.getUint32(4);
+    const length = view.getUint32(8);
+    const encoding = view.getUint32(12);
+    const rate = view.getUint32(16);
+    const channelCount = view.getUint32(20);
+    if (offset < 24 || offset > bytes.length)
+      throw new Error("its header is damaged");
+    if (rate < 1 || rate > 1e6)
+      throw new Error("its sample rate " + rate + " is not one a browser plays");
+    if (channelCount < 1 || channelCount > 32)
+      throw new Error("it has " + channelCount + " channels");
+    let read;
+    let size = 1;
+    switch (encoding) {
+      case AU_ENCODINGS.MULAW_8:
+        read = (at2) => mulaw(bytes[at2]) / 32768;
+        break;
+      case AU_ENCODINGS.ALAW_8:
+        read = (at2) => alaw(bytes[at2]) / 32768;
+        break;
+      case AU_ENCODINGS.LINEAR_8:
+        read = (at2) => view.getInt8(at2) / 128;
+        break;
+      case AU_ENCODINGS.LINEAR_16:
+        size = 2;
+        read = (at2) => view.getInt16(at2) / 32768;
+        break;
+      default:
+        throw new Error("its encoding " + encoding + " is not mu-law, A-law or linear 8 or 16-bit");
+    }
+    const available = bytes.length - offset;
+    const dataLength = length === UNKNOWN_LENGTH ? available : Math.min(length, available);
+    const frames = Math.floor(dataLength / (size * channelCount));
+    if (frames === 0)
+      throw new Error("it holds no sound");
+    const channels = [];
+    for (let c = 0; c < channelCount; c++)
+      channels.push(new Float32Array(frames));
+    let at = offset;
+    for (let i = 0; i < frames; i++) {
+      for (let c = 0; c < channelCount; c++) {
+        channels[c][i] = read(at);
+        at += size;
       }
-      if (player.failed)
-        continue;
-      player.frame(stamp);
-      if (player.running())
-        again = true;
     }
-    if (again)
-      wake();
-  }
-  function visibilityKnown() {
-    return visibility !== null;
-  }
-  function observeVisibility(element) {
-    if (visibility)
-      visibility.observe(element);
-  }
-  function unobserveVisibility(element) {
-    if (visibility)
-      visibility.unobserve(element);
-  }
-  function visibilityChanged(entries) {
-    for (const entry of entries) {
-      const player = playerOf(entry.target);
-      if (!player)
-        continue;
-      player.visible = entry.isIntersecting;
-      if (player.visible)
-        player.invalidate();
-    }
-  }
-  function tabShown() {
-    if (!document.hidden)
-      wake();
-  }
-  function motionChanged() {
-    const reduced = motionReduced();
-    for (const player of players) {
-      player.reduced = reduced;
-      player.invalidate();
-    }
-  }
-  function startLoop() {
-    visibility = typeof IntersectionObserver === "function" ? new IntersectionObserver(visibilityChanged) : null;
-    document.addEventListener("visibilitychange", tabShown);
-    const query = reducedMotion();
-    if (query && query.addEventListener)
-      query.addEventListener("change", motionChanged);
+    return { rate, channels };
   }
 
   // media.js
   var imageCache = /* @__PURE__ */ new Map();
   var soundCache = /* @__PURE__ */ new Map();
+  var decodedSounds = /* @__PURE__ */ new Map();
+  var soundWarned = /* @__PURE__ */ new Set();
+  var audioOutput = null;
   function safeLink(text) {
     if (text === void 0 || text === null)
       return null;
@@ -121,6 +124,11 @@
     } catch (error) {
       return null;
     }
+  }
+  function isPlaceholderLink(text) {
+    if (text === void 0 || text === null)
+      return false;
+    return /^https:\/\/www\.quillon\.example\/?$/i.test(String(text).trim());
   }
   function followLink(text, target) {
     const address = safeLink(text);
@@ -183,7 +191,7 @@
       player.invalidate();
     record.waiting.clear();
   }
-  function drawImage(g, record, x, y, w, h) {
+  function drawImage(g, record, x, y, w, h, label = true) {
     if (record && record.status === "ready" && record.image) {
       if (w === void 0 || h === void 0)
         g.drawImage(record.image, x, y);
@@ -195,10 +203,10 @@
       w = 64;
       h = 48;
     }
-    drawPlaceholder(g, record, x, y, w, h);
+    drawPlaceholder(g, record, x, y, w, h, label);
     return false;
   }
-  function drawPlaceholder(g, record, x, y, w, h) {
+  function drawPlaceholder(g, record, x, y, w, h, label = true) {
     const loading = record && record.status === "loading";
     g.save();
     g.beginPath();
@@ -217,6 +225,8 @@
       g.lineTo(x, y + h);
       g.strokeStyle = "rgba(176,0,32,0.25)";
       g.stroke();
+    }
+    if (!loading && label) {
       const size = Math.max(9, Math.min(13, Math.floor(h / 4)));
       g.font = size + "px sans-serif";
       g.textAlign = "center";
@@ -230,6 +240,94 @@
     }
     g.restore();
   }
+  function soundFailed(name, address, why) {
+    if (soundWarned.has(address))
+      return;
+    soundWarned.add(address);
+    console.warn('Quillon player: the sound "' + name + '" cannot be played: ' + why);
+  }
+  function audioContext() {
+    if (audioOutput)
+      return audioOutput;
+    const Context = window.AudioContext || /** @type {{webkitAudioContext?: typeof AudioContext}} */
+    /** @type {unknown} */
+    window.webkitAudioContext;
+    if (!Context)
+      return null;
+    audioOutput = new Context();
+    return audioOutput;
+  }
+  function playBuffer(output, buffer) {
+    if (output.state === "suspended")
+      output.resume().catch(function resumeRefused() {
+      });
+    const source = output.createBufferSource();
+    source.buffer = buffer;
+    source.connect(output.destination);
+    source.start();
+  }
+  function auBuffer(output, sound) {
+    const buffer = output.createBuffer(sound.channels.length, sound.channels[0].length, sound.rate);
+    sound.channels.forEach((samples, channel) => buffer.getChannelData(channel).set(samples));
+    return buffer;
+  }
+  function playDecoded(name, address) {
+    const output = audioContext();
+    if (!output) {
+      soundFailed(name, address, "the browser has no Web Audio");
+      return false;
+    }
+    let record = decodedSounds.get(address);
+    if (!record) {
+      const fresh = { status: "loading", buffer: null, wanted: 0 };
+      record = fresh;
+      decodedSounds.set(address, fresh);
+      const failed = (why) => {
+        fresh.status = "failed";
+        soundFailed(name, address, why);
+      };
+      const decoded = (buffer) => {
+        fresh.status = "ready";
+        fresh.buffer = buffer;
+        if (performance.now() - fresh.wanted < 1500)
+          playBuffer(output, buffer);
+      };
+      const request = new XMLHttpRequest();
+      request.open("GET", address);
+      request.responseType = "arraybuffer";
+      request.onload = function soundRead() {
+        if (request.status !== 0 && (request.status < 200 || request.status > 299) || !request.response) {
+          failed("it could not be read (" + request.status + ")");
+          return;
+        }
+        const bytes = new Uint8Array(request.response);
+        if (!isAu(bytes)) {
+          output.decodeAudioData(request.response).then(decoded, () => failed("it is neither Sun audio nor a kind the browser plays"));
+          return;
+        }
+        try {
+          decoded(auBuffer(output, decodeAu(bytes)));
+        } catch (error) {
+          failed(error && typeof error === "object" && "message" in error ? String(
+            /** @type {Error} */
+            error.message
+          ) : String(error));
+        }
+      };
+      request.onerror = function soundUnread() {
+        failed("it could not be read" + (location.protocol === "file:" ? " (the browser keeps pages opened from disk from reading files)" : ""));
+      };
+      try {
+        request.send();
+      } catch (error) {
+        failed("it could not be read");
+      }
+    }
+    record.wanted = performance.now();
+    if (record.status === "ready" && record.buffer)
+      playBuffer(output, record.buffer);
+    return record.status !== "failed";
+  }
   function playSound(name) {
     const text = String(name === void 0 || name === null ? "" : name).trim();
     if (text === "")
@@ -240,18 +338,28 @@
     const address = resolve(text);
     if (address === null)
       return false;
+    if (/\.(au|snd)$/i.test(new URL(address).pathname))
+      return playDecoded(text, address);
     let audio = soundCache.get(address);
     if (!audio) {
-      audio = new Audio(address);
-      audio.preload = "auto";
-      soundCache.set(address, audio);
+      const fresh = new Audio(address);
+      fresh.preload = "auto";
+      fresh.addEventListener("error", function soundMissing() {
+        soundFailed(text, address, "the browser could not load or play it");
+      });
+      soundCache.set(address, fresh);
+      audio = fresh;
     }
     try {
       audio.currentTime = 0;
       const playing = audio.play();
-      if (playing && playing.catch)
-        playing.catch(function soundRefused() {
+      if (playing && playing.catch) {
+        playing.catch(function soundRefused(error) {
+          if (error && error.name === "NotAllowedError")
+            return;
+          soundFailed(text, address, "the browser could not play it");
         });
+      }
     } catch (error) {
       return false;
     }
@@ -288,6 +396,21 @@
   }
   function cssColor(rgb) {
     return "rgb(" + rgb.r + "," + rgb.g + "," + rgb.b + ")";
+  }
+  function luminance(rgb) {
+    const linear = (part) => {
+      const c = part / 255;
+      return c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb.r) + 0.7152 * linear(rgb.g) + 0.0722 * linear(rgb.b);
+  }
+  function inkFor(background) {
+    if (!background)
+      return { r: 0, g: 0, b: 0 };
+    const l = luminance(background);
+    const onBlack = (l + 0.05) / 0.05;
+    const onWhite = 1.05 / (l + 0.05);
+    return onWhite > onBlack ? { r: 255, g: 255, b: 255 } : { r: 0, g: 0, b: 0 };
   }
   function fontFamily(name) {
     const key = String(name || "").trim().toLowerCase();
@@ -379,7 +502,7 @@
   }
   function linkParam(params, warn, name) {
     const text = params.get(name);
-    if (text === void 0 || text.trim() === "")
+    if (text === void 0 || text.trim() === "" || isPlaceholderLink(text))
       return null;
     if (safeLink(text) === null) {
       warn(name, 'the link "' + text.trim() + '" is not followed: only http, https, mailto and relative addresses are');
@@ -404,6 +527,301 @@
     return text === "" || text.toLowerCase() === "null";
   }
 
+  // applets.js
+  var JAVA_CLASS_ID = /^\s*clsid:8AD9C840-044E-11D1-B3E9-00805F499D93\s*$/i;
+  var JAVA_NAMED_CLASS = /^\s*java:/i;
+  var JAVA_APPLET_TYPE = /^\s*application\/x-java-applet\b/i;
+  var EMBEDDING_NAMES = /* @__PURE__ */ new Set([
+    "code",
+    "codebase",
+    "archive",
+    "object",
+    "type",
+    "name",
+    "mayscript",
+    "scriptable",
+    "progressbar",
+    "boxbgcolor",
+    "boxfgcolor",
+    "boxmessage",
+    "java_code",
+    "java_codebase",
+    "java_archive",
+    "java_object",
+    "java_type",
+    "cache_option",
+    "cache_archive",
+    "cache_version",
+    "classloader_cache",
+    "separate_jvm",
+    "legacy_lifecycle",
+    "pluginspage",
+    "pluginurl",
+    "src",
+    "width",
+    "height",
+    "align",
+    "hspace",
+    "vspace",
+    "border",
+    "id",
+    "class",
+    "style",
+    "title",
+    "hidden",
+    "tabindex",
+    "lang",
+    "dir",
+    "role"
+  ]);
+  function className(code) {
+    if (code === null || code === void 0)
+      return "";
+    let name = String(code).trim().replace(/^["']|["']$/g, "");
+    name = name.substring(name.lastIndexOf("/") + 1);
+    return name.toLowerCase().replace(/\.class$/, "");
+  }
+  function readSize(text) {
+    if (text === null || text === void 0 || text.trim() === "")
+      return { value: 100, percent: false };
+    const plain = /^\s*\+?(\d+(?:\.\d*)?|\.\d+)\s*(%?)\s*$/.exec(text);
+    if (plain && Number(plain[1]) > 0) {
+      const value2 = Number(plain[1]);
+      if (plain[2])
+        return { value: Math.min(value2, 1e5), percent: true };
+      return { value: Math.min(Math.round(value2), 8192), percent: false };
+    }
+    const value = leadingNumber(text, NaN);
+    if (value > 0) {
+      const pixels = Math.min(Math.round(value), 8192);
+      return { value: pixels, percent: false, why: "is neither a number nor a percentage; " + pixels + " pixels are used" };
+    }
+    return { value: 100, percent: false, why: "is not a size; 100 pixels are used" };
+  }
+  function cssSize(size) {
+    return size.value + (size.percent ? "%" : "px");
+  }
+  function styleBox(element, width, height, align) {
+    const style = element.style;
+    style.display = "inline-block";
+    style.width = cssSize(width);
+    style.height = cssSize(height);
+    style.overflow = "hidden";
+    style.boxSizing = "content-box";
+    switch (align) {
+      case "left":
+      case "right":
+        style.cssFloat = align;
+        break;
+      case "top":
+      case "texttop":
+        style.verticalAlign = "top";
+        break;
+      case "middle":
+      case "absmiddle":
+      case "center":
+        style.verticalAlign = "middle";
+        break;
+      case "bottom":
+      case "absbottom":
+        style.verticalAlign = "bottom";
+        break;
+      default:
+        style.verticalAlign = "baseline";
+    }
+  }
+  function tag(element) {
+    return element.tagName.toLowerCase();
+  }
+  function isJavaObject(element) {
+    const id = element.getAttribute("classid") || "";
+    return JAVA_CLASS_ID.test(id) || JAVA_NAMED_CLASS.test(id) || JAVA_APPLET_TYPE.test(element.getAttribute("type") || "");
+  }
+  function nested(element) {
+    for (let up = element.parentElement; up; up = up.parentElement) {
+      const name = tag(up);
+      if (name === "applet" || name === "object" && isJavaObject(up) || name === "embed" && isJavaEmbed(up))
+        return true;
+    }
+    return false;
+  }
+  function isJavaEmbed(element) {
+    return JAVA_APPLET_TYPE.test(element.getAttribute("type") || element.getAttribute("java_type") || "");
+  }
+  function ownParams(element, skip) {
+    const values = /* @__PURE__ */ new Map();
+    const order = [];
+    const list = element.getElementsByTagName("param");
+    for (let i = 0; i < list.length; i++) {
+      const param = list[i];
+      let owner = param.parentElement;
+      while (owner && owner !== element && !/^(applet|object|embed)$/.test(tag(owner)))
+        owner = owner.parentElement;
+      if (owner !== element)
+        continue;
+      const name = (param.getAttribute("name") || "").trim().toLowerCase();
+      if (!name || values.has(name) || skip && skip.has(name))
+        continue;
+      const value = param.getAttribute("value");
+      values.set(name, value === null ? "" : value);
+      order.push(name);
+    }
+    return paramList(values, order);
+  }
+  function attributeParams(element) {
+    const values = /* @__PURE__ */ new Map();
+    const order = [];
+    for (const attribute of Array.from(element.attributes)) {
+      const name = attribute.name.toLowerCase();
+      if (EMBEDDING_NAMES.has(name) || name.startsWith("on") || name.startsWith("data-") || name.startsWith("aria-") || values.has(name))
+        continue;
+      values.set(name, attribute.value);
+      order.push(name);
+    }
+    return paramList(values, order);
+  }
+  function paramValue(element, name) {
+    const list = element.getElementsByTagName("param");
+    for (let i = 0; i < list.length; i++) {
+      if ((list[i].getAttribute("name") || "").trim().toLowerCase() === name)
+        return list[i].getAttribute("value");
+    }
+    return null;
+  }
+  function appletForm(element) {
+    const name = tag(element);
+    let code;
+    let params;
+    if (name === "applet") {
+      if (nested(element))
+        return null;
+      code = element.getAttribute("code");
+      params = () => ownParams(element, null);
+    } else if (name === "object") {
+      if (!isJavaObject(element) || nested(element))
+        return null;
+      const id = element.getAttribute("classid") || "";
+      code = JAVA_NAMED_CLASS.test(id) ? id.trim().substring(5) : paramValue(element, "code") || paramValue(element, "java_code");
+      params = () => ownParams(element, EMBEDDING_NAMES);
+    } else if (name === "embed") {
+      if (!isJavaEmbed(element) || nested(element))
+        return null;
+      code = element.getAttribute("code") || element.getAttribute("java_code");
+      params = () => attributeParams(element);
+    } else {
+      return null;
+    }
+    return {
+      element: (
+        /** @type {HTMLElement} */
+        element
+      ),
+      className: className(code),
+      width: element.getAttribute("width"),
+      height: element.getAttribute("height"),
+      align: (element.getAttribute("align") || "").trim().toLowerCase(),
+      params
+    };
+  }
+  function appletCandidates(scope) {
+    const found = [];
+    if (scope.nodeType === 1) {
+      const element = (
+        /** @type {Element} */
+        scope
+      );
+      if (/^(applet|object|embed)$/.test(tag(element)))
+        found.push(element);
+    }
+    if (!("querySelectorAll" in scope))
+      return found;
+    const inside = (
+      /** @type {Element | Document} */
+      scope.querySelectorAll("applet, object, embed")
+    );
+    for (let i = 0; i < inside.length; i++)
+      found.push(inside[i]);
+    return found;
+  }
+
+  // loop.js
+  var players = [];
+  var visibility = null;
+  var motionQuery;
+  var frameRequested = false;
+  function reducedMotion() {
+    if (motionQuery === void 0)
+      motionQuery = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
+    return motionQuery;
+  }
+  function motionReduced() {
+    const query = reducedMotion();
+    return !!(query && query.matches);
+  }
+  function wake() {
+    if (frameRequested)
+      return;
+    frameRequested = true;
+    window.requestAnimationFrame(tick);
+  }
+  function tick(stamp) {
+    frameRequested = false;
+    let again = false;
+    for (let i = players.length - 1; i >= 0; i--) {
+      const player = players[i];
+      if (!player.applet.isConnected && !player.element.isConnected) {
+        player.destroy();
+        continue;
+      }
+      if (player.failed)
+        continue;
+      player.frame(stamp);
+      if (player.running())
+        again = true;
+    }
+    if (again)
+      wake();
+  }
+  function visibilityKnown() {
+    return visibility !== null;
+  }
+  function observeVisibility(element) {
+    if (visibility)
+      visibility.observe(element);
+  }
+  function unobserveVisibility(element) {
+    if (visibility)
+      visibility.unobserve(element);
+  }
+  function visibilityChanged(entries) {
+    for (const entry of entries) {
+      const player = playerOf(entry.target);
+      if (!player)
+        continue;
+      player.visible = entry.isIntersecting;
+      if (player.visible)
+        player.invalidate();
+    }
+  }
+  function tabShown() {
+    if (!document.hidden)
+      wake();
+  }
+  function motionChanged() {
+    const reduced = motionReduced();
+    for (const player of players) {
+      player.reduced = reduced;
+      player.invalidate();
+    }
+  }
+  function startLoop() {
+    visibility = typeof IntersectionObserver === "function" ? new IntersectionObserver(visibilityChanged) : null;
+    document.addEventListener("visibilitychange", tabShown);
+    const query = reducedMotion();
+    if (query && query.addEventListener)
+      query.addEventListener("change", motionChanged);
+  }
+
   // element.js
   var playerOfElement = /* @__PURE__ */ new WeakMap();
   function playerOf(element) {
@@ -422,69 +840,14 @@
       }
     );
   }
-  function readParams(applet) {
-    const values = /* @__PURE__ */ new Map();
-    const order = [];
-    const list = applet.getElementsByTagName("param");
-    for (let i = 0; i < list.length; i++) {
-      const name = (list[i].getAttribute("name") || "").trim().toLowerCase();
-      if (!name || values.has(name))
-        continue;
-      const value = list[i].getAttribute("value");
-      values.set(name, value === null ? "" : value);
-      order.push(name);
-    }
-    return paramList(values, order);
-  }
-  function appletClass(applet) {
-    const code = applet.getAttribute("code");
-    if (code === null)
-      return "";
-    let name = code.trim().replace(/^["']|["']$/g, "");
-    name = name.substring(name.lastIndexOf("/") + 1);
-    return name.toLowerCase().replace(/\.class$/, "");
-  }
-  function sizeAttribute(applet, name, warn) {
-    const text = applet.getAttribute(name);
-    if (text === null || text.trim() === "")
-      return 100;
-    const value = leadingNumber(text, NaN);
-    if (!(value > 0)) {
-      warn(name, "the " + name + ' "' + text + '" is not a size in pixels; 100 is used');
-      return 100;
-    }
-    return Math.min(Math.round(value), 8192);
-  }
-  function applyAlign(element, align) {
-    switch (align) {
-      case "left":
-      case "right":
-        element.style.cssFloat = align;
-        break;
-      case "top":
-      case "texttop":
-        element.style.verticalAlign = "top";
-        break;
-      case "middle":
-      case "absmiddle":
-      case "center":
-        element.style.verticalAlign = "middle";
-        break;
-      case "bottom":
-      case "absbottom":
-        element.style.verticalAlign = "bottom";
-        break;
-      default:
-        element.style.verticalAlign = "baseline";
-    }
-  }
   var Player = class {
     /**
      * Reads the applet, puts the box in its place and starts the renderer.
-     * @param {HTMLElement} applet
+     * @param {import('./applets.js').AppletForm} form
      * @param {import('./registry.js').Renderer<S, T>} renderer
      */
-    constructor(applet, renderer) {
+    constructor(form, renderer) {
+      const applet = form.element;
       this.applet = applet;
       this.renderer = renderer;
       this.kind = renderer.kind;
@@ -499,28 +862,37 @@
       const motion = reducedMotion();
       this.reduced = !!(motion && motion.matches);
       const warn = (name, why) => this.warn(name, why);
-      this.width = sizeAttribute(applet, "width", warn);
-      this.height = sizeAttribute(applet, "height", warn);
-      this.align = (applet.getAttribute("align") || "").trim().toLowerCase();
-      const params = readParams(applet);
+      this.size = { width: readSize(form.width), height: readSize(form.height) };
+      for (
+        const side of
+        /** @type {('width' | 'height')[]} */
+        ["width", "height"]
+      ) {
+        const why = (
+          /** @type {{why?: string}} */
+          this.size[side].why
+        );
+        if (why)
+          warn(side, "the " + side + ' "' + form[side] + '" ' + why);
+      }
+      this.width = this.size.width.percent ? 100 : this.size.width.value;
+      this.height = this.size.height.percent ? 100 : this.size.height.value;
+      this.align = form.align;
+      this.params = form.params();
       const known = new Set(renderer.params || []);
-      for (const name of params.names()) {
+      for (const name of this.params.names()) {
         if (!known.has(name))
           warn(name, "the parameter " + name.toUpperCase() + " is not used by this player");
       }
-      this.settings = renderer.parse(params, { width: this.width, height: this.height, align: this.align }, warn);
+      this.settings = renderer.parse(this.params, { width: this.width, height: this.height, align: this.align }, warn);
       const element = document.createElement(window.customElements ? "quillon-player" : "span");
       playerOfElement.set(element, this);
       element.quillonPlayer = this;
       element.setAttribute("data-quillon-kind", this.kind);
       element.setAttribute("role", "img");
-      element.style.display = "inline-block";
+      styleBox(element, this.size.width, this.size.height, this.align);
       element.style.position = "relative";
-      element.style.width = this.width + "px";
-      element.style.height = this.height + "px";
-      element.style.overflow = "hidden";
       element.style.lineHeight = "0";
-      applyAlign(element, this.align);
       const root = element.attachShadow ? element.attachShadow({ mode: "open" }) : element;
       const canvas = document.createElement("canvas");
       canvas.style.display = "block";
@@ -541,10 +913,42 @@
         applet.parentNode.insertBefore(element, applet);
       applet.style.display = "none";
       applet.quillonPlayer = element;
+      this.resizing = null;
+      if (this.size.width.percent || this.size.height.percent)
+        this.measure();
       this.state = renderer.start(this);
       if (this.reduced && renderer.still)
         renderer.still(this, this.state);
       this.listen();
+      if ((this.size.width.percent || this.size.height.percent) && typeof ResizeObserver === "function") {
+        this.resizing = new ResizeObserver(() => this.guard(() => this.measure()));
+        this.resizing.observe(element);
+      }
+    }
+    /**
+     * A box sized by a percentage follows its containing block: the box's size as laid out
+     * becomes the player's, and the renderer starts again at that size (its time goes on).
+     * Gives whether the size changed.
+     */
+    measure() {
+      const rect = this.element.getBoundingClientRect();
+      const width = this.size.width.percent ? Math.max(1, Math.min(8192, Math.round(rect.width))) : this.width;
+      const height = this.size.height.percent ? Math.max(1, Math.min(8192, Math.round(rect.height))) : this.height;
+      if (width === this.width && height === this.height)
+        return false;
+      this.width = width;
+      this.height = height;
+      this.canvas.style.width = width + "px";
+      this.canvas.style.height = height + "px";
+      this.sizeCanvas();
+      this.settings = this.renderer.parse(this.params, { width, height, align: this.align }, (name, why) => this.warn(name, why));
+      if (this.state === void 0)
+        return true;
+      this.state = this.renderer.start(this);
+      if (this.reduced && this.renderer.still)
+        this.renderer.still(this, this.state);
+      this.invalidate();
+      return true;
     }
     /**
      * Sizes the canvas for the screen's pixel ratio (1 to 3) and gives its context.
@@ -640,6 +1044,7 @@
       this.failed = true;
       console.warn("Quillon player (" + this.kind + ") stopped: " + errorText(error));
       this.applet.style.display = this.hiddenDisplay;
+      this.applet.removeAttribute("data-quillon-box");
       this.element.remove();
     }
     /**
@@ -691,9 +1096,13 @@
      * @param {number} y
      * @param {number} [w]
      * @param {number} [h]
+     * @param {boolean} [label] false when text is drawn over the box: a missing image is then
+     *     named in the console instead of on the placeholder
      */
-    drawImage(g, record, x, y, w, h) {
-      return drawImage(g, record, x, y, w, h);
+    drawImage(g, record, x, y, w, h, label = true) {
+      if (!label && record && record.status === "missing")
+        this.warn("missing image " + record.name, 'the image "' + record.name + '" is missing');
+      return drawImage(g, record, x, y, w, h, label);
     }
     /**
      * @param {CanvasRenderingContext2D} g
@@ -771,6 +1180,8 @@
     /** Takes the box off the page and the player out of the loop. */
     destroy() {
       unobserveVisibility(this.element);
+      if (this.resizing)
+        this.resizing.disconnect();
       this.element.remove();
       const index = players.indexOf(this);
       if (index >= 0)
@@ -825,21 +1236,40 @@
 
   // find.js
   var taken = /* @__PURE__ */ new WeakSet();
+  var sized = /* @__PURE__ */ new WeakSet();
   var watching = null;
-  function startApplet(applet) {
-    if (taken.has(applet))
+  var booted = false;
+  var boxRule = null;
+  function addBoxRule() {
+    if (boxRule)
+      return;
+    boxRule = document.createElement("style");
+    boxRule.setAttribute("data-quillon-player", "boxes");
+    boxRule.textContent = "[data-quillon-box] > * { display: none !important; }";
+    (document.head || document.documentElement).appendChild(boxRule);
+  }
+  function switchedOff(element) {
+    return (element.getAttribute("data-quillon-player") || "").trim().toLowerCase() === "off";
+  }
+  function startApplet(candidate) {
+    if (taken.has(candidate) || switchedOff(candidate))
       return null;
-    if ((applet.getAttribute("data-quillon-player") || "").trim().toLowerCase() === "off")
+    const form = appletForm(candidate);
+    if (!form || !form.element.parentNode)
       return null;
-    const renderer = rendererForClass(appletClass(applet));
-    if (!renderer || !applet.parentNode)
+    taken.add(candidate);
+    const renderer = rendererForClass(form.className);
+    if (!renderer) {
+      const code = form.className || "(none)";
+      console.info("Quillon player: the applet class " + code + " is not one it plays; the " + candidate.tagName.toLowerCase() + " is left as it is");
       return null;
-    taken.add(applet);
+    }
     let player;
     try {
-      player = new Player(applet, renderer);
+      player = new Player(form, renderer);
     } catch (error) {
       console.warn("Quillon player (" + renderer.kind + ") could not start: " + errorText(error));
+      form.element.removeAttribute("data-quillon-box");
       return null;
     }
     if (player.failed)
@@ -847,29 +1277,22 @@
     player.begin();
     return player.element;
   }
+  function reserve(candidate) {
+    if (sized.has(candidate) || taken.has(candidate) || switchedOff(candidate))
+      return;
+    const form = appletForm(candidate);
+    if (!form || !rendererForClass(form.className))
+      return;
+    sized.add(candidate);
+    addBoxRule();
+    styleBox(form.element, readSize(form.width), readSize(form.height), form.align);
+    form.element.setAttribute("data-quillon-box", "");
+  }
   function run(root) {
     defineElement();
-    const scope = root || document;
     const found = [];
-    if (scope.nodeType === 1 && /** @type {Element} */
-    scope.tagName.toLowerCase() === "applet") {
-      const one = startApplet(
-        /** @type {HTMLElement} */
-        scope
-      );
-      if (one)
-        found.push(one);
-      return found;
-    }
-    const applets = "getElementsByTagName" in scope ? (
-      /** @type {Element | Document} */
-      scope.getElementsByTagName("applet")
-    ) : [];
-    for (const applet of Array.from(applets)) {
-      const element = startApplet(
-        /** @type {HTMLElement} */
-        applet
-      );
+    for (const candidate of appletCandidates(root || document)) {
+      const element = startApplet(candidate);
       if (element)
         found.push(element);
     }
@@ -878,20 +1301,33 @@
   function nodesAdded(records) {
     for (const record of records) {
       for (const node of Array.from(record.addedNodes)) {
-        if (node.nodeType === 1)
+        if (node.nodeType !== 1)
+          continue;
+        if (booted) {
           run(node);
+          continue;
+        }
+        const name = (
+          /** @type {Element} */
+          node.tagName.toLowerCase()
+        );
+        const scope = name === "param" && node.parentNode ? node.parentNode : node;
+        for (const candidate of appletCandidates(scope))
+          reserve(candidate);
       }
     }
   }
   function watch() {
+    for (const candidate of appletCandidates(document))
+      reserve(candidate);
     if (watching || typeof MutationObserver !== "function")
       return;
     watching = new MutationObserver(nodesAdded);
     watching.observe(document.documentElement, { childList: true, subtree: true });
   }
   function boot() {
+    booted = true;
     run(document);
-    watch();
   }
 
   // hooks.js
@@ -1540,7 +1976,7 @@
   }
   function drawTiled(g, p, record, state) {
     if (record.status !== "ready" || !record.image) {
-      p.drawImage(g, record, 0, 0, p.width, p.height);
+      p.drawImage(g, record, 0, 0, p.width, p.height, false);
       return;
     }
     if (!state.pattern)
@@ -1612,7 +2048,7 @@
     const normal = { text: texts[0], image: images[0].trim() };
     const over = { text: texts[1] || normal.text, image: images[1].trim() || normal.image };
     const clicked = { text: texts[2] || over.text, image: images[2].trim() || over.image };
-    const url = params.get("url") || "";
+    const url = isPlaceholderLink(params.get("url")) ? "" : params.get("url") || "";
     const link = url === "" ? null : safeLink(url);
     if (url !== "" && link === null)
       warn("url", 'the URL "' + url + '" is not followed: only http, https, mailto and relative addresses are');
@@ -1732,7 +2168,7 @@
         const h = record.height * scale;
         p.drawImage(g, record, inner.x + (inner.w - w) / 2, inner.y + (inner.h - h) / 2, w, h);
       } else {
-        p.drawImage(g, record, inner.x, inner.y, inner.w, inner.h);
+        p.drawImage(g, record, inner.x, inner.y, inner.w, inner.h, !look.text);
       }
     }
     if (look.text) {
@@ -1845,7 +2281,7 @@
     const s = p.settings;
     fillBackground(g, p, s.background);
     g.font = canvasFont("", s.size, s.font);
-    g.fillStyle = "#000000";
+    g.fillStyle = cssColor(inkFor(s.background));
     g.textBaseline = "middle";
     g.textAlign = "left";
     const shown = state.text.replace(/\s+$/, "");
@@ -1853,7 +2289,7 @@
     g.fillText(shown, Math.max(2, (p.width - width) / 2), p.height / 2);
   }
   function snapshotClock(p, state) {
-    return { text: state.text, hour24: p.settings.hour24, offset: p.settings.offset };
+    return { text: state.text, hour24: p.settings.hour24, offset: p.settings.offset, ink: cssColor(inkFor(p.settings.background)) };
   }
   var clock = {
     kind: "clock",
@@ -1985,18 +2421,17 @@
         continue;
       const u = rotate(face.u, state.angles);
       const v = rotate(face.v, state.angles);
+      const at = (a, b) => project([normal[0] + u[0] * a + v[0] * b, normal[1] + u[1] * a + v[1] * b, normal[2] + u[2] * a + v[2] * b]);
+      const [growU, growV] = faceGrowth(at(-1, -1), at(1, -1), at(1, 1), at(-1, 1));
       const grid = [];
       for (let j = 0; j <= n; j++) {
-        for (let i = 0; i <= n; i++) {
-          const a = 2 * i / n - 1;
-          const b = 2 * j / n - 1;
-          grid.push(project([normal[0] + u[0] * a + v[0] * b, normal[1] + u[1] * a + v[1] * b, normal[2] + u[2] * a + v[2] * b]));
-        }
+        for (let i = 0; i <= n; i++)
+          grid.push(at((2 * i / n - 1) * (1 + growU), (2 * j / n - 1) * (1 + growV)));
       }
-      const c0 = grid[0];
-      const c1 = grid[n];
-      const c2 = grid[(n + 1) * (n + 1) - 1];
-      const c3 = grid[n * (n + 1)];
+      const c0 = at(-1 - growU / 2, -1 - growV / 2);
+      const c1 = at(1 + growU / 2, -1 - growV / 2);
+      const c2 = at(1 + growU / 2, 1 + growV / 2);
+      const c3 = at(-1 - growU / 2, 1 + growV / 2);
       g.save();
       g.beginPath();
       g.moveTo(c0[0], c0[1]);
@@ -2036,6 +2471,12 @@
         g.fill();
       }
     }
+  }
+  function faceGrowth(c0, c1, c2, c3) {
+    const length = (p, q) => Math.hypot(q[0] - p[0], q[1] - p[1]);
+    const across = Math.min(length(c0, c1), length(c3, c2)) / 2;
+    const down = Math.min(length(c0, c3), length(c1, c2)) / 2;
+    return [Math.min(0.25, 1 / Math.max(across, 1e-3)), Math.min(0.25, 1 / Math.max(down, 1e-3))];
   }
   function texturedCell(g, texture, x, y, w, h, p00, p10, p01, p11) {
     const ax = (p10[0] - p00[0] + p11[0] - p01[0]) / 2 / w;
@@ -2291,15 +2732,36 @@
     g.fillStyle = water;
     g.fillRect(0, h, W, depth);
   }
+  function placeholder(p, state) {
+    const record = state.image;
+    const status = record ? record.status : "missing";
+    const ratio = p.ratio || 1;
+    const width = Math.max(1, Math.round(p.width * ratio));
+    const height = Math.max(1, Math.round(p.settings.imageHeight * ratio));
+    const stand = state.stand;
+    if (stand && stand.status === status && stand.width === width && stand.height === height)
+      return stand;
+    const canvas = document.createElement("canvas");
+    canvas.width = width;
+    canvas.height = height;
+    const gc = canvas.getContext("2d");
+    if (gc) {
+      gc.scale(ratio, ratio);
+      p.drawPlaceholder(gc, record || { name: p.settings.image, status: "missing" }, 0, 0, p.width, p.settings.imageHeight);
+    }
+    state.stand = { image: canvas, width, height, status };
+    return state.stand;
+  }
   function drawLake(g, p, state) {
     const W = p.width;
     const H = p.height;
     const h = p.settings.imageHeight;
     g.clearRect(0, 0, W, H);
-    const image = state.image;
-    if (!ready(image)) {
-      p.drawImage(g, image, 0, 0, W, h);
-      return;
+    const record = state.image;
+    const image = ready(record) ? record : placeholder(p, state);
+    if (state.framesSource !== image.image) {
+      state.frames = void 0;
+      state.framesSource = image.image;
     }
     g.drawImage(image.image, 0, 0, W, h);
     const depth = H - h;
@@ -2431,7 +2893,7 @@
     }
     const speed = countParam(params, "speed", 100, warn, "a number of milliseconds", "100 is used");
     const cycles = Math.floor(countParam(params, "cycle", 1, warn, "a number of times", "the text is typed once"));
-    const url = params.get("url") || "";
+    const url = isPlaceholderLink(params.get("url")) ? "" : params.get("url") || "";
     if (url !== "" && safeLink(url) === null)
       warn("url", 'the URL "' + url + '" is not followed: only http, https, mailto and relative addresses are');
     return {
@@ -2584,6 +3046,7 @@
     startLoop();
     window.QuillonPlayer = publicApi();
     installPageHooks();
+    watch();
     if (document.readyState === "loading")
       document.addEventListener("DOMContentLoaded", boot);
     else

@@ -1,6 +1,7 @@
 // Counts what the player plays on the page, for the popup: the player elements, the status
-// strip and a fade shown, and the old OBJECT and EMBED forms of Quillon applets, which it finds
-// but does not play. Runs in the extension's own world; it only reads the page.
+// strip and a fade shown, and the old OBJECT and EMBED forms of Quillon applets that it does not
+// play (those it plays are hidden behind their players). Runs in the extension's own world; it
+// only reads the page.
 /* global chrome */
 
 // The classes of Quillon's applets, as the player's renderers name them.
@@ -18,7 +19,9 @@ function countEffects() {
   const kinds = Array.from(document.querySelectorAll('quillon-player'), (element) => element.getAttribute('data-quillon-kind'));
   if (document.querySelector('[data-quillon-status]')) kinds.push('status');
   if (document.querySelector('style[data-quillon-fade]')) kinds.push('fade');
-  const oldForms = Array.from(document.querySelectorAll('object, embed')).filter((element) => QuillonClasses.includes(oldFormClass(element))).length;
+  const oldForms = Array.from(document.querySelectorAll('object, embed')).filter(
+    (element) => QuillonClasses.includes(oldFormClass(element)) && element.getClientRects().length > 0
+  ).length;
   return { playing: kinds.length, kinds, oldForms, site: location.protocol === 'file:' ? 'file' : location.hostname };
 }
 

@@ -77,8 +77,8 @@ export function wrapText(g, chars, maxWidth) {
 }
 
 /**
- * Draws an image record tiled over the whole box (a missing one as its placeholder). The
- * pattern is kept in `state`.
+ * Draws an image record tiled over the whole box (a missing one as its placeholder, named in
+ * the console: text goes over it). The pattern is kept in `state`.
  * @param {CanvasRenderingContext2D} g
  * @param {import('./element.js').Player<any, any>} p
  * @param {import('./media.js').ImageRecord} record
@@ -86,7 +86,7 @@ export function wrapText(g, chars, maxWidth) {
  */
 export function drawTiled(g, p, record, state) {
     if (record.status !== 'ready' || !record.image) {
-        p.drawImage(g, record, 0, 0, p.width, p.height);
+        p.drawImage(g, record, 0, 0, p.width, p.height, false);
         return;
     }
     if (!state.pattern) state.pattern = g.createPattern(record.image, 'repeat');

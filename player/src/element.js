@@ -1,9 +1,8 @@
 // The player element: the box put in an applet's place, and the player behind it that runs one
 // renderer there.
 import { observeVisibility, players, reducedMotion, unobserveVisibility, visibilityKnown, wake } from './loop.js';
+import { readSize, styleBox } from './applets.js';
 import { drawImage, drawPlaceholder, followLink, loadImage, playSound } from './media.js';
-import { paramList } from './params.js';
-import { leadingNumber } from './values.js';
 
 /** @typedef {import('./registry.js').AnyRenderer} AnyRenderer */
 
@@ -34,97 +33,17 @@ export function defineElement() {
 }
 
 /**
- * The parameters of an applet element, by lower-case name. The first PARAM of a name wins, as
- * the applets read them.
- * @param {Element} applet
- */
-export function readParams(applet) {
-    /** @type {Map<string, string>} */
-    const values = new Map();
-    /** @type {string[]} */
-    const order = [];
-    const list = applet.getElementsByTagName('param');
-    for (let i = 0; i < list.length; i++) {
-        const name = (list[i].getAttribute('name') || '').trim().toLowerCase();
-        if (!name || values.has(name)) continue;
-        const value = list[i].getAttribute('value');
-        values.set(name, value === null ? '' : value);
-        order.push(name);
-    }
-    return paramList(values, order);
-}
-
-/**
- * The class an applet element names, lower case, without ".class" and without any path.
- * @param {Element} applet
- * @returns {string}
- */
-export function appletClass(applet) {
-    const code = applet.getAttribute('code');
-    if (code === null) return '';
-    let name = code.trim().replace(/^["']|["']$/g, '');
-    name = name.substring(name.lastIndexOf('/') + 1);
-    return name.toLowerCase().replace(/\.class$/, '');
-}
-
-/**
- * The WIDTH or HEIGHT of an applet in pixels: 100 when missing or not a size, at most 8192.
- * @param {Element} applet
- * @param {string} name
- * @param {import('./params.js').Warn} warn
- * @returns {number}
- */
-function sizeAttribute(applet, name, warn) {
-    const text = applet.getAttribute(name);
-    if (text === null || text.trim() === '') return 100;
-    const value = leadingNumber(text, NaN);
-    if (!(value > 0)) {
-        warn(name, 'the ' + name + ' "' + text + '" is not a size in pixels; 100 is used');
-        return 100;
-    }
-    return Math.min(Math.round(value), 8192);
-}
-
-/**
- * Places the box as the applet's ALIGN placed the applet.
- * @param {HTMLElement} element
- * @param {string} align
- */
-function applyAlign(element, align) {
-    switch (align) {
-    case 'left':
-    case 'right':
-        element.style.cssFloat = align;
-        break;
-    case 'top':
-    case 'texttop':
-        element.style.verticalAlign = 'top';
-        break;
-    case 'middle':
-    case 'absmiddle':
-    case 'center':
-        element.style.verticalAlign = 'middle';
-        break;
-    case 'bottom':
-    case 'absbottom':
-        element.style.verticalAlign = 'bottom';
-        break;
-    default:
-        element.style.verticalAlign = 'baseline';
-    }
-}
-
-/**
  * One applet's player: its box, its renderer's settings and state, its time.
  * @template S, T
  */
 export class Player {
     /**
      * Reads the applet, puts the box in its place and starts the renderer.
-     * @param {HTMLElement} applet
+     * @param {import('./applets.js').AppletForm} form
      * @param {import('./registry.js').Renderer<S, T>} renderer
      */
-    constructor(applet, renderer) {
+    constructor(form, renderer) {
+        const applet = form.element;
         this.applet = applet;
         this.renderer = renderer;
         this.kind = renderer.kind;
@@ -143,17 +62,24 @@ export class Player {
 
         /** @type {import('./params.js').Warn} */
         const warn = (name, why) => this.warn(name, why);
-        this.width = sizeAttribute(applet, 'width', warn);
-        this.height = sizeAttribute(applet, 'height', warn);
-        this.align = (applet.getAttribute('align') || '').trim().toLowerCase();
+        /** @type {Record<'width' | 'height', import('./applets.js').Size>} */
+        this.size = { width: readSize(form.width), height: readSize(form.height) };
+        for (const side of /** @type {('width' | 'height')[]} */ (['width', 'height'])) {
+            const why = /** @type {{why?: string}} */ (this.size[side]).why;
+            if (why) warn(side, 'the ' + side + ' "' + form[side] + '" ' + why);
+        }
+        // A percentage is a share of the containing block, measured once the box is on the page.
+        this.width = this.size.width.percent ? 100 : this.size.width.value;
+        this.height = this.size.height.percent ? 100 : this.size.height.value;
+        this.align = form.align;
 
-        const params = readParams(applet);
+        this.params = form.params();
         const known = new Set(renderer.params || []);
-        for (const name of params.names()) {
+        for (const name of this.params.names()) {
             if (!known.has(name)) warn(name, 'the parameter ' + name.toUpperCase() + ' is not used by this player');
         }
         /** @type {S} */
-        this.settings = renderer.parse(params, { width: this.width, height: this.height, align: this.align }, warn);
+        this.settings = renderer.parse(this.params, { width: this.width, height: this.height, align: this.align }, warn);
 
         // The box in the applet's place; the applet (and its fallback content) is hidden.
         const element = document.createElement(window.customElements ? 'quillon-player' : 'span');
@@ -161,13 +87,9 @@ export class Player {
         element.quillonPlayer = this;
         element.setAttribute('data-quillon-kind', this.kind);
         element.setAttribute('role', 'img');
-        element.style.display = 'inline-block';
+        styleBox(element, this.size.width, this.size.height, this.align);
         element.style.position = 'relative';
-        element.style.width = this.width + 'px';
-        element.style.height = this.height + 'px';
-        element.style.overflow = 'hidden';
         element.style.lineHeight = '0';
-        applyAlign(element, this.align);
         const root = element.attachShadow ? element.attachShadow({ mode: 'open' }) : element;
         const canvas = document.createElement('canvas');
         canvas.style.display = 'block';
@@ -190,10 +112,41 @@ export class Player {
         applet.style.display = 'none';
         applet.quillonPlayer = element;
 
+        /** @type {ResizeObserver | null} */
+        this.resizing = null;
+        if (this.size.width.percent || this.size.height.percent) this.measure();
+
         /** @type {T} */
         this.state = renderer.start(this);
         if (this.reduced && renderer.still) renderer.still(this, this.state);
         this.listen();
+        if ((this.size.width.percent || this.size.height.percent) && typeof ResizeObserver === 'function') {
+            this.resizing = new ResizeObserver(() => this.guard(() => this.measure()));
+            this.resizing.observe(element);
+        }
+    }
+
+    /**
+     * A box sized by a percentage follows its containing block: the box's size as laid out
+     * becomes the player's, and the renderer starts again at that size (its time goes on).
+     * Gives whether the size changed.
+     */
+    measure() {
+        const rect = this.element.getBoundingClientRect();
+        const width = this.size.width.percent ? Math.max(1, Math.min(8192, Math.round(rect.width))) : this.width;
+        const height = this.size.height.percent ? Math.max(1, Math.min(8192, Math.round(rect.height))) : this.height;
+        if (width === this.width && height === this.height) return false;
+        this.width = width;
+        this.height = height;
+        this.canvas.style.width = width + 'px';
+        this.canvas.style.height = height + 'px';
+        this.sizeCanvas();
+        this.settings = this.renderer.parse(this.params, { width, height, align: this.align }, (name, why) => this.warn(name, why));
+        if (this.state === undefined) return true; // still starting: the renderer starts at this size
+        this.state = this.renderer.start(this);
+        if (this.reduced && this.renderer.still) this.renderer.still(this, this.state);
+        this.invalidate();
+        return true;
     }
 
     /**
@@ -290,6 +243,7 @@ export class Player {
         this.failed = true;
         console.warn('Quillon player (' + this.kind + ') stopped: ' + errorText(error));
         this.applet.style.display = this.hiddenDisplay;
+        this.applet.removeAttribute('data-quillon-box');
         this.element.remove();
     }
 
@@ -344,9 +298,12 @@ export class Player {
      * @param {number} y
      * @param {number} [w]
      * @param {number} [h]
+     * @param {boolean} [label] false when text is drawn over the box: a missing image is then
+     *     named in the console instead of on the placeholder
      */
-    drawImage(g, record, x, y, w, h) {
-        return drawImage(g, record, x, y, w, h);
+    drawImage(g, record, x, y, w, h, label = true) {
+        if (!label && record && record.status === 'missing') this.warn('missing image ' + record.name, 'the image "' + record.name + '" is missing');
+        return drawImage(g, record, x, y, w, h, label);
     }
 
     /**
@@ -432,6 +389,7 @@ export class Player {
     /** Takes the box off the page and the player out of the loop. */
     destroy() {
         unobserveVisibility(this.element);
+        if (this.resizing) this.resizing.disconnect();
         this.element.remove();
         const index = players.indexOf(this);
         if (index >= 0) players.splice(index, 1);

@@ -2,11 +2,12 @@
  * Quillon player: shows the effects that Quillon's editors write as applet elements (and its
  * status bar and fade pages) in browsers that no longer run applets. This is the entry of the
  * one classic script the build makes of these modules: it registers every renderer and page
- * hook, sets up the drawing loop, installs the page hooks and starts a player for every applet
- * once the page is read. A second copy of the script on the same page does nothing.
+ * hook, sets up the drawing loop, installs the page hooks, gives every applet its box's size at
+ * once and starts a player for each once the page is read. A second copy of the script on the
+ * same page does nothing.
  */
 import { publicApi } from './api.js';
-import { boot } from './find.js';
+import { boot, watch } from './find.js';
 import { installPageHooks } from './hooks.js';
 import { startLoop } from './loop.js';
 import { pageHooks } from './pages/index.js';
@@ -19,6 +20,7 @@ function main() {
     startLoop();
     window.QuillonPlayer = publicApi();
     installPageHooks();
+    watch();
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', boot);
     else boot();
 }

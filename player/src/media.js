@@ -1,4 +1,5 @@
 // Links, images and sounds: what a renderer reaches outside its canvas.
+import { decodeAu, isAu } from './sound.js';
 
 /**
  * An image named by a parameter: whether it is 'loading', 'ready' or 'missing', and its size
@@ -16,6 +17,19 @@
 const imageCache = new Map();
 /** @type {Map<string, HTMLAudioElement>} resolved address -> sound */
 const soundCache = new Map();
+
+/**
+ * A sound the player decodes itself: whether it is 'loading', 'ready' or 'failed', its samples
+ * once ready, and when it was last asked for.
+ * @typedef {{status: 'loading' | 'ready' | 'failed', buffer: AudioBuffer | null, wanted: number}} DecodedRecord
+ */
+
+/** @type {Map<string, DecodedRecord>} resolved address -> sound */
+const decodedSounds = new Map();
+/** @type {Set<string>} sounds already said to be unplayable */
+const soundWarned = new Set();
+/** @type {AudioContext | null} */
+let audioOutput = null;
 
 /**
  * The address to follow for a link text, or null when it must not be followed: only http,
@@ -41,6 +55,18 @@ export function safeLink(text) {
     } catch (error) {
         return null;
     }
+}
+
+/**
+ * Whether a link text is the product's own placeholder address, which Quillon writes where the
+ * author gave no link (every typewriter, a dynamic button without one): it never answers, so it
+ * is no link at all. Any letter case, with or without the slash after the host.
+ * @param {string | null | undefined} text
+ * @returns {boolean}
+ */
+export function isPlaceholderLink(text) {
+    if (text === undefined || text === null) return false;
+    return /^https:\/\/www\.quillon\.example\/?$/i.test(String(text).trim());
 }
 
 /**
@@ -124,17 +150,19 @@ function settle(record) {
 }
 
 /**
- * Draws an image record into a box, or a placeholder that names a missing image. With no w and
- * h the image is drawn at its own size. Returns whether the image itself was drawn.
+ * Draws an image record into a box, or a placeholder that names a missing image (unless `label`
+ * is false: text will be drawn over it). With no w and h the image is drawn at its own size.
+ * Returns whether the image itself was drawn.
  * @param {CanvasRenderingContext2D} g
  * @param {ImageRecord | null | undefined} record
  * @param {number} x
  * @param {number} y
  * @param {number} [w]
  * @param {number} [h]
+ * @param {boolean} [label]
  * @returns {boolean}
  */
-export function drawImage(g, record, x, y, w, h) {
+export function drawImage(g, record, x, y, w, h, label = true) {
     if (record && record.status === 'ready' && record.image) {
         if (w === undefined || h === undefined) g.drawImage(record.image, x, y);
         else g.drawImage(record.image, x, y, w, h);
@@ -144,20 +172,22 @@ export function drawImage(g, record, x, y, w, h) {
         w = 64;
         h = 48;
     }
-    drawPlaceholder(g, record, x, y, w, h);
+    drawPlaceholder(g, record, x, y, w, h, label);
     return false;
 }
 
 /**
- * A placeholder for an image: light while it loads, crossed out and naming it when missing.
+ * A placeholder for an image: light while it loads, crossed out when missing, and naming it
+ * unless `label` is false.
  * @param {CanvasRenderingContext2D} g
  * @param {{name: string, status: string} | null | undefined} record
  * @param {number} x
  * @param {number} y
  * @param {number} w
  * @param {number} h
+ * @param {boolean} [label]
  */
-export function drawPlaceholder(g, record, x, y, w, h) {
+export function drawPlaceholder(g, record, x, y, w, h, label = true) {
     const loading = record && record.status === 'loading';
     g.save();
     g.beginPath();
@@ -176,6 +206,8 @@ export function drawPlaceholder(g, record, x, y, w, h) {
         g.lineTo(x, y + h);
         g.strokeStyle = 'rgba(176,0,32,0.25)';
         g.stroke();
+    }
+    if (!loading && label) {
         const size = Math.max(9, Math.min(13, Math.floor(h / 4)));
         g.font = size + 'px sans-serif';
         g.textAlign = 'center';
@@ -191,8 +223,121 @@ export function drawPlaceholder(g, record, x, y, w, h) {
 }
 
 /**
+ * Says once, in the console, that a sound cannot be played and why.
+ * @param {string} name the sound as the parameter names it
+ * @param {string} address
+ * @param {string} why
+ */
+function soundFailed(name, address, why) {
+    if (soundWarned.has(address)) return;
+    soundWarned.add(address);
+    console.warn('Quillon player: the sound "' + name + '" cannot be played: ' + why);
+}
+
+/** @returns {AudioContext | null} the page's one audio context, made once the reader has used the page */
+function audioContext() {
+    if (audioOutput) return audioOutput;
+    const Context = window.AudioContext || /** @type {{webkitAudioContext?: typeof AudioContext}} */ (/** @type {unknown} */ (window)).webkitAudioContext;
+    if (!Context) return null;
+    audioOutput = new Context();
+    return audioOutput;
+}
+
+/**
+ * Plays a decoded sound from its start.
+ * @param {AudioContext} output
+ * @param {AudioBuffer} buffer
+ */
+function playBuffer(output, buffer) {
+    if (output.state === 'suspended') output.resume().catch(function resumeRefused() {});
+    const source = output.createBufferSource();
+    source.buffer = buffer;
+    source.connect(output.destination);
+    source.start();
+}
+
+/**
+ * A Sun/NeXT audio file's samples as an AudioBuffer.
+ * @param {AudioContext} output
+ * @param {import('./sound.js').DecodedSound} sound
+ * @returns {AudioBuffer}
+ */
+function auBuffer(output, sound) {
+    const buffer = output.createBuffer(sound.channels.length, sound.channels[0].length, sound.rate);
+    sound.channels.forEach((samples, channel) => buffer.getChannelData(channel).set(samples));
+    return buffer;
+}
+
+/**
+ * Plays a Sun/NeXT audio file (.au, .snd) through Web Audio: it is read once, decoded by the
+ * player (or by the browser, when it turns out to be another kind of file) and played as soon
+ * as it is ready, if it is still wanted then.
+ * @param {string} name
+ * @param {string} address
+ * @returns {boolean} whether it was started or will start once read
+ */
+function playDecoded(name, address) {
+    const output = audioContext();
+    if (!output) {
+        soundFailed(name, address, 'the browser has no Web Audio');
+        return false;
+    }
+    let record = decodedSounds.get(address);
+    if (!record) {
+        /** @type {DecodedRecord} */
+        const fresh = { status: 'loading', buffer: null, wanted: 0 };
+        record = fresh;
+        decodedSounds.set(address, fresh);
+        /** @param {string} why */
+        const failed = (why) => {
+            fresh.status = 'failed';
+            soundFailed(name, address, why);
+        };
+        /** @param {AudioBuffer} buffer */
+        const decoded = (buffer) => {
+            fresh.status = 'ready';
+            fresh.buffer = buffer;
+            // Played late only while the pointer's reason for it is recent.
+            if (performance.now() - fresh.wanted < 1500) playBuffer(output, buffer);
+        };
+        const request = new XMLHttpRequest();
+        request.open('GET', address);
+        request.responseType = 'arraybuffer';
+        request.onload = function soundRead() {
+            if ((request.status !== 0 && (request.status < 200 || request.status > 299)) || !request.response) {
+                failed('it could not be read (' + request.status + ')');
+                return;
+            }
+            const bytes = new Uint8Array(request.response);
+            if (!isAu(bytes)) {
+                output.decodeAudioData(request.response).then(decoded, () => failed('it is neither Sun audio nor a kind the browser plays'));
+                return;
+            }
+            try {
+                decoded(auBuffer(output, decodeAu(bytes)));
+            } catch (error) {
+                failed(error && typeof error === 'object' && 'message' in error ? String(/** @type {Error} */ (error).message) : String(error));
+            }
+        };
+        request.onerror = function soundUnread() {
+            failed('it could not be read' + (location.protocol === 'file:' ? ' (the browser keeps pages opened from disk from reading files)' : ''));
+        };
+        try {
+            request.send();
+        } catch (error) {
+            failed('it could not be read');
+        }
+    }
+    record.wanted = performance.now();
+    if (record.status === 'ready' && record.buffer) playBuffer(output, record.buffer);
+    return record.status !== 'failed';
+}
+
+/**
  * Plays a sound named by a parameter, once the reader has used the page (browsers refuse sound
- * before that). Returns whether it was started.
+ * before that). Sun audio goes through the player's own decoding; other sounds go to the
+ * browser. Returns whether it was started. A sound that cannot be played is named once in the
+ * console.
  * @param {string | null | undefined} name
  * @returns {boolean}
  */
@@ -203,16 +348,27 @@ export function playSound(name) {
     if (activation && !activation.hasBeenActive) return false;
     const address = resolve(text);
     if (address === null) return false;
+    if (/\.(au|snd)$/i.test(new URL(address).pathname)) return playDecoded(text, address);
     let audio = soundCache.get(address);
     if (!audio) {
-        audio = new Audio(address);
-        audio.preload = 'auto';
-        soundCache.set(address, audio);
+        const fresh = new Audio(address);
+        fresh.preload = 'auto';
+        fresh.addEventListener('error', function soundMissing() {
+            soundFailed(text, address, 'the browser could not load or play it');
+        });
+        soundCache.set(address, fresh);
+        audio = fresh;
     }
     try {
         audio.currentTime = 0;
         const playing = audio.play();
-        if (playing && playing.catch) playing.catch(function soundRefused() {});
+        if (playing && playing.catch) {
+            playing.catch(function soundRefused(error) {
+                // Refused for want of the reader's gesture: not the sound's fault.
+                if (error && error.name === 'NotAllowedError') return;
+                soundFailed(text, address, 'the browser could not play it');
+            });
+        }
     } catch (error) {
         return false;
     }

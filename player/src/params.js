@@ -1,5 +1,5 @@
 // An applet's parameters and the rules the renderers read them by.
-import { safeLink } from './media.js';
+import { isPlaceholderLink, safeLink } from './media.js';
 import { leadingNumber, parseColor } from './values.js';
 
 /**
@@ -138,7 +138,7 @@ export function numberParam(params, warn, name, fallback, low, high, what) {
  */
 export function linkParam(params, warn, name) {
     const text = params.get(name);
-    if (text === undefined || text.trim() === '') return null;
+    if (text === undefined || text.trim() === '' || isPlaceholderLink(text)) return null;
     if (safeLink(text) === null) {
         warn(name, 'the link "' + text.trim() + '" is not followed: only http, https, mailto and relative addresses are');
         return null;

@@ -30,7 +30,8 @@
 //
 // What a renderer gets as `p` is its `Player` (element.js): p.width, p.height, p.settings,
 // p.kind, p.element, p.reduced; p.image(name) -> an image record, p.drawImage(g, record, x, y,
-// w, h) (or a clear placeholder naming a missing image), p.sound(name), p.follow(url, target),
+// w, h, label) (or a clear placeholder naming a missing image; label false when text goes over
+// it: the console names the image instead), p.sound(name), p.follow(url, target),
 // p.warn(name, why), p.setLabel(text), p.setRole(role) (default "img"), p.announce(text) (the
 // live region), p.setCursor(css), p.invalidate(), p.clock() (Date.now()).
 //

@@ -49,6 +49,35 @@ export function cssColor(rgb) {
 }
 
 /**
+ * The relative luminance of a colour, 0 for black to 1 for white, as the WCAG contrast rules
+ * define it.
+ * @param {Rgb} rgb
+ * @returns {number}
+ */
+export function luminance(rgb) {
+    /** @param {number} part */
+    const linear = (part) => {
+        const c = part / 255;
+        return c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb.r) + 0.7152 * linear(rgb.g) + 0.0722 * linear(rgb.b);
+}
+
+/**
+ * Black or white, whichever stands out more against a background (black when there is none:
+ * the page shows through).
+ * @param {Rgb | null} background
+ * @returns {Rgb}
+ */
+export function inkFor(background) {
+    if (!background) return { r: 0, g: 0, b: 0 };
+    const l = luminance(background);
+    const onBlack = (l + 0.05) / 0.05;
+    const onWhite = 1.05 / (l + 0.05);
+    return onWhite > onBlack ? { r: 255, g: 255, b: 255 } : { r: 0, g: 0, b: 0 };
+}
+
+/**
  * The CSS font stack for one of the applets' font names (Arial, Courier, Dialog, Helvetica,
  * TimesRoman); any other name is tried as it is, then as a sans-serif.
  * @param {string | null | undefined} name

@@ -184,6 +184,48 @@ test('links are followed only for http, https, mailto and addresses relative to 
   }
 });
 
+test('the placeholder address Quillon writes where there is no link is no link, in any letter case', async () => {
+  const typewriter = (address) =>
+    generate('typewriter', { width: '200', height: '30', text: 'No link here' })
+      .toString()
+      .replace('VALUE="https://www.quillon.example/">', `VALUE="${address}">`);
+  // The editor's own code, the address as an author may have retyped it, and a button whose
+  // link field was left empty.
+  const code = [
+    generate('typewriter', { width: '200', height: '30', text: 'No link here' }).toString(),
+    typewriter('HTTPS://WWW.Quillon.Example'),
+    typewriter(' https://www.quillon.example/ '),
+    generate('button', { normalText: 'Go', appletProps: { width: '100', height: '30' } }).toString(),
+  ].join('\r\n<br>\r\n');
+  assert.match(code, /https:\/\/www\.quillon\.example\//);
+  const { web, file } = putPlayerPage(session.server, 'placeholder', 'page.html', code);
+  for (const address of [web, file]) {
+    const { context, page, errors, warnings } = await openWithClock(session.browser, address);
+    try {
+      await page.clock.runFor(100);
+      const boxes = await page.locator('quillon-player').evaluateAll((list) =>
+        list.map((element) => [element.getAttribute('role'), getComputedStyle(element).cursor])
+      );
+      assert.deepEqual(boxes, [
+        ['img', 'auto'],
+        ['img', 'auto'],
+        ['img', 'auto'],
+        ['button', 'auto'],
+      ]);
+      for (let i = 0; i < 4; i++) await page.locator('quillon-player').nth(i).click();
+      await page.clock.runFor(300);
+      assert.equal(page.url(), address, 'nothing was followed');
+      const states = await playerStates(page);
+      assert.deepEqual(states.map((s) => s.followed), [0, 0, 0, 0]);
+      assert.equal(states[3].blocked, 0);
+      assert.deepEqual(warnings.filter((w) => w.startsWith('Quillon player')), []);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
 test('the swirly settings come from its parameters, with the applet defaults', async () => {
   const { web } = putPlayerPage(session.server, 'parse', 'page.html', '');
   const { context, page } = await openWithClock(session.browser, web);

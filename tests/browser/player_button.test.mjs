@@ -198,3 +198,91 @@ test('under reduced motion the button stands in its normal look until the pointe
     await context.close();
   }
 });
+
+// A Sun audio file: header, then `frames` frames of `channels` samples, every byte `byte`.
+function auFile(encoding, rate, channels, frames, byte) {
+  const header = Buffer.alloc(24);
+  header.write('.snd', 0, 'ascii');
+  header.writeUInt32BE(24, 4);
+  header.writeUInt32BE(frames * channels, 8);
+  header.writeUInt32BE(encoding, 12);
+  header.writeUInt32BE(rate, 16);
+  header.writeUInt32BE(channels, 20);
+  return Buffer.concat([header, Buffer.alloc(frames * channels, byte)]);
+}
+
+test('Sun audio sounds play through Web Audio; a sound that cannot be played is named once', async () => {
+  const files = {
+    'over.au': auFile(1, 8000, 1, 800, 0xff), // mu-law, a tenth of a second
+    'click.au': auFile(27, 11025, 2, 2205, 0xd5), // A-law, two channels, a fifth of a second
+    'noise.au': Buffer.from('not a sound at all'),
+  };
+  const code = [
+    button({ overSound: 'over.au', clickSound: 'click.au' }),
+    button({ overSound: 'noise.au', clickSound: 'gone.au' }),
+  ].join('\r\n<br>\r\n');
+  const { web, file } = putPlayerPage(session.server, 'button-au', 'page.html', code, files);
+  const recordStarts = () => {
+    window.__started = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      window.__started.push([this.buffer.sampleRate, this.buffer.numberOfChannels, this.buffer.length, this.buffer.getChannelData(0)[0]]);
+      return start.apply(this, args);
+    };
+  };
+  const played = (page) => page.evaluate(() => window.__started);
+  {
+    const { context, page, errors, warnings } = await openWithClock(session.browser, web);
+    try {
+      await page.addInitScript(recordStarts);
+      await page.reload();
+      await page.mouse.click(600, 500); // the reader's first gesture
+      await page.locator('quillon-player').first().hover();
+      await page.waitForFunction(() => window.__started.length === 1);
+      await page.mouse.down();
+      await page.waitForFunction(() => window.__started.length === 2);
+      await page.mouse.move(600, 500);
+      await page.mouse.up();
+      // Once read, a sound plays again at once.
+      await page.locator('quillon-player').first().hover();
+      await page.waitForFunction(() => window.__started.length === 3);
+      assert.deepEqual(await played(page), [
+        [8000, 1, 800, 0],
+        [11025, 2, 2205, 8 / 32768],
+        [8000, 1, 800, 0],
+      ]);
+      // The second button's sounds: one is no sound, the other is not there.
+      for (let i = 0; i < 2; i++) {
+        await page.locator('quillon-player').nth(1).hover();
+        await page.mouse.down();
+        await page.mouse.move(600, 500);
+        await page.mouse.up();
+        await page.waitForFunction(() => true);
+      }
+      await page.waitForTimeout(300);
+      const said = warnings.filter((w) => /sound/.test(w));
+      assert.equal(said.filter((w) => /noise\.au/.test(w)).length, 1, said.join('\n'));
+      assert.equal(said.filter((w) => /gone\.au/.test(w)).length, 1, said.join('\n'));
+      assert.equal((await played(page)).length, 3);
+      assert.deepEqual(errors.filter((e) => !/404|Failed to load resource/.test(e)), []);
+    } finally {
+      await context.close();
+    }
+  }
+  {
+    // From disk the browser keeps the page from reading the file: said once, nothing breaks.
+    const { context, page, warnings } = await openWithClock(session.browser, file);
+    try {
+      await page.mouse.click(600, 500);
+      for (let i = 0; i < 2; i++) {
+        await page.locator('quillon-player').first().hover();
+        await page.mouse.move(600, 500);
+      }
+      await page.waitForTimeout(300);
+      assert.equal(warnings.filter((w) => /sound "over\.au"/.test(w)).length, 1, warnings.join('\n'));
+      assert.equal((await playerStates(page))[0].failed, false);
+    } finally {
+      await context.close();
+    }
+  }
+});

@@ -97,3 +97,51 @@ test('under reduced motion the clock still tells the time', async () => {
   }
 });
 
+
+test('the clock\'s text is white on black and dark blue, black on light colours', async () => {
+  // Counts the canvas pixels near black and near white: the text's ink shows as one of them.
+  const inks = (page, index) =>
+    page.evaluate((index) => {
+      const canvas = document.querySelectorAll('quillon-player')[index].shadowRoot.querySelector('canvas');
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let dark = 0;
+      let light = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        const sum = data[i] + data[i + 1] + data[i + 2];
+        if (sum < 60) dark++;
+        if (sum > 700) light++;
+      }
+      return { dark, light };
+    }, index);
+  const cases = [
+    ['Black  -               0,0,0', 'rgb(255,255,255)'],
+    ['0,0,128', 'rgb(255,255,255)'],
+    ['Yellow  -              255,255,0', 'rgb(0,0,0)'],
+    ['White  -               255,255,255', 'rgb(0,0,0)'],
+  ];
+  const code = cases
+    .map(([backgroundColor]) => clock({ clockType: '24', showSeconds: true, timezoneMode: 'author', timezone: '0', fontSize: '20', backgroundColor }))
+    .join('\r\n<br>\r\n');
+  const { web, file } = putPlayerPage(session.server, 'clock-ink', 'page.html', code);
+  // No image on this page: its canvases stay readable from disk too.
+  for (const address of [web, file]) {
+    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Start });
+    try {
+      await page.clock.runFor(50);
+      for (let i = 0; i < cases.length; i++) {
+        const { dark, light } = await inks(page, i);
+        // The text "12:00:10" at 20 px covers some hundreds of pixels.
+        const ink = cases[i][1] === 'rgb(255,255,255)' ? light : dark;
+        assert.ok(ink > 150, `${cases[i][0]}: ${JSON.stringify({ dark, light })}`);
+      }
+      const states = await playerStates(page);
+      assert.deepEqual(
+        states.map((s) => s.ink),
+        cases.map(([, ink]) => ink)
+      );
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  }
+});

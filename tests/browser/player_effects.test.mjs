@@ -255,3 +255,74 @@ test('under reduced motion the effects stand still until the pointer is over the
     await context.close();
   }
 });
+
+test('a lake whose image is missing shows the placeholder in the image\'s half and its reflection below', async () => {
+  const code = effect({ effect: 'Lake Reflection', width: '200', height: '100', firstImage: 'gone.png' });
+  const { web, file } = putPlayerPage(session.server, 'lake-gone', 'page.html', code);
+  // Only the player's own canvases are drawn: readable from disk too.
+  for (const address of [web, file]) {
+    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Paused });
+    try {
+      await loaded(page);
+      await page.clock.runFor(200);
+      const [state] = await playerStates(page);
+      // The image is 100 pixels high; the applet's box is twice that less 6.
+      assert.deepEqual([state.loaded, state.height, state.imageHeight, state.failed], ['missing', 194, 100, false]);
+      assert.deepEqual(await pixelAt(page, 50, 20), [238, 238, 238, 255], 'the placeholder above');
+      // Below, the light placeholder under the water's tint, nowhere the bare page.
+      for (const [x, y] of [[50, 120], [150, 150], [100, 190]]) {
+        const [r, g, b, a] = await pixelAt(page, x, y);
+        assert.equal(a, 255, `water at ${x},${y}`);
+        assert.ok(r > 90 && g + b > 180, `the reflected placeholder at ${x},${y}: ${[r, g, b]}`);
+      }
+      assert.deepEqual(errors.filter((e) => !/404|Failed to load resource/.test(e)), []);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
+test('the cube\'s faces meet without a seam of the background between them', async () => {
+  // A blue image on a red background: a pixel with red in it whose neighbours three pixels to
+  // either side (across or down) are both on the cube is the background showing between faces.
+  const seams = (page) =>
+    page.evaluate(() => {
+      const canvas = document.querySelector('quillon-player').shadowRoot.querySelector('canvas');
+      const { width, height } = canvas;
+      const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+      const onCube = (x, y) => x >= 0 && y >= 0 && x < width && y < height && data[(y * width + x) * 4] < 8;
+      let count = 0;
+      for (let y = 0; y < height; y++) {
+        for (let x = 0; x < width; x++) {
+          if (data[(y * width + x) * 4] < 24) continue;
+          if ((onCube(x - 3, y) && onCube(x + 3, y)) || (onCube(x, y - 3) && onCube(x, y + 3))) count++;
+        }
+      }
+      return count;
+    });
+  const code = effect({
+    effect: 'Image Cube',
+    width: '200',
+    height: '200',
+    firstImage: 'blue.png',
+    secondText: '255,0,0',
+    pickedColor: [255, 0, 0],
+    rotationX: 20,
+    rotationY: 30,
+    rotationZ: 5,
+  });
+  const { web } = putPlayerPage(session.server, 'cube-seams', 'page.html', code, { 'blue.png': solidPng(64, 64, [0, 0, 255]) });
+  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Paused });
+  try {
+    await loaded(page);
+    const found = [];
+    for (const at of [0, 350, 700, 1100, 1600]) {
+      await runTo(page, at);
+      found.push(await seams(page));
+    }
+    assert.deepEqual(found, [0, 0, 0, 0, 0], 'seam pixels at each moment');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});

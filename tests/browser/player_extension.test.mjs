@@ -79,16 +79,18 @@ function count(address) {
 }
 
 test('a page without the script line shows its effect; the popup counts it and the old forms', { skip: !present && 'the build lays the extension out only with esbuild' }, async () => {
+  // The EMBED of the Java applet type is played; the OBJECT naming its class only by a CODE
+  // attribute is not.
   const oldForms = '<OBJECT CODE="Huewhirl.class" WIDTH=10 HEIGHT=10></OBJECT><EMBED TYPE="application/x-java-applet" CODE="Boxspin.class">';
   const address = server.put('plain/page.html', bare(swirly('Hello') + oldForms));
   const { page, seen, errors } = await visit(address);
   try {
-    assert.deepEqual(seen.players, ['swirly']);
+    assert.deepEqual(seen.players, ['swirly', 'image-cube']);
     assert.equal(seen.hiddenApplets, 1);
     assert.equal(seen.api, 'object', 'the player runs in the page\'s own world');
     const state = await page.evaluate(() => document.querySelector('quillon-player').quillonState);
     assert.equal(state.text, 'Hello');
-    assert.deepEqual(await count(address), { playing: 1, kinds: ['swirly'], oldForms: 2, site: '127.0.0.1' });
+    assert.deepEqual(await count(address), { playing: 2, kinds: ['swirly', 'image-cube'], oldForms: 1, site: '127.0.0.1' });
     assert.deepEqual(errors, []);
   } finally {
     await page.close();

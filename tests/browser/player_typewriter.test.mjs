@@ -240,3 +240,50 @@ test('under reduced motion the typewriter shows its whole text still, and types 
   }
 });
 
+
+test('a missing image under text is a crossed-out box without a label; the text stays readable on top', async () => {
+  // The label's red letters would show as strong red pixels inside the placeholder's frame.
+  const inside = (page, index) =>
+    page.evaluate((index) => {
+      const canvas = document.querySelectorAll('quillon-player')[index].shadowRoot.querySelector('canvas');
+      const ratio = canvas.width / document.querySelectorAll('quillon-player')[index].getBoundingClientRect().width;
+      const edge = Math.ceil(6 * ratio); // the frame and the button's raised edge
+      const data = canvas.getContext('2d').getImageData(edge, edge, canvas.width - 2 * edge, canvas.height - 2 * edge).data;
+      let red = 0;
+      let ink = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        if (data[i] > 140 && data[i + 1] < 60 && data[i + 2] < 80) red++;
+        if (data[i] < 40 && data[i + 1] < 40 && data[i + 2] < 40) ink++;
+      }
+      return { red, ink };
+    }, index);
+  const code = [
+    typewriter({ text: 'Missing paper', fontSize: '16', backgroundImage: 'gone.png', width: '240', height: '40' }),
+    generate('button', {
+      normalText: 'Press me',
+      normalImage: 'lost.png',
+      appletProps: { width: '160', height: '40', textColor: '0,0,0', fontSize: '16' },
+    }).toString(),
+  ].join('\r\n<br>\r\n');
+  const { web, file } = putPlayerPage(session.server, 'missing-under-text', 'page.html', code);
+  // Nothing but placeholders is drawn: the canvases can be read from disk too.
+  for (const address of [web, file]) {
+    const { context, page, errors, warnings } = await openWithClock(session.browser, address, { pausedAt: Start });
+    try {
+      await runUntil(page, (s) => s.typed === s.text.length, { step: 200 });
+      await page.clock.runFor(200);
+      for (const index of [0, 1]) {
+        const { red, ink } = await inside(page, index);
+        assert.equal(red, 0, `player ${index}: no label under the text`);
+        assert.ok(ink > 40, `player ${index}: the text is drawn (${ink} dark pixels)`);
+      }
+      assert.deepEqual(await pixelAt(page, 239, 1), [176, 0, 32, 255], 'the placeholder frame stays');
+      const named = ours(warnings).filter((w) => /missing/.test(w));
+      assert.equal(named.filter((w) => /gone\.png/.test(w)).length, 1, named.join('\n'));
+      assert.equal(named.filter((w) => /lost\.png/.test(w)).length, 1, named.join('\n'));
+      assert.deepEqual(errors.filter((e) => !/404|Failed to load resource/.test(e)), []);
+    } finally {
+      await context.close();
+    }
+  }
+});

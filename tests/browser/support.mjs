@@ -65,6 +65,12 @@ export class PageServer {
   constructor() {
     this.root = fs.mkdtempSync(path.join(os.tmpdir(), 'quillon-pages-'));
     this.server = http.createServer((request, response) => this.answer(request, response));
+    this.delays = new Map();
+  }
+
+  // Answers for a file come only after `ms` milliseconds (a slow script holds the page's reading).
+  delay(name, ms) {
+    this.delays.set(`/${name}`, ms);
   }
 
   async start() {
@@ -99,6 +105,15 @@ export class PageServer {
 
   answer(request, response) {
     const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const delay = this.delays.get(wanted);
+    if (delay) {
+      setTimeout(() => this.send(wanted, response), delay);
+      return;
+    }
+    this.send(wanted, response);
+  }
+
+  send(wanted, response) {
     if (wanted === '/favicon.ico') {
       // Browsers ask for it on their own; no test page has one.
       response.writeHead(204);

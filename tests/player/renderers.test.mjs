@@ -51,6 +51,10 @@ test('typewriter: styles, speed, rounds, link and colours', () => {
     { params: { fontstyle: 'bold underline', speed: '999999', cycle: '2.7' }, settings: { bold: true, delay: 60000, cycles: 2 }, warnings: ['fontstyle'] },
     { params: { speed: 'fast', cycle: '-1' }, settings: { delay: 100, cycles: 1 }, warnings: ['speed', 'cycle'] },
     { params: { url: 'next.html', bgcolor: '255,255,0', textcolor: '0,0,128' }, settings: { link: 'https://example.org/site/next.html', background: { r: 255, g: 255, b: 0 }, color: { r: 0, g: 0, b: 128 } } },
+    { params: { url: 'https://www.quillon.example/' }, settings: { link: null, url: '' } },
+    { params: { url: 'HTTPS://WWW.QUILLON.EXAMPLE' }, settings: { link: null, url: '' } },
+    { params: { url: 'https://www.quillon.example/index.html' }, settings: { link: 'https://www.quillon.example/index.html' } },
+    { params: { url: 'http://www.quillon.example/' }, settings: { link: 'http://www.quillon.example/' } },
     { params: { url: 'javascript:x', textcolor: 'ink', fontsize: '-4' }, settings: { link: null, url: 'javascript:x', color: { r: 0, g: 0, b: 0 }, size: 12 }, warnings: ['url', 'fontsize', 'textcolor'] },
   ]);
 });
@@ -85,6 +89,8 @@ test('dynamic button: three looks that inherit, sounds, link, colours, alignment
     { params: { textalign: 'justify', vtextalign: 'up', highlight: 'wide' }, settings: { align: 'center', valign: 'center', highlight: 2 }, warnings: ['highlight', 'textalign', 'vtextalign'] },
     { params: { url: 'https://example.com/', target: '_blank' }, settings: { link: 'https://example.com/', target: '_blank' } },
     { params: { url: 'javascript:void(0)' }, settings: { link: null, url: 'javascript:void(0)' }, warnings: ['url'] },
+    { params: { url: 'https://www.Quillon.example/' }, settings: { link: null, url: '' } },
+    { params: { url: 'https://www.quillon.example//' }, settings: { link: 'https://www.quillon.example//' } },
   ]);
 });
 

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import './support.mjs';
 import { safeLink } from '../../player/src/media.js';
 import { countParam, fontSizeParam, isNone, numberParam, paramList, pieceFor, splitList } from '../../player/src/params.js';
-import { canvasFont, cssColor, fontFamily, leadingNumber, parseColor } from '../../player/src/values.js';
+import { canvasFont, cssColor, fontFamily, inkFor, leadingNumber, luminance, parseColor } from '../../player/src/values.js';
 
 test('a number is read from the start of a text, else the fallback', () => {
   const cases = [
@@ -43,6 +43,28 @@ test('a colour is "red,green,blue" with parts up to 255, or #rrggbb', () => {
   ];
   for (const [text, expected] of cases) assert.deepEqual(parseColor(text), expected, JSON.stringify(text));
   assert.equal(cssColor({ r: 1, g: 20, b: 255 }), 'rgb(1,20,255)');
+});
+
+test('text on a background is black or white, whichever has the higher contrast', () => {
+  const white = { r: 255, g: 255, b: 255 };
+  const black = { r: 0, g: 0, b: 0 };
+  assert.equal(luminance(black), 0);
+  assert.equal(luminance(white), 1);
+  assert.ok(Math.abs(luminance({ r: 128, g: 128, b: 128 }) - 0.2159) < 0.001);
+  const cases = [
+    [null, black], // the page shows through
+    [black, white],
+    [{ r: 0, g: 0, b: 128 }, white],
+    [{ r: 0, g: 0, b: 255 }, white],
+    [{ r: 255, g: 0, b: 0 }, black], // 5.25 : 1 against black, 4.0 : 1 against white
+    [{ r: 0, g: 255, b: 0 }, black],
+    [{ r: 255, g: 0, b: 255 }, black],
+    [{ r: 117, g: 117, b: 117 }, white],
+    [{ r: 118, g: 118, b: 118 }, black],
+    [{ r: 192, g: 192, b: 192 }, black],
+    [white, black],
+  ];
+  for (const [background, ink] of cases) assert.deepEqual(inkFor(background), ink, JSON.stringify(background));
 });
 
 test('the applets\' font names become font stacks; others are tried as they are, safely quoted', () => {

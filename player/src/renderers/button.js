@@ -4,7 +4,7 @@
 // The applet and text properties give its font, colours, text alignment and the width of its
 // raised edge (HIGHLIGHT, in pixels).
 import { fillBackground } from '../drawing.js';
-import { safeLink } from '../media.js';
+import { isPlaceholderLink, safeLink } from '../media.js';
 import { colorParam, countParam, fontSizeParam } from '../params.js';
 import { canvasFont, cssColor } from '../values.js';
 
@@ -75,7 +75,8 @@ export function parseButton(params, box, warn) {
     const normal = { text: texts[0], image: images[0].trim() };
     const over = { text: texts[1] || normal.text, image: images[1].trim() || normal.image };
     const clicked = { text: texts[2] || over.text, image: images[2].trim() || over.image };
-    const url = params.get('url') || '';
+    // The placeholder address Quillon writes for an empty link is no link.
+    const url = isPlaceholderLink(params.get('url')) ? '' : params.get('url') || '';
     const link = url === '' ? null : safeLink(url);
     if (url !== '' && link === null) warn('url', 'the URL "' + url + '" is not followed: only http, https, mailto and relative addresses are');
     const highlight = countParam(params, 'highlight', 2, warn, 'a width in pixels', '2 is used');
@@ -237,7 +238,8 @@ function drawButton(g, p, state) {
             const h = record.height * scale;
             p.drawImage(g, record, inner.x + (inner.w - w) / 2, inner.y + (inner.h - h) / 2, w, h);
         } else {
-            p.drawImage(g, record, inner.x, inner.y, inner.w, inner.h);
+            // The text goes over the placeholder: a missing image is named in the console.
+            p.drawImage(g, record, inner.x, inner.y, inner.w, inner.h, !look.text);
         }
     }
     if (look.text) {

@@ -1,9 +1,10 @@
 // Clock: the time (and the date when the pattern asks for it) as TIME.DISPLAY lays it out, in
 // the reader's timezone or in the fixed TIMEZONE, 24 hours unless 24HOUR is "no". It changes
-// once a second, which is not motion: it keeps going under reduced motion.
+// once a second, which is not motion: it keeps going under reduced motion. The text is black or
+// white, whichever stands out more against the background.
 import { fillBackground } from '../drawing.js';
 import { colorParam, fontSizeParam } from '../params.js';
-import { canvasFont, leadingNumber } from '../values.js';
+import { canvasFont, cssColor, inkFor, leadingNumber } from '../values.js';
 
 /**
  * @typedef {object} ClockSettings
@@ -128,7 +129,8 @@ function drawClock(g, p, state) {
     const s = p.settings;
     fillBackground(g, p, s.background);
     g.font = canvasFont('', s.size, s.font);
-    g.fillStyle = '#000000';
+    // The clock has no colour of its own for its text: black or white, whichever reads better.
+    g.fillStyle = cssColor(inkFor(s.background));
     g.textBaseline = 'middle';
     g.textAlign = 'left';
     // Centred in the box; the blanks the pattern ends on do not push it aside.
@@ -142,7 +144,7 @@ function drawClock(g, p, state) {
  * @param {ClockState} state
  */
 function snapshotClock(p, state) {
-    return { text: state.text, hour24: p.settings.hour24, offset: p.settings.offset };
+    return { text: state.text, hour24: p.settings.hour24, offset: p.settings.offset, ink: cssColor(inkFor(p.settings.background)) };
 }
 
 /** @type {import('../registry.js').Renderer<ClockSettings, ClockState>} */

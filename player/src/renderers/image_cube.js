@@ -1,7 +1,8 @@
 // Image Cube: the image on every face of a cube that turns about the three axes, seen in
 // perspective. Each face is clipped to its outline and cut into a few cells; each cell is a
-// transformed copy of its part of the image, stretched over the cell's corners. Nothing is read
-// back from the canvas.
+// transformed copy of its part of the image, stretched over the cell's corners. Neighbouring
+// faces overlap by half a pixel so that no seam shows between them. Nothing is read back from
+// the canvas.
 import { effectImage, ready } from '../drawing.js';
 import { numberParam } from '../params.js';
 import { cssColor } from '../values.js';
@@ -187,18 +188,24 @@ function drawImageCube(g, p, state) {
         if (normal[2] * camera - 1 <= 0) continue; // turned away from the eye
         const u = rotate(face.u, state.angles);
         const v = rotate(face.v, state.angles);
+        /**
+         * A point of the face, a and b from -1 to 1 along its image's x and y.
+         * @param {number} a
+         * @param {number} b
+         */
+        const at = (a, b) => project([normal[0] + u[0] * a + v[0] * b, normal[1] + u[1] * a + v[1] * b, normal[2] + u[2] * a + v[2] * b]);
+        // Neighbouring faces overlap a little, or the background would show through the
+        // smoothed edges of their clips: the image is spread over the face grown by one pixel
+        // all round, and clipped to the face grown by half a pixel.
+        const [growU, growV] = faceGrowth(at(-1, -1), at(1, -1), at(1, 1), at(-1, 1));
         const grid = [];
         for (let j = 0; j <= n; j++) {
-            for (let i = 0; i <= n; i++) {
-                const a = (2 * i) / n - 1;
-                const b = (2 * j) / n - 1;
-                grid.push(project([normal[0] + u[0] * a + v[0] * b, normal[1] + u[1] * a + v[1] * b, normal[2] + u[2] * a + v[2] * b]));
-            }
+            for (let i = 0; i <= n; i++) grid.push(at(((2 * i) / n - 1) * (1 + growU), ((2 * j) / n - 1) * (1 + growV)));
         }
-        const c0 = grid[0];
-        const c1 = grid[n];
-        const c2 = grid[(n + 1) * (n + 1) - 1];
-        const c3 = grid[n * (n + 1)];
+        const c0 = at(-1 - growU / 2, -1 - growV / 2);
+        const c1 = at(1 + growU / 2, -1 - growV / 2);
+        const c2 = at(1 + growU / 2, 1 + growV / 2);
+        const c3 = at(-1 - growU / 2, 1 + growV / 2);
         g.save();
         g.beginPath();
         g.moveTo(c0[0], c0[1]);
@@ -239,6 +246,26 @@ function drawImageCube(g, p, state) {
             g.fill();
         }
     }
+}
+
+/**
+ * How much a face grows along its image's x and y (a share of its half width and height) to
+ * reach one pixel further on the screen; at most a quarter, for a face seen nearly edge on.
+ * @param {[number, number]} c0 the face's corners on the screen, in order round it
+ * @param {[number, number]} c1
+ * @param {[number, number]} c2
+ * @param {[number, number]} c3
+ * @returns {[number, number]}
+ */
+function faceGrowth(c0, c1, c2, c3) {
+    /**
+     * @param {[number, number]} p
+     * @param {[number, number]} q
+     */
+    const length = (p, q) => Math.hypot(q[0] - p[0], q[1] - p[1]);
+    const across = Math.min(length(c0, c1), length(c3, c2)) / 2;
+    const down = Math.min(length(c0, c3), length(c1, c2)) / 2;
+    return [Math.min(0.25, 1 / Math.max(across, 1e-3)), Math.min(0.25, 1 / Math.max(down, 1e-3))];
 }
 
 /**

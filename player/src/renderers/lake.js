@@ -23,6 +23,9 @@ const LAKE_BAND = 2; // the height of one line of the reflection, in CSS pixels
  * @property {number} step
  * @property {Map<number, HTMLCanvasElement>} [frames]
  * @property {number} [framesRatio]
+ * @property {{image: HTMLCanvasElement, width: number, height: number, status: string} | null} [stand]
+ *     the placeholder drawn for an image that is loading or missing
+ * @property {CanvasImageSource | null} [framesSource] what the cached frames reflect
  */
 
 /** @typedef {import('../element.js').Player<LakeSettings, LakeState>} LakePlayer */
@@ -73,7 +76,7 @@ function updateLake(p, state, t) {
  * @param {CanvasRenderingContext2D} g
  * @param {LakePlayer} p
  * @param {LakeState} state
- * @param {{image: HTMLImageElement, width: number, height: number}} image
+ * @param {{image: CanvasImageSource, width: number, height: number}} image
  */
 function paintReflection(g, p, state, image) {
     const W = p.width;
@@ -101,6 +104,32 @@ function paintReflection(g, p, state, image) {
 }
 
 /**
+ * The placeholder for the image while it loads or when it is missing, drawn once on a canvas of
+ * its own at the size of the image's part of the box.
+ * @param {LakePlayer} p
+ * @param {LakeState} state
+ */
+function placeholder(p, state) {
+    const record = state.image;
+    const status = record ? record.status : 'missing';
+    const ratio = p.ratio || 1;
+    const width = Math.max(1, Math.round(p.width * ratio));
+    const height = Math.max(1, Math.round(p.settings.imageHeight * ratio));
+    const stand = state.stand;
+    if (stand && stand.status === status && stand.width === width && stand.height === height) return stand;
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const gc = canvas.getContext('2d');
+    if (gc) {
+        gc.scale(ratio, ratio);
+        p.drawPlaceholder(gc, record || { name: p.settings.image, status: 'missing' }, 0, 0, p.width, p.settings.imageHeight);
+    }
+    state.stand = { image: canvas, width, height, status };
+    return state.stand;
+}
+
+/**
  * @param {CanvasRenderingContext2D} g
  * @param {LakePlayer} p
  * @param {LakeState} state
@@ -110,10 +139,12 @@ function drawLake(g, p, state) {
     const H = p.height;
     const h = p.settings.imageHeight;
     g.clearRect(0, 0, W, H);
-    const image = state.image;
-    if (!ready(image)) {
-        p.drawImage(g, image, 0, 0, W, h);
-        return;
+    const record = state.image;
+    // An image that is loading or missing is a placeholder in its place, reflected like it.
+    const image = ready(record) ? record : placeholder(p, state);
+    if (state.framesSource !== image.image) {
+        state.frames = undefined;
+        state.framesSource = image.image;
     }
     g.drawImage(image.image, 0, 0, W, h);
     const depth = H - h;

@@ -2,7 +2,7 @@
 // the background colour and image; once typed it stays a while, then the typing starts again,
 // CYCLE times (0: without end). A click follows URL.
 import { drawTiled, fillBackground, measuringContext, wrapText } from '../drawing.js';
-import { safeLink } from '../media.js';
+import { isPlaceholderLink, safeLink } from '../media.js';
 import { colorParam, countParam, fontSizeParam } from '../params.js';
 import { canvasFont, cssColor } from '../values.js';
 
@@ -51,7 +51,8 @@ export function parseTypewriter(params, box, warn) {
     const speed = countParam(params, 'speed', 100, warn, 'a number of milliseconds', '100 is used');
     // Without CYCLE the text is typed once; CYCLE 0 types it without end.
     const cycles = Math.floor(countParam(params, 'cycle', 1, warn, 'a number of times', 'the text is typed once'));
-    const url = params.get('url') || '';
+    // The placeholder address Quillon writes when there is no link is no link.
+    const url = isPlaceholderLink(params.get('url')) ? '' : params.get('url') || '';
     if (url !== '' && safeLink(url) === null) warn('url', 'the URL "' + url + '" is not followed: only http, https, mailto and relative addresses are');
     return {
         text: String(params.get('text') || '').replace(/\r\n|\r/g, '\n'),
