@@ -23,11 +23,187 @@
  */
 "use strict";
 (() => {
+  // ../player/src/values.js
+  function leadingNumber(text, fallback) {
+    if (text === void 0 || text === null)
+      return fallback;
+    const match = /^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)/.exec(String(text));
+    if (!match)
+      return fallback;
+    const value = Number(match[1]);
+    return isFinite(value) ? value : fallback;
+  }
+  function parseColor(text) {
+    if (text === void 0 || text === null)
+      return null;
+    const value = String(text).trim();
+    const parts = /^(\d{1,3})\s*,\s*(\d{1,3})\s*,\s*(\d{1,3})$/.exec(value);
+    if (parts) {
+      const rgb = { r: Number(parts[1]), g: Number(parts[2]), b: Number(parts[3]) };
+      if (rgb.r > 255 || rgb.g > 255 || rgb.b > 255)
+        return null;
+      return rgb;
+    }
+    const hex = /^#?([0-9a-fA-F]{6})$/.exec(value);
+    if (hex) {
+      const n = parseInt(hex[1], 16);
+      return { r: n >> 16 & 255, g: n >> 8 & 255, b: n & 255 };
+    }
+    return null;
+  }
+  function cssColor(rgb) {
+    return "rgb(" + rgb.r + "," + rgb.g + "," + rgb.b + ")";
+  }
+  function fontFamily(name) {
+    const key = String(name || "").trim().toLowerCase();
+    switch (key) {
+      case "":
+      case "dialog":
+        return "Arial, Helvetica, sans-serif";
+      case "arial":
+        return "Arial, Helvetica, sans-serif";
+      case "helvetica":
+        return "Helvetica, Arial, sans-serif";
+      case "courier":
+        return '"Courier New", Courier, monospace';
+      case "timesroman":
+      case "times":
+        return '"Times New Roman", Times, serif';
+      default:
+        return '"' + String(name).replace(/["\\]/g, "") + '", sans-serif';
+    }
+  }
+  function canvasFont(style, size, name) {
+    return (style ? style + " " : "") + Math.max(1, Math.round(size)) + "px " + fontFamily(name);
+  }
+
+  // ../player/src/drawing.js
+  var measurer = null;
+  function measuringContext() {
+    if (!measurer) {
+      const g = document.createElement("canvas").getContext("2d");
+      if (!g)
+        throw new Error("the browser gives no 2D canvas");
+      measurer = g;
+    }
+    return measurer;
+  }
+  function fillBackground(g, p, rgb) {
+    g.clearRect(0, 0, p.width, p.height);
+    if (rgb) {
+      g.fillStyle = cssColor(rgb);
+      g.fillRect(0, 0, p.width, p.height);
+    }
+  }
+  function wrapText(g, chars, maxWidth) {
+    const lines = [];
+    let start2 = 0;
+    let lastBlank = -1;
+    let i = 0;
+    while (i <= chars.length) {
+      if (i === chars.length || chars[i] === "\n") {
+        lines.push({ start: start2, end: i });
+        start2 = i + 1;
+        lastBlank = -1;
+        i++;
+        continue;
+      }
+      if (chars[i] === " ")
+        lastBlank = i;
+      if (i > start2 && g.measureText(chars.slice(start2, i + 1).join("")).width > maxWidth) {
+        if (lastBlank > start2) {
+          lines.push({ start: start2, end: lastBlank });
+          start2 = lastBlank + 1;
+        } else {
+          lines.push({ start: start2, end: i });
+          start2 = i;
+        }
+        lastBlank = -1;
+        continue;
+      }
+      i++;
+    }
+    return lines;
+  }
+  function drawTiled(g, p, record, state) {
+    if (record.status !== "ready" || !record.image) {
+      p.drawImage(g, record, 0, 0, p.width, p.height);
+      return;
+    }
+    if (!state.pattern)
+      state.pattern = g.createPattern(record.image, "repeat");
+    if (state.pattern)
+      g.fillStyle = state.pattern;
+    g.fillRect(0, 0, p.width, p.height);
+  }
+  function effectImage(p, name) {
+    if (name === void 0 || String(name).trim() === "")
+      return null;
+    return p.image(name);
+  }
+  function ready(record) {
+    return !!(record && record.status === "ready" && record.image && record.width > 0 && record.height > 0);
+  }
+  var FRAME_CACHE_PIXELS = 4 * 1024 * 1024;
+  var PAGE_CACHE_PIXELS = 16 * 1024 * 1024;
+  var pageCachePixels = 0;
+  function releaseFrames(p) {
+    pageCachePixels -= p.cachePixels;
+    p.cachePixels = 0;
+    const state = (
+      /** @type {{frames?: Map<number, HTMLCanvasElement>} | undefined} */
+      p.state
+    );
+    if (state && state.frames) {
+      for (const canvas of state.frames.values())
+        canvas.width = canvas.height = 0;
+      state.frames = void 0;
+    }
+  }
+  function cachedFrame(p, state, key, count, width, height, paint) {
+    const ratio = p.ratio || 1;
+    const w = Math.max(1, Math.round(width * ratio));
+    const h = Math.max(1, Math.round(height * ratio));
+    if (count * w * h > FRAME_CACHE_PIXELS)
+      return null;
+    if (!state.frames || state.framesRatio !== ratio) {
+      releaseFrames(p);
+      state.frames = /* @__PURE__ */ new Map();
+      state.framesRatio = ratio;
+    }
+    let canvas = state.frames.get(key);
+    if (!canvas) {
+      if (pageCachePixels + w * h > PAGE_CACHE_PIXELS)
+        return null;
+      canvas = document.createElement("canvas");
+      canvas.width = w;
+      canvas.height = h;
+      const gc = canvas.getContext("2d");
+      if (!gc)
+        return null;
+      gc.scale(ratio, ratio);
+      paint(gc);
+      state.frames.set(key, canvas);
+      p.cachePixels += w * h;
+      pageCachePixels += w * h;
+    }
+    return canvas;
+  }
+
   // ../player/src/loop.js
   var players = [];
   var visibility = null;
   var motionQuery;
   var frameRequested = false;
+  var surfacesStale = true;
+  var cursor = 0;
+  var FRAME_BUDGET_MS = 6;
+  var MIN_BUDGET_MS = 2;
+  var budget = FRAME_BUDGET_MS;
+  var previousStamp = null;
+  var PAGE_PIXEL_BUDGET = 32 * 1024 * 1024;
+  var LARGE_BOX = 2048;
+  var VIEW_MARGIN = 256;
   function reducedMotion() {
     if (motionQuery === void 0)
       motionQuery = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
@@ -43,21 +219,96 @@
     frameRequested = true;
     window.requestAnimationFrame(tick);
   }
+  function surfacesChanged() {
+    surfacesStale = true;
+    wake();
+  }
+  function deviceRatio() {
+    return Math.max(1, Math.min(3, window.devicePixelRatio || 1));
+  }
+  function viewOf(player) {
+    const W = player.width;
+    const H = player.height;
+    if (W <= LARGE_BOX && H <= LARGE_BOX)
+      return { x: 0, y: 0, w: W, h: H };
+    const rect = player.element.getBoundingClientRect();
+    const across = window.innerWidth || document.documentElement.clientWidth || 1024;
+    const down = window.innerHeight || document.documentElement.clientHeight || 768;
+    const grid = VIEW_MARGIN;
+    const left = Math.max(0, Math.floor((-rect.left - grid) / grid) * grid);
+    const top = Math.max(0, Math.floor((-rect.top - grid) / grid) * grid);
+    const right = Math.min(W, Math.ceil((across - rect.left + grid) / grid) * grid);
+    const bottom = Math.min(H, Math.ceil((down - rect.top + grid) / grid) * grid);
+    if (right <= left || bottom <= top)
+      return { x: 0, y: 0, w: 0, h: 0 };
+    return { x: left, y: top, w: right - left, h: bottom - top };
+  }
+  function sizeSurfaces() {
+    surfacesStale = false;
+    const device = deviceRatio();
+    const views = players.map(viewOf);
+    const wants = views.map((view) => view.w * view.h * device * device);
+    let cap = Infinity;
+    let total = 0;
+    for (const want of wants)
+      total += want;
+    if (total > PAGE_PIXEL_BUDGET) {
+      const sorted = wants.slice().sort((a, b) => a - b);
+      let below = 0;
+      for (let i = 0; i < sorted.length; i++) {
+        const left = sorted.length - i;
+        const share = (PAGE_PIXEL_BUDGET - below) / left;
+        if (sorted[i] >= share) {
+          cap = share;
+          break;
+        }
+        below += sorted[i];
+      }
+    }
+    for (let i = 0; i < players.length; i++) {
+      const want = wants[i];
+      const ratio = want > cap ? device * Math.sqrt(cap / want) : device;
+      players[i].resize(views[i], ratio);
+    }
+  }
   function tick(stamp) {
     frameRequested = false;
-    let again = false;
     for (let i = players.length - 1; i >= 0; i--) {
       const player = players[i];
-      if (!player.applet.isConnected && !player.element.isConnected) {
+      if (!player.applet.isConnected && !player.element.isConnected)
         player.destroy();
-        continue;
-      }
+    }
+    if (surfacesStale)
+      sizeSurfaces();
+    if (previousStamp !== null) {
+      const gap = stamp - previousStamp;
+      if (gap > 50)
+        budget = Math.max(MIN_BUDGET_MS, budget * 0.7);
+      else if (gap < 24)
+        budget = Math.min(FRAME_BUDGET_MS, budget + 0.25);
+    }
+    const count = players.length;
+    const begin = performance.now();
+    let done = 0;
+    for (; done < count; done++) {
+      const player = players[(cursor + done) % count];
       if (player.failed)
         continue;
+      if (done > 0 && performance.now() - begin > budget)
+        break;
       player.frame(stamp);
-      if (player.running())
-        again = true;
+      player.behind = false;
     }
+    let again = done < count;
+    for (let k = done; k < count; k++)
+      players[(cursor + k) % count].behind = true;
+    cursor = count ? (cursor + done) % count : 0;
+    if (!again) {
+      for (const player of players)
+        if (player.running())
+          again = true;
+    }
+    previousStamp = again ? stamp : null;
     if (again)
       wake();
   }
@@ -86,6 +337,14 @@
     if (!document.hidden)
       wake();
   }
+  function moved() {
+    for (const player of players) {
+      if (player.width > LARGE_BOX || player.height > LARGE_BOX) {
+        surfacesChanged();
+        return;
+      }
+    }
+  }
   function motionChanged() {
     const reduced = motionReduced();
     for (const player of players) {
@@ -96,6 +355,8 @@
   function startLoop() {
     visibility = typeof IntersectionObserver === "function" ? new IntersectionObserver(visibilityChanged) : null;
     document.addEventListener("visibilitychange", tabShown);
+    document.addEventListener("scroll", moved, { capture: true, passive: true });
+    window.addEventListener("resize", surfacesChanged);
     const query = reducedMotion();
     if (query && query.addEventListener)
       query.addEventListener("change", motionChanged);
@@ -256,60 +517,6 @@
       return false;
     }
     return true;
-  }
-
-  // ../player/src/values.js
-  function leadingNumber(text, fallback) {
-    if (text === void 0 || text === null)
-      return fallback;
-    const match = /^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)/.exec(String(text));
-    if (!match)
-      return fallback;
-    const value = Number(match[1]);
-    return isFinite(value) ? value : fallback;
-  }
-  function parseColor(text) {
-    if (text === void 0 || text === null)
-      return null;
-    const value = String(text).trim();
-    const parts = /^(\d{1,3})\s*,\s*(\d{1,3})\s*,\s*(\d{1,3})$/.exec(value);
-    if (parts) {
-      const rgb = { r: Number(parts[1]), g: Number(parts[2]), b: Number(parts[3]) };
-      if (rgb.r > 255 || rgb.g > 255 || rgb.b > 255)
-        return null;
-      return rgb;
-    }
-    const hex = /^#?([0-9a-fA-F]{6})$/.exec(value);
-    if (hex) {
-      const n = parseInt(hex[1], 16);
-      return { r: n >> 16 & 255, g: n >> 8 & 255, b: n & 255 };
-    }
-    return null;
-  }
-  function cssColor(rgb) {
-    return "rgb(" + rgb.r + "," + rgb.g + "," + rgb.b + ")";
-  }
-  function fontFamily(name) {
-    const key = String(name || "").trim().toLowerCase();
-    switch (key) {
-      case "":
-      case "dialog":
-        return "Arial, Helvetica, sans-serif";
-      case "arial":
-        return "Arial, Helvetica, sans-serif";
-      case "helvetica":
-        return "Helvetica, Arial, sans-serif";
-      case "courier":
-        return '"Courier New", Courier, monospace';
-      case "timesroman":
-      case "times":
-        return '"Times New Roman", Times, serif';
-      default:
-        return '"' + String(name).replace(/["\\]/g, "") + '", sans-serif';
-    }
-  }
-  function canvasFont(style, size, name) {
-    return (style ? style + " " : "") + Math.max(1, Math.round(size)) + "px " + fontFamily(name);
   }
 
   // ../player/src/params.js
@@ -496,6 +703,8 @@
       this.playing = false;
       this.dirty = true;
       this.failed = false;
+      this.behind = false;
+      this.cachePixels = 0;
       const motion = reducedMotion();
       this.reduced = !!(motion && motion.matches);
       const warn = (name, why) => this.warn(name, why);
@@ -526,6 +735,10 @@
       canvas.style.display = "block";
       canvas.style.width = this.width + "px";
       canvas.style.height = this.height + "px";
+      const large = this.width > LARGE_BOX || this.height > LARGE_BOX;
+      this.view = { x: 0, y: 0, w: large ? 0 : this.width, h: large ? 0 : this.height };
+      if (large)
+        canvas.style.position = "absolute";
       const live = document.createElement("span");
       live.setAttribute("aria-live", "polite");
       live.style.cssText = "position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap;";
@@ -534,7 +747,7 @@
       this.element = element;
       this.canvas = canvas;
       this.live = live;
-      this.ratio = 1;
+      this.ratio = deviceRatio();
       this.g = this.sizeCanvas();
       this.hiddenDisplay = applet.style.display;
       if (applet.parentNode)
@@ -547,19 +760,44 @@
       this.listen();
     }
     /**
-     * Sizes the canvas for the screen's pixel ratio (1 to 3) and gives its context.
+     * Sizes the canvas for its part of the box at the player's ratio and gives its context.
      * @returns {CanvasRenderingContext2D}
      */
     sizeCanvas() {
-      const ratio = Math.max(1, Math.min(3, window.devicePixelRatio || 1));
-      this.ratio = ratio;
-      this.canvas.width = Math.round(this.width * ratio);
-      this.canvas.height = Math.round(this.height * ratio);
-      const g = this.canvas.getContext("2d");
+      const view = this.view;
+      const canvas = this.canvas;
+      const w = Math.max(view.w ? 1 : 0, Math.round(view.w * this.ratio));
+      const h = Math.max(view.h ? 1 : 0, Math.round(view.h * this.ratio));
+      if (canvas.width !== w)
+        canvas.width = w;
+      if (canvas.height !== h)
+        canvas.height = h;
+      if (canvas.style.position === "absolute") {
+        canvas.style.left = view.x + "px";
+        canvas.style.top = view.y + "px";
+        canvas.style.width = view.w + "px";
+        canvas.style.height = view.h + "px";
+      }
+      const g = canvas.getContext("2d");
       if (!g)
         throw new Error("the browser gives no 2D canvas");
       this.g = g;
       return g;
+    }
+    /**
+     * Gives the canvas another part of the box or another resolution, and draws it again.
+     * @param {{x: number, y: number, w: number, h: number}} view
+     * @param {number} ratio
+     */
+    resize(view, ratio) {
+      const old = this.view;
+      const same = view.x === old.x && view.y === old.y && view.w === old.w && view.h === old.h;
+      if (same && Math.abs(ratio - this.ratio) < 0.01 * this.ratio)
+        return;
+      this.view = view;
+      this.ratio = ratio;
+      this.sizeCanvas();
+      this.invalidate();
     }
     /** Passes the pointer and keyboard events of the box to the renderer's handlers. */
     listen() {
@@ -651,7 +889,7 @@
       let changed = false;
       if (this.running()) {
         if (this.lastStamp !== null && stamp > this.lastStamp)
-          this.t += stamp - this.lastStamp;
+          this.t += this.behind ? Math.min(stamp - this.lastStamp, 34) : stamp - this.lastStamp;
         this.lastStamp = stamp;
         const update = this.renderer.update;
         changed = !!this.guard(() => update ? update(this, this.state, this.t) !== false : true);
@@ -664,7 +902,10 @@
     paint() {
       this.dirty = false;
       const g = this.g;
-      g.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+      if (this.canvas.width === 0 || this.canvas.height === 0)
+        return;
+      const r = this.ratio;
+      g.setTransform(r, 0, 0, r, -this.view.x * r, -this.view.y * r);
       this.guard(() => {
         g.save();
         this.renderer.draw(g, this, this.state);
@@ -761,7 +1002,8 @@
         time: this.t,
         running: this.running(),
         reduced: this.reduced,
-        failed: this.failed
+        failed: this.failed,
+        pixels: this.canvas.width * this.canvas.height + this.cachePixels
       };
       if (own)
         for (const key of Object.keys(own))
@@ -775,11 +1017,16 @@
       const index = players.indexOf(this);
       if (index >= 0)
         players.splice(index, 1);
+      releaseFrames(this);
+      this.canvas.width = 0;
+      this.canvas.height = 0;
+      surfacesChanged();
     }
     /** Starts the player's part of the loop: watched for visibility, drawn on the next frame. */
     begin() {
       players.push(this);
       observeVisibility(this.element);
+      surfacesChanged();
       this.invalidate();
     }
   };
@@ -1490,99 +1737,6 @@
     snapshot: snapshotAnimation
   };
 
-  // ../player/src/drawing.js
-  var measurer = null;
-  function measuringContext() {
-    if (!measurer) {
-      const g = document.createElement("canvas").getContext("2d");
-      if (!g)
-        throw new Error("the browser gives no 2D canvas");
-      measurer = g;
-    }
-    return measurer;
-  }
-  function fillBackground(g, p, rgb) {
-    g.clearRect(0, 0, p.width, p.height);
-    if (rgb) {
-      g.fillStyle = cssColor(rgb);
-      g.fillRect(0, 0, p.width, p.height);
-    }
-  }
-  function wrapText(g, chars, maxWidth) {
-    const lines = [];
-    let start2 = 0;
-    let lastBlank = -1;
-    let i = 0;
-    while (i <= chars.length) {
-      if (i === chars.length || chars[i] === "\n") {
-        lines.push({ start: start2, end: i });
-        start2 = i + 1;
-        lastBlank = -1;
-        i++;
-        continue;
-      }
-      if (chars[i] === " ")
-        lastBlank = i;
-      if (i > start2 && g.measureText(chars.slice(start2, i + 1).join("")).width > maxWidth) {
-        if (lastBlank > start2) {
-          lines.push({ start: start2, end: lastBlank });
-          start2 = lastBlank + 1;
-        } else {
-          lines.push({ start: start2, end: i });
-          start2 = i;
-        }
-        lastBlank = -1;
-        continue;
-      }
-      i++;
-    }
-    return lines;
-  }
-  function drawTiled(g, p, record, state) {
-    if (record.status !== "ready" || !record.image) {
-      p.drawImage(g, record, 0, 0, p.width, p.height);
-      return;
-    }
-    if (!state.pattern)
-      state.pattern = g.createPattern(record.image, "repeat");
-    if (state.pattern)
-      g.fillStyle = state.pattern;
-    g.fillRect(0, 0, p.width, p.height);
-  }
-  function effectImage(p, name) {
-    if (name === void 0 || String(name).trim() === "")
-      return null;
-    return p.image(name);
-  }
-  function ready(record) {
-    return !!(record && record.status === "ready" && record.image && record.width > 0 && record.height > 0);
-  }
-  var FRAME_CACHE_PIXELS = 4 * 1024 * 1024;
-  function cachedFrame(p, state, key, count, width, height, paint) {
-    const ratio = p.ratio || 1;
-    const w = Math.max(1, Math.round(width * ratio));
-    const h = Math.max(1, Math.round(height * ratio));
-    if (count * w * h > FRAME_CACHE_PIXELS)
-      return null;
-    if (!state.frames || state.framesRatio !== ratio) {
-      state.frames = /* @__PURE__ */ new Map();
-      state.framesRatio = ratio;
-    }
-    let canvas = state.frames.get(key);
-    if (!canvas) {
-      canvas = document.createElement("canvas");
-      canvas.width = w;
-      canvas.height = h;
-      const gc = canvas.getContext("2d");
-      if (!gc)
-        return null;
-      gc.scale(ratio, ratio);
-      paint(gc);
-      state.frames.set(key, canvas);
-    }
-    return canvas;
-  }
-
   // ../player/src/renderers/button.js
   function parseButton(params, box, warn) {
     const parts = (name, count) => {
@@ -2193,7 +2347,8 @@
     const s = p.settings;
     const ky = image.height / H;
     const turn = Math.PI * 2;
-    for (let y = 0; y < H; y += RIPPLE_BAND) {
+    const lastBand = Math.min(H, p.view.y + p.view.h);
+    for (let y = Math.max(0, Math.floor(p.view.y / RIPPLE_BAND) * RIPPLE_BAND); y < lastBand; y += RIPPLE_BAND) {
       const band = Math.min(RIPPLE_BAND, H - y);
       const angle = turn * (y / s.wavelength - state.phase);
       const from = Math.min(H - band, Math.max(0, Math.round(y + s.amplitude * Math.sin(angle))));
@@ -2277,7 +2432,9 @@
     g.fillRect(0, h, W, depth);
     const ky = image.height / h;
     const turn = Math.PI * 2;
-    for (let j = 0; j < depth; j += LAKE_BAND) {
+    const firstLine = Math.max(0, Math.floor((p.view.y - h) / LAKE_BAND) * LAKE_BAND);
+    const lastLine = Math.min(depth, p.view.y + p.view.h - h);
+    for (let j = firstLine; j < lastLine; j += LAKE_BAND) {
       const band = Math.min(LAKE_BAND, depth - j);
       const far = j / depth;
       const angle = turn * (j / (6 + 10 * far) - state.phase);

@@ -115,9 +115,26 @@ export function ready(record) {
 }
 
 // Pictures that come round again (the ripple's and the lake's frames) are kept on canvases of
-// their own once drawn, up to FRAME_CACHE_PIXELS pixels a player: drawing one back is a single
-// drawImage instead of one for every band. The canvases are never read.
+// their own once drawn, up to FRAME_CACHE_PIXELS device pixels a player and PAGE_CACHE_PIXELS
+// for the whole page: drawing one back is a single drawImage instead of one for every band. The
+// canvases are never read.
 const FRAME_CACHE_PIXELS = 4 * 1024 * 1024;
+export const PAGE_CACHE_PIXELS = 16 * 1024 * 1024;
+let pageCachePixels = 0;
+
+/**
+ * Lets go of the pictures a player keeps.
+ * @param {{cachePixels: number, state?: unknown}} p
+ */
+export function releaseFrames(p) {
+    pageCachePixels -= p.cachePixels;
+    p.cachePixels = 0;
+    const state = /** @type {{frames?: Map<number, HTMLCanvasElement>} | undefined} */ (p.state);
+    if (state && state.frames) {
+        for (const canvas of state.frames.values()) canvas.width = canvas.height = 0;
+        state.frames = undefined;
+    }
+}
 
 /**
  * The picture `key` of `count` that come round again, drawn by `paint` the first time; null
@@ -137,11 +154,13 @@ export function cachedFrame(p, state, key, count, width, height, paint) {
     const h = Math.max(1, Math.round(height * ratio));
     if (count * w * h > FRAME_CACHE_PIXELS) return null;
     if (!state.frames || state.framesRatio !== ratio) {
+        releaseFrames(p);
         state.frames = new Map();
         state.framesRatio = ratio;
     }
     let canvas = state.frames.get(key);
     if (!canvas) {
+        if (pageCachePixels + w * h > PAGE_CACHE_PIXELS) return null;
         canvas = document.createElement('canvas');
         canvas.width = w;
         canvas.height = h;
@@ -150,6 +169,8 @@ export function cachedFrame(p, state, key, count, width, height, paint) {
         gc.scale(ratio, ratio);
         paint(gc);
         state.frames.set(key, canvas);
+        p.cachePixels += w * h;
+        pageCachePixels += w * h;
     }
     return canvas;
 }
