@@ -95,36 +95,91 @@
       g.fillRect(0, 0, p.width, p.height);
     }
   }
-  function wrapText(g, chars, maxWidth) {
-    const lines = [];
-    let start2 = 0;
-    let lastBlank = -1;
-    let i = 0;
-    while (i <= chars.length) {
-      if (i === chars.length || chars[i] === "\n") {
-        lines.push({ start: start2, end: i });
-        start2 = i + 1;
-        lastBlank = -1;
-        i++;
-        continue;
-      }
-      if (chars[i] === " ")
-        lastBlank = i;
-      if (i > start2 && g.measureText(chars.slice(start2, i + 1).join("")).width > maxWidth) {
-        if (lastBlank > start2) {
-          lines.push({ start: start2, end: lastBlank });
-          start2 = lastBlank + 1;
-        } else {
-          lines.push({ start: start2, end: i });
-          start2 = i;
-        }
-        lastBlank = -1;
-        continue;
-      }
-      i++;
+  var characterWidths = /* @__PURE__ */ new Map();
+  function characterWidth(g) {
+    const key = typeof g.font === "string" ? g.font : "";
+    let widths = characterWidths.get(key);
+    if (!widths) {
+      widths = /* @__PURE__ */ new Map();
+      characterWidths.set(key, widths);
     }
-    return lines;
+    const known = widths;
+    return (char) => {
+      let width = known.get(char);
+      if (width === void 0) {
+        if (key !== "" && g.font !== key)
+          g.font = key;
+        width = g.measureText(char).width;
+        known.set(char, width);
+      }
+      return width;
+    };
   }
+  var TextWrap = class {
+    /**
+     * @param {{measureText(text: string): {width: number}, font?: string}} g what measures the text, in its font
+     * @param {string[]} chars
+     * @param {number} maxWidth
+     */
+    constructor(g, chars, maxWidth) {
+      this.chars = chars;
+      this.maxWidth = maxWidth;
+      this.widthOf = characterWidth(g);
+      this.lines = [];
+      this.start = 0;
+      this.lastBlank = -1;
+      this.i = 0;
+      this.width = 0;
+      this.done = false;
+    }
+    /**
+     * Wraps on until the line holding character `until` is complete, or `count` characters more
+     * have been looked at; gives whether the whole text is wrapped.
+     * @param {number} [until]
+     * @param {number} [count]
+     * @returns {boolean}
+     */
+    run(until = Infinity, count = Infinity) {
+      const chars = this.chars;
+      const lines = this.lines;
+      let { start: start2, lastBlank, i, width } = this;
+      const stop = Math.min(chars.length + 1, i + count);
+      while (!this.done && i < stop && start2 <= until) {
+        if (i === chars.length || chars[i] === "\n") {
+          lines.push({ start: start2, end: i });
+          start2 = i + 1;
+          lastBlank = -1;
+          width = 0;
+          if (i === chars.length)
+            this.done = true;
+          i++;
+          continue;
+        }
+        if (chars[i] === " ")
+          lastBlank = i;
+        const next = width + this.widthOf(chars[i]);
+        if (i > start2 && next > this.maxWidth) {
+          if (lastBlank > start2) {
+            lines.push({ start: start2, end: lastBlank });
+            start2 = lastBlank + 1;
+            width = 0;
+            for (let k = start2; k < i; k++)
+              width += this.widthOf(chars[k]);
+          } else {
+            lines.push({ start: start2, end: i });
+            start2 = i;
+            width = 0;
+          }
+          lastBlank = -1;
+          continue;
+        }
+        width = next;
+        i++;
+      }
+      Object.assign(this, { start: start2, lastBlank, i, width });
+      return this.done;
+    }
+  };
   function drawTiled(g, p, record, state) {
     if (record.status !== "ready" || !record.image) {
       p.drawImage(g, record, 0, 0, p.width, p.height);
@@ -2499,6 +2554,8 @@
   };
 
   // ../player/src/renderers/swirly.js
+  var LAYOUT_STEP = 2e4;
+  var LETTERS_PER_FRAME = 2500;
   function parseSwirly(params, box, warn) {
     let background = null;
     const colour = params.get("bgcolor");
@@ -2522,40 +2579,120 @@
     };
   }
   function startSwirly(p) {
-    const text = p.settings.lines.join("\n");
+    const s = p.settings;
+    const text = s.lines.join("\n");
     p.setLabel(text);
-    return { phase: 0, letters: text.replace(/\s/g, "").length };
+    const state = {
+      phase: 0,
+      letters: text.replace(/\s/g, "").length,
+      places: [],
+      font: canvasFont("bold", s.size, s.font),
+      layout: { row: 0, at: 0, x: s.x, index: 0 },
+      band: 0
+    };
+    layOut(p, state);
+    return state;
+  }
+  function layOut(p, state) {
+    const at = state.layout;
+    if (!at)
+      return;
+    const s = p.settings;
+    const g = measuringContext();
+    g.font = state.font;
+    const widths = /* @__PURE__ */ new Map();
+    const rowHeight = s.size * 1.2;
+    let budget2 = LAYOUT_STEP;
+    while (at.row < s.lines.length && budget2 > 0) {
+      const line = s.lines[at.row];
+      const y = s.y + at.row * rowHeight;
+      const below = y - s.size > p.height;
+      const above = y + s.size < 0;
+      if (below) {
+        at.row = s.lines.length;
+        break;
+      }
+      while (at.at < line.length && budget2 > 0) {
+        budget2--;
+        const letter = line[at.at++];
+        const blank = letter.trim() === "";
+        if (above || at.x > p.width) {
+          if (!blank)
+            at.index++;
+          continue;
+        }
+        if (!blank)
+          state.places.push({ letter, x: at.x, y, index: at.index++ });
+        let width = widths.get(letter);
+        if (width === void 0) {
+          width = g.measureText(letter).width;
+          widths.set(letter, width);
+        }
+        at.x += width;
+      }
+      if (at.at >= line.length) {
+        at.row++;
+        at.at = 0;
+        at.x = s.x;
+      }
+    }
+    if (at.row >= s.lines.length)
+      state.layout = null;
   }
   function updateSwirly(p, state, t) {
     state.phase = t / 3e3 * 360 % 360;
     return true;
   }
+  function firstAtOrBelow(places, y) {
+    let low = 0;
+    let high = places.length;
+    while (low < high) {
+      const mid = low + high >> 1;
+      if (places[mid].y < y)
+        low = mid + 1;
+      else
+        high = mid;
+    }
+    return low;
+  }
   function drawSwirly(g, p, state) {
     const s = p.settings;
-    g.clearRect(0, 0, p.width, p.height);
+    if (state.layout) {
+      layOut(p, state);
+      p.invalidate();
+    }
+    const view = p.view;
+    const places = state.places;
+    const from = firstAtOrBelow(places, view.y - s.size);
+    const to = firstAtOrBelow(places, view.y + view.h + s.size * 2);
+    const bands = Math.max(1, Math.ceil((to - from) / LETTERS_PER_FRAME));
+    let top = view.y;
+    let bottom = view.y + view.h;
+    if (bands > 1) {
+      const band = state.band % bands;
+      state.band = band + 1;
+      top = view.y + view.h * band / bands;
+      bottom = view.y + view.h * (band + 1) / bands;
+      g.beginPath();
+      g.rect(view.x, top, view.w, bottom - top);
+      g.clip();
+      if (state.band < bands)
+        p.invalidate();
+    }
+    g.clearRect(view.x, top, view.w, bottom - top);
     if (s.background) {
       g.fillStyle = cssColor(s.background);
-      g.fillRect(0, 0, p.width, p.height);
+      g.fillRect(view.x, top, view.w, bottom - top);
     }
-    g.font = canvasFont("bold", s.size, s.font);
+    g.font = state.font;
     g.textBaseline = "alphabetic";
-    if (!state.places) {
-      const places = [];
-      let index = 0;
-      for (let row = 0; row < s.lines.length; row++) {
-        const line = s.lines[row];
-        let x = s.x;
-        const y = s.y + row * s.size * 1.2;
-        for (let i = 0; i < line.length; i++) {
-          const letter = line[i];
-          if (letter.trim() !== "")
-            places.push({ letter, x, y, index: index++ });
-          x += g.measureText(letter).width;
-        }
-      }
-      state.places = places;
-    }
-    for (const place of state.places) {
+    const left = view.x - s.size * 2;
+    const right = view.x + view.w;
+    const end = firstAtOrBelow(places, bottom + s.size * 2);
+    for (let i = firstAtOrBelow(places, top - s.size); i < end; i++) {
+      const place = places[i];
+      if (place.x < left || place.x > right)
+        continue;
       g.fillStyle = "hsl(" + Math.round((state.phase + place.index * 24) % 360) + ",100%,45%)";
       g.fillText(place.letter, place.x, place.y);
     }
@@ -2575,6 +2712,7 @@
   };
 
   // ../player/src/renderers/typewriter.js
+  var WRAP_STEP = 4e4;
   function parseTypewriter(params, box, warn) {
     const style = { bold: false, italic: false };
     for (const word of String(params.get("fontstyle") || "").split(/[\s,]+/)) {
@@ -2622,7 +2760,8 @@
     return {
       chars,
       font,
-      lines: wrapText(g, chars, Math.max(1, p.width - 10)),
+      wrap: wrapStep(new TextWrap(g, chars, Math.max(1, p.width - 10)), font),
+      shown: /* @__PURE__ */ new Map(),
       lineHeight: Math.ceil(s.size * 1.25),
       image: s.image ? p.image(s.image) : null,
       pattern: null,
@@ -2631,6 +2770,13 @@
       done: false,
       caret: true
     };
+  }
+  function wrapStep(wrap, font) {
+    if (!wrap.done) {
+      measuringContext().font = font;
+      wrap.run(Infinity, WRAP_STEP);
+    }
+    return wrap;
   }
   function updateTypewriter(p, state, t) {
     const s = p.settings;
@@ -2671,25 +2817,42 @@
     g.textBaseline = "middle";
     g.textAlign = "left";
     const lh = state.lineHeight;
-    const lines = state.lines;
-    let current = 0;
-    for (let k = 0; k < lines.length; k++)
-      if (lines[k].start <= state.typed)
-        current = k;
+    if (!state.wrap.done) {
+      wrapStep(state.wrap, state.font);
+      p.invalidate();
+    }
+    const lines = state.wrap.lines;
+    let low = 0;
+    let high = lines.length;
+    while (low < high) {
+      const mid = low + high >> 1;
+      if (lines[mid].start <= state.typed)
+        low = mid + 1;
+      else
+        high = mid;
+    }
+    const current = Math.max(0, low - 1);
     const total = lines.length * lh;
-    const top = total <= p.height ? (p.height - total) / 2 : Math.min(0, p.height - (current + 1) * lh);
-    for (let i = 0; i <= current; i++) {
+    const top = total <= p.height && state.wrap.done ? (p.height - total) / 2 : Math.min(0, p.height - (current + 1) * lh);
+    const first = Math.max(0, Math.floor((p.view.y - top) / lh));
+    const last = Math.min(current, Math.floor((p.view.y + p.view.h - top) / lh));
+    const shownNow = /* @__PURE__ */ new Map();
+    for (let i = first; i <= last; i++) {
       const line = lines[i];
       const y = top + i * lh + lh / 2;
-      if (y + lh / 2 < 0)
-        continue;
-      const shown = state.chars.slice(line.start, Math.min(line.end, state.typed)).join("");
+      const end = Math.min(line.end, state.typed);
+      let shown = i < current ? state.shown.get(i) : void 0;
+      if (shown === void 0)
+        shown = state.chars.slice(line.start, end).join("");
+      if (end === line.end)
+        shownNow.set(i, shown);
       g.fillText(shown, 5, y);
       if (i === current && state.caret) {
         const x = 5 + g.measureText(shown).width + 1;
         g.fillRect(x, y - s.size / 2, Math.max(1, Math.round(s.size / 10)), s.size);
       }
     }
+    state.shown = shownNow;
   }
   function clickTypewriter(p, state) {
     if (p.settings.link && p.follow(p.settings.url, ""))
@@ -2702,7 +2865,7 @@
       shown: state.chars.slice(0, state.typed).join(""),
       cycle: state.cycle,
       done: state.done,
-      lines: state.lines.length,
+      lines: state.wrap.lines.length,
       followed: state.followed || 0
     };
   }
