@@ -419,6 +419,73 @@
 
   // ../player/src/media.js
   var imageCache = /* @__PURE__ */ new Map();
+  var LOADS_AT_ONCE = 4;
+  var imageQueue = [];
+  var loadingFrom = /* @__PURE__ */ new Map();
+  var pageLoaded = false;
+  function siteOf(address) {
+    try {
+      return new URL(address).origin;
+    } catch (error) {
+      return "";
+    }
+  }
+  function startImages() {
+    if (!pageLoaded && document.readyState === "complete")
+      pageLoaded = true;
+    if (!pageLoaded) {
+      waitForPage();
+      return;
+    }
+    if (imageQueue.length === 0)
+      return;
+    const left = [];
+    for (const next of imageQueue) {
+      const busy = loadingFrom.get(next.site) || 0;
+      if (busy < LOADS_AT_ONCE) {
+        loadingFrom.set(next.site, busy + 1);
+        fetchImage(next.record, next.address, next.site);
+      } else
+        left.push(next);
+    }
+    imageQueue = left;
+  }
+  var waitingForPage = false;
+  function waitForPage() {
+    if (waitingForPage)
+      return;
+    waitingForPage = true;
+    const go = () => {
+      pageLoaded = true;
+      startImages();
+    };
+    window.addEventListener("load", go, { once: true });
+    document.addEventListener("DOMContentLoaded", () => setTimeout(go, 3e3), { once: true });
+    if (document.readyState !== "loading")
+      setTimeout(go, 3e3);
+  }
+  function fetchImage(record, address, site) {
+    const image = new Image();
+    image.decoding = "async";
+    const finish = () => {
+      loadingFrom.set(site, (loadingFrom.get(site) || 1) - 1);
+      image.onload = image.onerror = null;
+      settle(record);
+      startImages();
+    };
+    image.onload = function imageLoaded() {
+      record.status = "ready";
+      record.image = image;
+      record.width = image.naturalWidth;
+      record.height = image.naturalHeight;
+      finish();
+    };
+    image.onerror = function imageMissing() {
+      record.status = "missing";
+      finish();
+    };
+    image.src = address;
+  }
   var soundCache = /* @__PURE__ */ new Map();
   function safeLink(text) {
     if (text === void 0 || text === null)
@@ -471,21 +538,10 @@
       return { name: text, status: "missing", image: null, width: 0, height: 0 };
     let record = imageCache.get(address);
     if (!record) {
-      const image = new Image();
-      const fresh = { name: text, status: "loading", image, width: 0, height: 0, waiting: /* @__PURE__ */ new Set() };
-      image.decoding = "async";
-      image.onload = function imageLoaded() {
-        fresh.status = "ready";
-        fresh.width = image.naturalWidth;
-        fresh.height = image.naturalHeight;
-        settle(fresh);
-      };
-      image.onerror = function imageMissing() {
-        fresh.status = "missing";
-        settle(fresh);
-      };
+      const fresh = { name: text, status: "loading", image: null, width: 0, height: 0, waiting: /* @__PURE__ */ new Set() };
       imageCache.set(address, fresh);
-      image.src = address;
+      imageQueue.push({ record: fresh, address, site: siteOf(address) });
+      startImages();
       record = fresh;
     }
     if (record.status === "loading" && player && record.waiting)
@@ -1462,6 +1518,8 @@
   // ../player/src/renderers/animation.js
   var TRANSITION_MS = 600;
   var DEFAULT_PAUSE_MS = 100;
+  var FRAMES_AHEAD = 3;
+  var CATCH_UP_MS = 100;
   function parseAnimation(params, box, warn) {
     const frames = splitList(params.get("frames")).map((name) => isNone(name) && String(name).trim() !== "" ? null : String(name).trim());
     if (frames.length === 0)
@@ -1534,7 +1592,7 @@
   }
   function startAnimation(p) {
     const rows = p.settings.rows;
-    const images = rows.map((row) => row.image === null ? null : p.image(row.image));
+    const images = new Array(rows.length);
     p.setLabel(rows.length === 1 ? "Animation of 1 image" : "Animation of " + rows.length + " images");
     const state = {
       images,
@@ -1547,8 +1605,19 @@
       progress: 0,
       shutterColour: "#000000"
     };
+    askAhead(p, state, 0);
     linkCursor(p, state);
     return state;
+  }
+  function askAhead(p, state, index) {
+    const rows = p.settings.rows;
+    for (let k = 0; k <= FRAMES_AHEAD && k < rows.length; k++) {
+      const at = (index + k) % rows.length;
+      if (state.images[at] !== void 0)
+        continue;
+      const name = rows[at].image;
+      state.images[at] = name === null ? null : p.image(name);
+    }
   }
   function clickAnimation(p, state) {
     const row = p.settings.rows[state.index];
@@ -1592,6 +1661,7 @@
     state.transition = null;
     state.progress = 0;
     state.since = t;
+    askAhead(p, state, index);
     const image = state.images[index];
     state.phase = image && image.status === "loading" ? "loading" : "wait";
     linkCursor(p, state);
@@ -1617,6 +1687,7 @@
     const next = last ? 0 : state.index + 1;
     if (last)
       state.cycle++;
+    askAhead(p, state, next);
     const given = rows[state.index].transition;
     const chosen = given && "random" in given ? randomItem(p.settings.transitionList) : given;
     const dir = chosen ? resolveDirection(chosen.name, chosen.code) : null;
@@ -1650,8 +1721,11 @@
         const pause = rows[state.index].pause;
         if (typeof pause !== "number" || t < state.since + pause)
           return changed;
-        const ends = state.since + pause;
+        const ends = Math.max(state.since + pause, t - CATCH_UP_MS);
+        const shown = state.index;
         moveOn(p, state, ends);
+        if (state.index !== shown)
+          return true;
         changed = true;
         continue;
       }
@@ -1661,9 +1735,8 @@
           state.progress = Math.max(0, (t - state.since) / TRANSITION_MS);
           return true;
         }
-        showFrame(p, state, state.next, end);
-        changed = true;
-        continue;
+        showFrame(p, state, state.next, Math.max(end, t - CATCH_UP_MS));
+        return true;
       }
       return changed;
     }
