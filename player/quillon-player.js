@@ -1247,8 +1247,42 @@
     watching = new MutationObserver(nodesAdded);
     watching.observe(document.documentElement, { childList: true, subtree: true });
   }
+  var START_STEP_MS = 20;
+  function startFrom(applets, from) {
+    defineElement();
+    const begin = performance.now();
+    let i = from;
+    while (i < applets.length) {
+      start(
+        /** @type {HTMLElement} */
+        applets[i++]
+      );
+      if (performance.now() - begin > START_STEP_MS)
+        break;
+    }
+    if (i < applets.length)
+      soon(() => startFrom(applets, i));
+  }
+  var channel = null;
+  var soonQueue = [];
+  function soon(work) {
+    if (typeof MessageChannel !== "function") {
+      setTimeout(work, 0);
+      return;
+    }
+    if (!channel) {
+      channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        const next = soonQueue.shift();
+        if (next)
+          next();
+      };
+    }
+    soonQueue.push(work);
+    channel.port2.postMessage(null);
+  }
   function boot() {
-    run(document);
+    startFrom(Array.from(document.getElementsByTagName("applet")), 0);
     watch();
   }
 
