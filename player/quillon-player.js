@@ -253,9 +253,9 @@
   var surfacesStale = true;
   var cursor = 0;
   var FRAME_BUDGET_MS = 6;
-  var MIN_BUDGET_MS = 2;
-  var budget = FRAME_BUDGET_MS;
+  var AFTER_REST_BUDGET_MS = 16;
   var previousStamp = null;
+  var restUntil = 0;
   var PAGE_PIXEL_BUDGET = 32 * 1024 * 1024;
   var LARGE_BOX = 2048;
   var VIEW_MARGIN = 256;
@@ -338,10 +338,15 @@
     if (previousStamp !== null) {
       const gap = stamp - previousStamp;
       if (gap > 50)
-        budget = Math.max(MIN_BUDGET_MS, budget * 0.7);
-      else if (gap < 24)
-        budget = Math.min(FRAME_BUDGET_MS, budget + 0.25);
+        restUntil = stamp + Math.min(gap, 1e3);
     }
+    if (stamp < restUntil) {
+      previousStamp = null;
+      wake();
+      return;
+    }
+    const budget = restUntil > 0 ? AFTER_REST_BUDGET_MS : FRAME_BUDGET_MS;
+    restUntil = 0;
     const count = players.length;
     const begin = performance.now();
     let done = 0;
@@ -2709,8 +2714,8 @@
     g.font = state.font;
     const widths = /* @__PURE__ */ new Map();
     const rowHeight = s.size * 1.2;
-    let budget2 = LAYOUT_STEP;
-    while (at.row < s.lines.length && budget2 > 0) {
+    let budget = LAYOUT_STEP;
+    while (at.row < s.lines.length && budget > 0) {
       const line = s.lines[at.row];
       const y = s.y + at.row * rowHeight;
       const below = y - s.size > p.height;
@@ -2719,8 +2724,8 @@
         at.row = s.lines.length;
         break;
       }
-      while (at.at < line.length && budget2 > 0) {
-        budget2--;
+      while (at.at < line.length && budget > 0) {
+        budget--;
         const letter = line[at.at++];
         const blank = letter.trim() === "";
         if (above || at.x > p.width) {

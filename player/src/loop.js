@@ -19,14 +19,16 @@ let cursor = 0;
 
 // The time the players share in one frame of the display, in ms: the rest of the frame is the
 // page's, so that it answers input at once however many players are in view. Players that get
-// no turn in a frame get one in the next; their effects slow down meanwhile. When the browser
-// falls behind with showing what they draw (its frames come late), they get less time, until
-// its frames come in time again.
+// no turn in a frame get one in the next; their effects slow down meanwhile.
 const FRAME_BUDGET_MS = 6;
-const MIN_BUDGET_MS = 2;
-let budget = FRAME_BUDGET_MS;
+// A frame after a rest (below) has more: the browser's cost of showing a frame hardly grows with
+// the number of players drawn in it.
+const AFTER_REST_BUDGET_MS = 16;
 /** @type {number | null} the stamp of the frame before, while frames follow one another */
 let previousStamp = null;
+// After a frame that took the browser long to show (its layers and pictures for thousands of
+// canvases), the players draw nothing for as long again: the page has the time in between.
+let restUntil = 0;
 // The device pixels all the players' drawing surfaces together may take: over it, the largest
 // boxes are drawn at a lower resolution first.
 export const PAGE_PIXEL_BUDGET = 32 * 1024 * 1024;
@@ -137,9 +139,15 @@ function tick(stamp) {
     if (surfacesStale) sizeSurfaces();
     if (previousStamp !== null) {
         const gap = stamp - previousStamp;
-        if (gap > 50) budget = Math.max(MIN_BUDGET_MS, budget * 0.7);
-        else if (gap < 24) budget = Math.min(FRAME_BUDGET_MS, budget + 0.25);
+        if (gap > 50) restUntil = stamp + Math.min(gap, 1000);
     }
+    if (stamp < restUntil) {
+        previousStamp = null;
+        wake();
+        return;
+    }
+    const budget = restUntil > 0 ? AFTER_REST_BUDGET_MS : FRAME_BUDGET_MS;
+    restUntil = 0;
     const count = players.length;
     const begin = performance.now();
     let done = 0;
