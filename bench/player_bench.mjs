@@ -9,7 +9,9 @@
 // thread's whole frame (the frame callbacks, style, layout, paint, layers and commit), the
 // compositor's work per frame (its thread, the raster workers and the display compositor), and
 // the first frame: the longest task on the main thread from the page's start until it has run
-// for a second. fps and the p95 frame are the display's, from the frame callbacks' times.
+// for a second. fps and the p95 frame are the display's, from the frame callbacks' times; speed
+// is how fast the players' time ran against the clock (100%: the effects at their own pace, as
+// the players slow down when the page has no time for them).
 //
 // QUILLON_GEN names quillon-gen (default build/quillon-gen), QUILLON_CHROMIUM the browser
 // (default /usr/bin/chromium); playwright-core comes from tests/browser/node_modules.
@@ -244,7 +246,7 @@ async function main() {
   try {
     console.log(`${Count} players a page (mixed 100: 100 in a window of 2560 x 1600), ${seconds} s each, headless Chromium (software drawing)`);
     console.log(
-      'players       frames   fps  frame p95 | player ms/frame: mean  p95    max | main thread frame: mean  p95 | compositor ms/frame | first frame ms | cores'
+      'players       frames   fps  frame p95 speed | player ms/frame: mean  p95    max | main thread frame: mean  p95 | compositor ms/frame | first frame ms | cores'
     );
     const fixed = (value, width, digits = 1) => value.toFixed(digits).padStart(width);
     for (const run of runs) {
@@ -258,7 +260,7 @@ async function main() {
         continue;
       }
       console.log(
-        `${name} ${String(result.frames).padStart(7)} ${fixed(fps, 5, 0)} ${fixed(result.p95GapMs, 10)} |` +
+        `${name} ${String(result.frames).padStart(7)} ${fixed(fps, 5, 0)} ${fixed(result.p95GapMs, 10)} ${fixed(result.speed * 100, 4, 0)}% |` +
           `                 ${fixed(result.meanMs, 5, 2)} ${fixed(result.p95Ms, 5, 2)} ${fixed(result.maxMs, 6, 2)} |` +
           `                ${fixed(trace.mainMeanMs, 5)} ${fixed(trace.mainP95Ms, 5)} | ${fixed(trace.compositorMs, 19)} | ${fixed(trace.firstFrameMs, 14)} | ${fixed(result.cores, 5, 2)}` +
           (result.players !== run.count ? `   (only ${result.players} players started)` : '') +
