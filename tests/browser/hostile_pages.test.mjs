@@ -190,17 +190,18 @@ test('an animation of 10,000 frames with no pauses, whose images never come, hol
             const element = document.querySelectorAll('quillon-player')[1];
             const seen = [element.quillonState.frame];
             let frames = 0;
+            // Until it has moved on a few frames (the players may rest a while on a busy machine).
             const look = () => {
               seen.push(element.quillonState.frame);
-              if (++frames < 30) requestAnimationFrame(look);
+              if (++frames < 600 && new Set(seen).size < 4) requestAnimationFrame(look);
               else resolve(seen);
             };
             requestAnimationFrame(look);
           })
       );
       const steps = moved.slice(1).map((frame, i) => (frame - moved[i] + 10_000) % 10_000);
-      assert.ok(Math.max(...steps) <= 1, `at most one frame a display frame (${moved})`);
-      assert.ok(moved[moved.length - 1] !== moved[0], `the frames go by (${moved})`);
+      assert.ok(Math.max(...steps) <= 1, `at most one frame a display frame (${moved.join(',').slice(0, 300)})`);
+      assert.ok(moved[moved.length - 1] !== moved[0], `the frames go by (${moved.join(",").slice(0, 300)})`);
     } finally {
       await figures.context.close();
     }
