@@ -101,6 +101,17 @@ export const Players = [
   { name: 'lake', pictures: true, kind: 'image-effects', settings: { effect: 'Lake Reflection', width: '256', height: '256', firstImage: 'photo.png' }, files: PhotoFiles },
 ];
 
+// Players whatever their parameters: one of each on a page, whose frames must stay short too.
+const LongWords = Array.from({ length: 20_000 }, (_, i) => 'word' + (i % 10)).join(' ');
+export const Heavy = [
+  { name: 'swirly 100K', kind: 'swirly', settings: { width: '600', height: '200', text: LongWords, fontSize: '14' } },
+  {
+    name: 'typer 10K/1',
+    kind: 'typewriter',
+    settings: { width: '300', height: '100', text: 'x'.repeat(10_000), fontSize: '1', speed: '0', loops: '0' },
+  },
+];
+
 // What the players are measured against: 20 plain images of 256 x 256 pixels, no player at work.
 export const Plain = { name: 'plain <img>', html: '<IMG SRC="photo.png" WIDTH=256 HEIGHT=256>', files: PhotoFiles };
 
@@ -227,7 +238,7 @@ async function main() {
   const seconds = Number(option('--seconds', '5'));
   const only = option('--only', '');
   const chosen = only ? Players.filter((p) => only.split(',').includes(p.name)) : Players;
-  if (chosen.length === 0) throw new Error(`no player named ${only}; there are ${Players.map((p) => p.name).join(', ')}`);
+  if (chosen.length === 0 && !Heavy.some((entry) => only.split(',').includes(entry.name))) throw new Error(`no player named ${only}; there are ${Players.map((p) => p.name).join(', ')}`);
   const small = { width: 1400, height: 1200 };
   const runs = chosen.map((entry) => ({ name: entry.name, entries: [entry], count: Count, viewport: small }));
   if (chosen.length > 1) runs.push({ name: 'mixed', entries: chosen, count: Count, viewport: small });
@@ -236,6 +247,7 @@ async function main() {
   if (pictures.length > 1 && pictures.length < chosen.length) runs.push({ name: 'mixed pics', entries: pictures, count: Count, viewport: small });
   // 100 players of every kind, all in view of a large window.
   if (chosen.length > 1) runs.push({ name: 'mixed 100', entries: chosen, count: 100, viewport: { width: 2560, height: 1600 } });
+  for (const entry of Heavy) if (!only || only.split(',').includes(entry.name)) runs.push({ name: entry.name, entries: [entry], count: 1, viewport: small });
   if (!only || only.split(',').includes('plain')) runs.push({ name: Plain.name, entries: [Plain], count: Count, viewport: small });
 
   const browser = await chromium.launch({
