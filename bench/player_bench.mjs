@@ -1,7 +1,17 @@
-// Cost per frame of 20 Quillon players on one page, in headless Chromium: for each kind alone
-// and for all kinds mixed. Run from the source tree, with a built quillon-gen:
+// Cost per frame of 20 Quillon players on one page, in headless Chromium: for each kind alone,
+// for all kinds mixed, and for 100 players of all kinds in view, beside a page of plain images.
+// Run from the source tree, with a built quillon-gen:
 //
-//   node bench/player_bench.mjs [--seconds N] [--only NAME,...]   (NAME as in Players, or plain)
+//   node bench/player_bench.mjs [--seconds N] [--only NAME,...] [--player FILE]
+//     (NAME as in Players, or plain; FILE: another build of the player, to compare)
+//
+// Besides the players' own frame callback it reads a Chromium trace of each page: the main
+// thread's whole frame (the frame callbacks, style, layout, paint, layers and commit), the
+// compositor's work per frame (its thread, the raster workers and the display compositor), and
+// the first frame: the longest task on the main thread from the page's start until it has run
+// for a second. fps and the p95 frame are the display's, from the frame callbacks' times; speed
+// is how fast the players' time ran against the clock (100%: the effects at their own pace, as
+// the players slow down when the page has no time for them).
 //
 // QUILLON_GEN names quillon-gen (default build/quillon-gen), QUILLON_CHROMIUM the browser
 // (default /usr/bin/chromium); playwright-core comes from tests/browser/node_modules.
@@ -91,6 +101,17 @@ export const Players = [
   { name: 'lake', pictures: true, kind: 'image-effects', settings: { effect: 'Lake Reflection', width: '256', height: '256', firstImage: 'photo.png' }, files: PhotoFiles },
 ];
 
+// Players whatever their parameters: one of each on a page, whose frames must stay short too.
+const LongWords = Array.from({ length: 20_000 }, (_, i) => 'word' + (i % 10)).join(' ');
+export const Heavy = [
+  { name: 'swirly 100K', kind: 'swirly', settings: { width: '600', height: '200', text: LongWords, fontSize: '14' } },
+  {
+    name: 'typer 10K/1',
+    kind: 'typewriter',
+    settings: { width: '300', height: '100', text: 'x'.repeat(10_000), fontSize: '1', speed: '0', loops: '0' },
+  },
+];
+
 // What the players are measured against: 20 plain images of 256 x 256 pixels, no player at work.
 export const Plain = { name: 'plain <img>', html: '<IMG SRC="photo.png" WIDTH=256 HEIGHT=256>', files: PhotoFiles };
 
@@ -106,13 +127,13 @@ function generate(kind, settings) {
   return execFileSync(gen, [kind, '-', '--quiet'], { input: JSON.stringify(settings) }).toString();
 }
 
-// The bench page with `Count` players, taken in turn from `entries`, in a fresh folder.
-function writePage(folder, entries) {
+// The bench page with `count` players, taken in turn from `entries`, in a fresh folder.
+function writePage(folder, entries, count = Count) {
   const codes = entries.map((entry) => entry.html || generate(entry.kind, entry.settings));
-  const applets = Array.from({ length: Count }, (_, i) => codes[i % codes.length]).join('\r\n');
+  const applets = Array.from({ length: count }, (_, i) => codes[i % codes.length]).join('\r\n');
   const shell = fs.readFileSync(path.join(here, 'player_bench.html'), 'utf8');
   fs.writeFileSync(path.join(folder, 'player_bench.html'), shell.replace('<!-- players -->', applets));
-  fs.copyFileSync(path.join(root, 'player/quillon-player.js'), path.join(folder, 'quillon-player.js'));
+  fs.copyFileSync(option('--player', path.join(root, 'player/quillon-player.js')), path.join(folder, 'quillon-player.js'));
   for (const entry of entries) for (const [file, content] of Object.entries(entry.files || {})) fs.writeFileSync(path.join(folder, file), content);
   return 'file://' + path.join(folder, 'player_bench.html');
 }
@@ -141,9 +162,40 @@ function processTreeSeconds() {
   return stats.filter((s) => ours.has(s.pid)).reduce((sum, s) => sum + s.ticks, 0) / tick;
 }
 
-async function measure(browser, address, seconds) {
-  // Room for 20 players of 256 x 256 pixels in view: players out of view rest.
-  const context = await browser.newContext({ viewport: { width: 1400, height: 1200 } });
+// From a trace's events: the main thread's frames, the compositor's work per frame, the first
+// frame, between the page's marks.
+function traceFigures(events) {
+  const threads = new Map();
+  for (const e of events) if (e.ph === 'M' && e.name === 'thread_name') threads.set(`${e.pid}:${e.tid}`, e.args.name);
+  const mark = (name) => events.find((e) => e.name === 'TimeStamp' && e.args && e.args.data && e.args.data.message === name);
+  const start = mark('quillon-bench-start');
+  const stop = mark('quillon-bench-stop');
+  if (!start || !stop) return null;
+  const main = start.pid;
+  const thread = (e) => threads.get(`${e.pid}:${e.tid}`) || '';
+  const tasks = events.filter((e) => e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && e.dur);
+  const inRun = (e) => e.ts >= start.ts && e.ts + e.dur <= stop.ts;
+  const frames = events
+    .filter((e) => e.ph === 'X' && e.name === 'ProxyMain::BeginMainFrame' && e.pid === main && inRun(e))
+    .map((e) => e.dur / 1000)
+    .sort((a, b) => a - b);
+  const compositing = /^(Compositor|CompositorTileWorker|VizCompositorThread)/;
+  let compositor = 0;
+  for (const e of tasks) if (inRun(e) && compositing.test(thread(e))) compositor += e.dur / 1000;
+  const firstTasks = tasks.filter((e) => e.pid === main && thread(e) === 'CrRendererMain' && e.ts < start.ts).map((e) => e.dur / 1000);
+  const p95 = (list) => (list.length ? list[Math.min(list.length - 1, Math.floor(list.length * 0.95))] : 0);
+  return {
+    mainFrames: frames.length,
+    mainMeanMs: frames.length ? frames.reduce((a, b) => a + b, 0) / frames.length : 0,
+    mainP95Ms: p95(frames),
+    compositorMs: compositor,
+    firstFrameMs: firstTasks.length ? Math.max(...firstTasks) : 0,
+  };
+}
+
+async function measure(browser, address, seconds, viewport) {
+  // Room for the players in view: players out of view rest.
+  const context = await browser.newContext({ viewport });
   try {
     const page = await context.newPage();
     const errors = [];
@@ -151,6 +203,11 @@ async function measure(browser, address, seconds) {
     page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
     const session = await context.newCDPSession(page);
     await session.send('Performance.enable');
+    const traceFile = address.replace(/^file:\/\//, '').replace(/[^/]+$/, 'trace.json');
+    await browser.startTracing(page, {
+      path: traceFile,
+      categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'toplevel', 'cc', 'viz'],
+    });
     await page.goto(address);
     await page.waitForTimeout(1000); // images decoded, first frames drawn
     const metric = async () => Object.fromEntries((await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
@@ -161,11 +218,15 @@ async function measure(browser, address, seconds) {
     await page.waitForTimeout(seconds * 1000);
     const result = await page.evaluate(() => window.benchStop());
     const after = await metric();
+    await browser.stopTracing();
     // All of the browser's processes (main thread, raster and compositor, GPU process) per
     // second of wall time: 1.0 is one core kept busy.
     result.cores = (processTreeSeconds() - cpuBefore) / ((performance.now() - wallBefore) / 1000);
     const frames = Math.max(1, result.frames);
     result.mainThreadMs = ((after.TaskDuration - before.TaskDuration) * 1000) / frames;
+    const trace = JSON.parse(fs.readFileSync(traceFile, 'utf8'));
+    result.trace = traceFigures(trace.traceEvents || trace);
+    if (result.trace) result.trace.compositorMs /= frames;
     result.errors = errors;
     return result;
   } finally {
@@ -177,13 +238,17 @@ async function main() {
   const seconds = Number(option('--seconds', '5'));
   const only = option('--only', '');
   const chosen = only ? Players.filter((p) => only.split(',').includes(p.name)) : Players;
-  if (chosen.length === 0) throw new Error(`no player named ${only}; there are ${Players.map((p) => p.name).join(', ')}`);
-  const runs = chosen.map((entry) => ({ name: entry.name, entries: [entry] }));
-  if (chosen.length > 1) runs.push({ name: 'mixed', entries: chosen });
+  if (chosen.length === 0 && !Heavy.some((entry) => only.split(',').includes(entry.name))) throw new Error(`no player named ${only}; there are ${Players.map((p) => p.name).join(', ')}`);
+  const small = { width: 1400, height: 1200 };
+  const runs = chosen.map((entry) => ({ name: entry.name, entries: [entry], count: Count, viewport: small }));
+  if (chosen.length > 1) runs.push({ name: 'mixed', entries: chosen, count: Count, viewport: small });
   // The animations, billboards and image effects together, as they would share a page of pictures.
   const pictures = chosen.filter((entry) => entry.pictures);
-  if (pictures.length > 1 && pictures.length < chosen.length) runs.push({ name: 'mixed pics', entries: pictures });
-  if (!only || only.split(',').includes('plain')) runs.push({ name: Plain.name, entries: [Plain] });
+  if (pictures.length > 1 && pictures.length < chosen.length) runs.push({ name: 'mixed pics', entries: pictures, count: Count, viewport: small });
+  // 100 players of every kind, all in view of a large window.
+  if (chosen.length > 1) runs.push({ name: 'mixed 100', entries: chosen, count: 100, viewport: { width: 2560, height: 1600 } });
+  for (const entry of Heavy) if (!only || only.split(',').includes(entry.name)) runs.push({ name: entry.name, entries: [entry], count: 1, viewport: small });
+  if (!only || only.split(',').includes('plain')) runs.push({ name: Plain.name, entries: [Plain], count: Count, viewport: small });
 
   const browser = await chromium.launch({
     executablePath: process.env.QUILLON_CHROMIUM || '/usr/bin/chromium',
@@ -191,22 +256,26 @@ async function main() {
   });
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quillon-bench-'));
   try {
-    console.log(`${Count} players a page, ${seconds} s each, headless Chromium (software drawing)`);
-    console.log('players      frames   fps   player ms/frame (mean, p95, max)   main thread ms/frame   browser CPU: cores, ms/frame');
+    console.log(`${Count} players a page (mixed 100: 100 in a window of 2560 x 1600), ${seconds} s each, headless Chromium (software drawing)`);
+    console.log(
+      'players       frames   fps  frame p95 speed | player ms/frame: mean  p95    max | main thread frame: mean  p95 | compositor ms/frame | first frame ms | cores'
+    );
+    const fixed = (value, width, digits = 1) => value.toFixed(digits).padStart(width);
     for (const run of runs) {
-      const result = await measure(browser, writePage(fs.mkdtempSync(path.join(folder, run.name + '-')), run.entries), seconds);
+      const result = await measure(browser, writePage(fs.mkdtempSync(path.join(folder, run.name.replace(/\W+/g, '-') + '-')), run.entries, run.count), seconds, run.viewport);
       const fps = result.seconds > 0 ? result.frames / result.seconds : 0;
+      const trace = result.trace || { mainMeanMs: 0, mainP95Ms: 0, compositorMs: 0, firstFrameMs: 0 };
+      const name = run.name.padEnd(12);
       if (result.frames === 0) {
         const why = run.entries[0].html ? 'no player on the page' : 'these players draw only when the pointer moves them';
-        console.log(`${run.name.padEnd(12)}      0     0   no frames: ${why}`.padEnd(85) + result.cores.toFixed(2).padStart(8));
+        console.log(`${name}       0     0   no frames: ${why}`.padEnd(96) + `${fixed(trace.firstFrameMs, 14)}   ${fixed(result.cores, 5, 2)}`);
         continue;
       }
       console.log(
-        `${run.name.padEnd(12)} ${String(result.frames).padStart(6)} ${fps.toFixed(0).padStart(5)}   ` +
-          `${result.meanMs.toFixed(3).padStart(8)} ${result.p95Ms.toFixed(3).padStart(8)} ${result.maxMs.toFixed(3).padStart(8)}` +
-          `        ${result.mainThreadMs.toFixed(3).padStart(8)}` +
-          `          ${result.cores.toFixed(2).padStart(8)} ${((result.cores * 1000) / fps).toFixed(1).padStart(8)}` +
-          (result.players !== Count ? `   (only ${result.players} players started)` : '') +
+        `${name} ${String(result.frames).padStart(7)} ${fixed(fps, 5, 0)} ${fixed(result.p95GapMs, 10)} ${fixed(result.speed * 100, 4, 0)}% |` +
+          `                 ${fixed(result.meanMs, 5, 2)} ${fixed(result.p95Ms, 5, 2)} ${fixed(result.maxMs, 6, 2)} |` +
+          `                ${fixed(trace.mainMeanMs, 5)} ${fixed(trace.mainP95Ms, 5)} | ${fixed(trace.compositorMs, 19)} | ${fixed(trace.firstFrameMs, 14)} | ${fixed(result.cores, 5, 2)}` +
+          (result.players !== run.count ? `   (only ${result.players} players started)` : '') +
           (result.errors.length ? `   errors: ${result.errors.join('; ')}` : '')
       );
     }

@@ -103,6 +103,73 @@
 
   // media.js
   var imageCache = /* @__PURE__ */ new Map();
+  var LOADS_AT_ONCE = 4;
+  var imageQueue = [];
+  var loadingFrom = /* @__PURE__ */ new Map();
+  var pageLoaded = false;
+  function siteOf(address) {
+    try {
+      return new URL(address).origin;
+    } catch (error) {
+      return "";
+    }
+  }
+  function startImages() {
+    if (!pageLoaded && document.readyState === "complete")
+      pageLoaded = true;
+    if (!pageLoaded) {
+      waitForPage();
+      return;
+    }
+    if (imageQueue.length === 0)
+      return;
+    const left = [];
+    for (const next of imageQueue) {
+      const busy = loadingFrom.get(next.site) || 0;
+      if (busy < LOADS_AT_ONCE) {
+        loadingFrom.set(next.site, busy + 1);
+        fetchImage(next.record, next.address, next.site);
+      } else
+        left.push(next);
+    }
+    imageQueue = left;
+  }
+  var waitingForPage = false;
+  function waitForPage() {
+    if (waitingForPage)
+      return;
+    waitingForPage = true;
+    const go = () => {
+      pageLoaded = true;
+      startImages();
+    };
+    window.addEventListener("load", go, { once: true });
+    document.addEventListener("DOMContentLoaded", () => setTimeout(go, 3e3), { once: true });
+    if (document.readyState !== "loading")
+      setTimeout(go, 3e3);
+  }
+  function fetchImage(record, address, site) {
+    const image = new Image();
+    image.decoding = "async";
+    const finish = () => {
+      loadingFrom.set(site, (loadingFrom.get(site) || 1) - 1);
+      image.onload = image.onerror = null;
+      settle(record);
+      startImages();
+    };
+    image.onload = function imageLoaded() {
+      record.status = "ready";
+      record.image = image;
+      record.width = image.naturalWidth;
+      record.height = image.naturalHeight;
+      finish();
+    };
+    image.onerror = function imageMissing() {
+      record.status = "missing";
+      finish();
+    };
+    image.src = address;
+  }
   var soundCache = /* @__PURE__ */ new Map();
   var decodedSounds = /* @__PURE__ */ new Map();
   var soundWarned = /* @__PURE__ */ new Set();
@@ -163,21 +230,10 @@
       return { name: text, status: "missing", image: null, width: 0, height: 0 };
     let record = imageCache.get(address);
     if (!record) {
-      const image = new Image();
-      const fresh = { name: text, status: "loading", image, width: 0, height: 0, waiting: /* @__PURE__ */ new Set() };
-      image.decoding = "async";
-      image.onload = function imageLoaded() {
-        fresh.status = "ready";
-        fresh.width = image.naturalWidth;
-        fresh.height = image.naturalHeight;
-        settle(fresh);
-      };
-      image.onerror = function imageMissing() {
-        fresh.status = "missing";
-        settle(fresh);
-      };
+      const fresh = { name: text, status: "loading", image: null, width: 0, height: 0, waiting: /* @__PURE__ */ new Set() };
       imageCache.set(address, fresh);
-      image.src = address;
+      imageQueue.push({ record: fresh, address, site: siteOf(address) });
+      startImages();
       record = fresh;
     }
     if (record.status === "loading" && player && record.waiting)
@@ -268,7 +324,7 @@
   }
   function auBuffer(output, sound) {
     const buffer = output.createBuffer(sound.channels.length, sound.channels[0].length, sound.rate);
-    sound.channels.forEach((samples, channel) => buffer.getChannelData(channel).set(samples));
+    sound.channels.forEach((samples, channel2) => buffer.getChannelData(channel2).set(samples));
     return buffer;
   }
   function playDecoded(name, address) {
@@ -744,11 +800,188 @@
     return found;
   }
 
+  // drawing.js
+  var measurer = null;
+  function measuringContext() {
+    if (!measurer) {
+      const g = document.createElement("canvas").getContext("2d");
+      if (!g)
+        throw new Error("the browser gives no 2D canvas");
+      measurer = g;
+    }
+    return measurer;
+  }
+  function fillBackground(g, p, rgb) {
+    g.clearRect(0, 0, p.width, p.height);
+    if (rgb) {
+      g.fillStyle = cssColor(rgb);
+      g.fillRect(0, 0, p.width, p.height);
+    }
+  }
+  var characterWidths = /* @__PURE__ */ new Map();
+  function characterWidth(g) {
+    const key = typeof g.font === "string" ? g.font : "";
+    let widths = characterWidths.get(key);
+    if (!widths) {
+      widths = /* @__PURE__ */ new Map();
+      characterWidths.set(key, widths);
+    }
+    const known = widths;
+    return (char) => {
+      let width = known.get(char);
+      if (width === void 0) {
+        if (key !== "" && g.font !== key)
+          g.font = key;
+        width = g.measureText(char).width;
+        known.set(char, width);
+      }
+      return width;
+    };
+  }
+  var TextWrap = class {
+    /**
+     * @param {{measureText(text: string): {width: number}, font?: string}} g what measures the text, in its font
+     * @param {string[]} chars
+     * @param {number} maxWidth
+     */
+    constructor(g, chars, maxWidth) {
+      this.chars = chars;
+      this.maxWidth = maxWidth;
+      this.widthOf = characterWidth(g);
+      this.lines = [];
+      this.start = 0;
+      this.lastBlank = -1;
+      this.i = 0;
+      this.width = 0;
+      this.done = false;
+    }
+    /**
+     * Wraps on until the line holding character `until` is complete, or `count` characters more
+     * have been looked at; gives whether the whole text is wrapped.
+     * @param {number} [until]
+     * @param {number} [count]
+     * @returns {boolean}
+     */
+    run(until = Infinity, count = Infinity) {
+      const chars = this.chars;
+      const lines = this.lines;
+      let { start, lastBlank, i, width } = this;
+      const stop = Math.min(chars.length + 1, i + count);
+      while (!this.done && i < stop && start <= until) {
+        if (i === chars.length || chars[i] === "\n") {
+          lines.push({ start, end: i });
+          start = i + 1;
+          lastBlank = -1;
+          width = 0;
+          if (i === chars.length)
+            this.done = true;
+          i++;
+          continue;
+        }
+        if (chars[i] === " ")
+          lastBlank = i;
+        const next = width + this.widthOf(chars[i]);
+        if (i > start && next > this.maxWidth) {
+          if (lastBlank > start) {
+            lines.push({ start, end: lastBlank });
+            start = lastBlank + 1;
+            width = 0;
+            for (let k = start; k < i; k++)
+              width += this.widthOf(chars[k]);
+          } else {
+            lines.push({ start, end: i });
+            start = i;
+            width = 0;
+          }
+          lastBlank = -1;
+          continue;
+        }
+        width = next;
+        i++;
+      }
+      Object.assign(this, { start, lastBlank, i, width });
+      return this.done;
+    }
+  };
+  function drawTiled(g, p, record, state) {
+    if (record.status !== "ready" || !record.image) {
+      p.drawImage(g, record, 0, 0, p.width, p.height, false);
+      return;
+    }
+    if (!state.pattern)
+      state.pattern = g.createPattern(record.image, "repeat");
+    if (state.pattern)
+      g.fillStyle = state.pattern;
+    g.fillRect(0, 0, p.width, p.height);
+  }
+  function effectImage(p, name) {
+    if (name === void 0 || String(name).trim() === "")
+      return null;
+    return p.image(name);
+  }
+  function ready(record) {
+    return !!(record && record.status === "ready" && record.image && record.width > 0 && record.height > 0);
+  }
+  var FRAME_CACHE_PIXELS = 4 * 1024 * 1024;
+  var PAGE_CACHE_PIXELS = 16 * 1024 * 1024;
+  var pageCachePixels = 0;
+  function releaseFrames(p) {
+    pageCachePixels -= p.cachePixels;
+    p.cachePixels = 0;
+    const state = (
+      /** @type {{frames?: Map<number, HTMLCanvasElement>} | undefined} */
+      p.state
+    );
+    if (state && state.frames) {
+      for (const canvas of state.frames.values())
+        canvas.width = canvas.height = 0;
+      state.frames = void 0;
+    }
+  }
+  function cachedFrame(p, state, key, count, width, height, paint) {
+    const ratio = p.ratio || 1;
+    const w = Math.max(1, Math.round(width * ratio));
+    const h = Math.max(1, Math.round(height * ratio));
+    if (count * w * h > FRAME_CACHE_PIXELS)
+      return null;
+    if (!state.frames || state.framesRatio !== ratio) {
+      releaseFrames(p);
+      state.frames = /* @__PURE__ */ new Map();
+      state.framesRatio = ratio;
+    }
+    let canvas = state.frames.get(key);
+    if (!canvas) {
+      if (pageCachePixels + w * h > PAGE_CACHE_PIXELS)
+        return null;
+      canvas = document.createElement("canvas");
+      canvas.width = w;
+      canvas.height = h;
+      const gc = canvas.getContext("2d");
+      if (!gc)
+        return null;
+      gc.scale(ratio, ratio);
+      paint(gc);
+      state.frames.set(key, canvas);
+      p.cachePixels += w * h;
+      pageCachePixels += w * h;
+    }
+    return canvas;
+  }
+
   // loop.js
   var players = [];
   var visibility = null;
   var motionQuery;
   var frameRequested = false;
+  var surfacesStale = true;
+  var cursor = 0;
+  var FRAME_BUDGET_MS = 6;
+  var AFTER_REST_BUDGET_MS = 16;
+  var previousStamp = null;
+  var restUntil = 0;
+  var PAGE_PIXEL_BUDGET = 32 * 1024 * 1024;
+  var LARGE_BOX = 2048;
+  var VIEW_MARGIN = 256;
   function reducedMotion() {
     if (motionQuery === void 0)
       motionQuery = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
@@ -764,21 +997,101 @@
     frameRequested = true;
     window.requestAnimationFrame(tick);
   }
+  function surfacesChanged() {
+    surfacesStale = true;
+    wake();
+  }
+  function deviceRatio() {
+    return Math.max(1, Math.min(3, window.devicePixelRatio || 1));
+  }
+  function viewOf(player) {
+    const W = player.width;
+    const H = player.height;
+    if (W <= LARGE_BOX && H <= LARGE_BOX)
+      return { x: 0, y: 0, w: W, h: H };
+    const rect = player.element.getBoundingClientRect();
+    const across = window.innerWidth || document.documentElement.clientWidth || 1024;
+    const down = window.innerHeight || document.documentElement.clientHeight || 768;
+    const grid = VIEW_MARGIN;
+    const left = Math.max(0, Math.floor((-rect.left - grid) / grid) * grid);
+    const top = Math.max(0, Math.floor((-rect.top - grid) / grid) * grid);
+    const right = Math.min(W, Math.ceil((across - rect.left + grid) / grid) * grid);
+    const bottom = Math.min(H, Math.ceil((down - rect.top + grid) / grid) * grid);
+    if (right <= left || bottom <= top)
+      return { x: 0, y: 0, w: 0, h: 0 };
+    return { x: left, y: top, w: right - left, h: bottom - top };
+  }
+  function sizeSurfaces() {
+    surfacesStale = false;
+    const device = deviceRatio();
+    const views = players.map(viewOf);
+    const wants = views.map((view) => view.w * view.h * device * device);
+    let cap = Infinity;
+    let total = 0;
+    for (const want of wants)
+      total += want;
+    if (total > PAGE_PIXEL_BUDGET) {
+      const sorted = wants.slice().sort((a, b) => a - b);
+      let below = 0;
+      for (let i = 0; i < sorted.length; i++) {
+        const left = sorted.length - i;
+        const share = (PAGE_PIXEL_BUDGET - below) / left;
+        if (sorted[i] >= share) {
+          cap = share;
+          break;
+        }
+        below += sorted[i];
+      }
+    }
+    for (let i = 0; i < players.length; i++) {
+      const want = wants[i];
+      const ratio = want > cap ? device * Math.sqrt(cap / want) : device;
+      players[i].resize(views[i], ratio);
+    }
+  }
   function tick(stamp) {
     frameRequested = false;
-    let again = false;
     for (let i = players.length - 1; i >= 0; i--) {
       const player = players[i];
-      if (!player.applet.isConnected && !player.element.isConnected) {
+      if (!player.applet.isConnected && !player.element.isConnected)
         player.destroy();
-        continue;
-      }
+    }
+    if (surfacesStale)
+      sizeSurfaces();
+    if (previousStamp !== null) {
+      const gap = stamp - previousStamp;
+      if (gap > 50)
+        restUntil = stamp + Math.min(gap, 1e3);
+    }
+    if (stamp < restUntil) {
+      previousStamp = null;
+      wake();
+      return;
+    }
+    const budget = restUntil > 0 ? AFTER_REST_BUDGET_MS : FRAME_BUDGET_MS;
+    restUntil = 0;
+    const count = players.length;
+    const begin = performance.now();
+    let done = 0;
+    for (; done < count; done++) {
+      const player = players[(cursor + done) % count];
       if (player.failed)
         continue;
+      if (done > 0 && performance.now() - begin > budget)
+        break;
       player.frame(stamp);
-      if (player.running())
-        again = true;
+      player.behind = false;
     }
+    let again = done < count;
+    for (let k = done; k < count; k++)
+      players[(cursor + k) % count].behind = true;
+    cursor = count ? (cursor + done) % count : 0;
+    if (!again) {
+      for (const player of players)
+        if (player.running())
+          again = true;
+    }
+    previousStamp = again ? stamp : null;
     if (again)
       wake();
   }
@@ -807,6 +1120,14 @@
     if (!document.hidden)
       wake();
   }
+  function moved() {
+    for (const player of players) {
+      if (player.width > LARGE_BOX || player.height > LARGE_BOX) {
+        surfacesChanged();
+        return;
+      }
+    }
+  }
   function motionChanged() {
     const reduced = motionReduced();
     for (const player of players) {
@@ -817,6 +1138,8 @@
   function startLoop() {
     visibility = typeof IntersectionObserver === "function" ? new IntersectionObserver(visibilityChanged) : null;
     document.addEventListener("visibilitychange", tabShown);
+    document.addEventListener("scroll", moved, { capture: true, passive: true });
+    window.addEventListener("resize", surfacesChanged);
     const query = reducedMotion();
     if (query && query.addEventListener)
       query.addEventListener("change", motionChanged);
@@ -859,6 +1182,8 @@
       this.playing = false;
       this.dirty = true;
       this.failed = false;
+      this.behind = false;
+      this.cachePixels = 0;
       const motion = reducedMotion();
       this.reduced = !!(motion && motion.matches);
       const warn = (name, why) => this.warn(name, why);
@@ -898,6 +1223,10 @@
       canvas.style.display = "block";
       canvas.style.width = this.width + "px";
       canvas.style.height = this.height + "px";
+      const large = this.width > LARGE_BOX || this.height > LARGE_BOX;
+      this.view = { x: 0, y: 0, w: large ? 0 : this.width, h: large ? 0 : this.height };
+      if (large)
+        canvas.style.position = "absolute";
       const live = document.createElement("span");
       live.setAttribute("aria-live", "polite");
       live.style.cssText = "position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap;";
@@ -906,7 +1235,7 @@
       this.element = element;
       this.canvas = canvas;
       this.live = live;
-      this.ratio = 1;
+      this.ratio = deviceRatio();
       this.g = this.sizeCanvas();
       this.hiddenDisplay = applet.style.display;
       if (applet.parentNode)
@@ -951,19 +1280,44 @@
       return true;
     }
     /**
-     * Sizes the canvas for the screen's pixel ratio (1 to 3) and gives its context.
+     * Sizes the canvas for its part of the box at the player's ratio and gives its context.
      * @returns {CanvasRenderingContext2D}
      */
     sizeCanvas() {
-      const ratio = Math.max(1, Math.min(3, window.devicePixelRatio || 1));
-      this.ratio = ratio;
-      this.canvas.width = Math.round(this.width * ratio);
-      this.canvas.height = Math.round(this.height * ratio);
-      const g = this.canvas.getContext("2d");
+      const view = this.view;
+      const canvas = this.canvas;
+      const w = Math.max(view.w ? 1 : 0, Math.round(view.w * this.ratio));
+      const h = Math.max(view.h ? 1 : 0, Math.round(view.h * this.ratio));
+      if (canvas.width !== w)
+        canvas.width = w;
+      if (canvas.height !== h)
+        canvas.height = h;
+      if (canvas.style.position === "absolute") {
+        canvas.style.left = view.x + "px";
+        canvas.style.top = view.y + "px";
+        canvas.style.width = view.w + "px";
+        canvas.style.height = view.h + "px";
+      }
+      const g = canvas.getContext("2d");
       if (!g)
         throw new Error("the browser gives no 2D canvas");
       this.g = g;
       return g;
+    }
+    /**
+     * Gives the canvas another part of the box or another resolution, and draws it again.
+     * @param {{x: number, y: number, w: number, h: number}} view
+     * @param {number} ratio
+     */
+    resize(view, ratio) {
+      const old = this.view;
+      const same = view.x === old.x && view.y === old.y && view.w === old.w && view.h === old.h;
+      if (same && Math.abs(ratio - this.ratio) < 0.01 * this.ratio)
+        return;
+      this.view = view;
+      this.ratio = ratio;
+      this.sizeCanvas();
+      this.invalidate();
     }
     /** Passes the pointer and keyboard events of the box to the renderer's handlers. */
     listen() {
@@ -1056,7 +1410,7 @@
       let changed = false;
       if (this.running()) {
         if (this.lastStamp !== null && stamp > this.lastStamp)
-          this.t += stamp - this.lastStamp;
+          this.t += this.behind ? Math.min(stamp - this.lastStamp, 34) : stamp - this.lastStamp;
         this.lastStamp = stamp;
         const update = this.renderer.update;
         changed = !!this.guard(() => update ? update(this, this.state, this.t) !== false : true);
@@ -1069,7 +1423,10 @@
     paint() {
       this.dirty = false;
       const g = this.g;
-      g.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+      if (this.canvas.width === 0 || this.canvas.height === 0)
+        return;
+      const r = this.ratio;
+      g.setTransform(r, 0, 0, r, -this.view.x * r, -this.view.y * r);
       this.guard(() => {
         g.save();
         this.renderer.draw(g, this, this.state);
@@ -1170,7 +1527,8 @@
         time: this.t,
         running: this.running(),
         reduced: this.reduced,
-        failed: this.failed
+        failed: this.failed,
+        pixels: this.canvas.width * this.canvas.height + this.cachePixels
       };
       if (own)
         for (const key of Object.keys(own))
@@ -1186,11 +1544,16 @@
       const index = players.indexOf(this);
       if (index >= 0)
         players.splice(index, 1);
+      releaseFrames(this);
+      this.canvas.width = 0;
+      this.canvas.height = 0;
+      surfacesChanged();
     }
     /** Starts the player's part of the loop: watched for visibility, drawn on the next frame. */
     begin() {
       players.push(this);
       observeVisibility(this.element);
+      surfacesChanged();
       this.invalidate();
     }
   };
@@ -1325,9 +1688,40 @@
     watching = new MutationObserver(nodesAdded);
     watching.observe(document.documentElement, { childList: true, subtree: true });
   }
+  var START_STEP_MS = 20;
+  function startFrom(applets, from) {
+    defineElement();
+    const begin = performance.now();
+    let i = from;
+    while (i < applets.length) {
+      startApplet(applets[i++]);
+      if (performance.now() - begin > START_STEP_MS)
+        break;
+    }
+    if (i < applets.length)
+      soon(() => startFrom(applets, i));
+  }
+  var channel = null;
+  var soonQueue = [];
+  function soon(work) {
+    if (typeof MessageChannel !== "function") {
+      setTimeout(work, 0);
+      return;
+    }
+    if (!channel) {
+      channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        const next = soonQueue.shift();
+        if (next)
+          next();
+      };
+    }
+    soonQueue.push(work);
+    channel.port2.postMessage(null);
+  }
   function boot() {
-    booted = true;
-    run(document);
+    startFrom(Array.from(document.getElementsByTagName("applet")), 0);
+    watch();
   }
 
   // hooks.js
@@ -1596,6 +1990,8 @@
   // renderers/animation.js
   var TRANSITION_MS = 600;
   var DEFAULT_PAUSE_MS = 100;
+  var FRAMES_AHEAD = 3;
+  var CATCH_UP_MS = 100;
   function parseAnimation(params, box, warn) {
     const frames = splitList(params.get("frames")).map((name) => isNone(name) && String(name).trim() !== "" ? null : String(name).trim());
     if (frames.length === 0)
@@ -1668,7 +2064,7 @@
   }
   function startAnimation(p) {
     const rows = p.settings.rows;
-    const images = rows.map((row) => row.image === null ? null : p.image(row.image));
+    const images = new Array(rows.length);
     p.setLabel(rows.length === 1 ? "Animation of 1 image" : "Animation of " + rows.length + " images");
     const state = {
       images,
@@ -1681,8 +2077,19 @@
       progress: 0,
       shutterColour: "#000000"
     };
+    askAhead(p, state, 0);
     linkCursor(p, state);
     return state;
+  }
+  function askAhead(p, state, index) {
+    const rows = p.settings.rows;
+    for (let k = 0; k <= FRAMES_AHEAD && k < rows.length; k++) {
+      const at = (index + k) % rows.length;
+      if (state.images[at] !== void 0)
+        continue;
+      const name = rows[at].image;
+      state.images[at] = name === null ? null : p.image(name);
+    }
   }
   function clickAnimation(p, state) {
     const row = p.settings.rows[state.index];
@@ -1726,6 +2133,7 @@
     state.transition = null;
     state.progress = 0;
     state.since = t;
+    askAhead(p, state, index);
     const image = state.images[index];
     state.phase = image && image.status === "loading" ? "loading" : "wait";
     linkCursor(p, state);
@@ -1751,6 +2159,7 @@
     const next = last ? 0 : state.index + 1;
     if (last)
       state.cycle++;
+    askAhead(p, state, next);
     const given = rows[state.index].transition;
     const chosen = given && "random" in given ? randomItem(p.settings.transitionList) : given;
     const dir = chosen ? resolveDirection(chosen.name, chosen.code) : null;
@@ -1784,8 +2193,11 @@
         const pause = rows[state.index].pause;
         if (typeof pause !== "number" || t < state.since + pause)
           return changed;
-        const ends = state.since + pause;
+        const ends = Math.max(state.since + pause, t - CATCH_UP_MS);
+        const shown = state.index;
         moveOn(p, state, ends);
+        if (state.index !== shown)
+          return true;
         changed = true;
         continue;
       }
@@ -1795,9 +2207,8 @@
           state.progress = Math.max(0, (t - state.since) / TRANSITION_MS);
           return true;
         }
-        showFrame(p, state, state.next, end);
-        changed = true;
-        continue;
+        showFrame(p, state, state.next, Math.max(end, t - CATCH_UP_MS));
+        return true;
       }
       return changed;
     }
@@ -1925,99 +2336,6 @@
     on: { click: clickAnimation, enter: pointerOver, move: pointerOver },
     snapshot: snapshotAnimation
   };
-
-  // drawing.js
-  var measurer = null;
-  function measuringContext() {
-    if (!measurer) {
-      const g = document.createElement("canvas").getContext("2d");
-      if (!g)
-        throw new Error("the browser gives no 2D canvas");
-      measurer = g;
-    }
-    return measurer;
-  }
-  function fillBackground(g, p, rgb) {
-    g.clearRect(0, 0, p.width, p.height);
-    if (rgb) {
-      g.fillStyle = cssColor(rgb);
-      g.fillRect(0, 0, p.width, p.height);
-    }
-  }
-  function wrapText(g, chars, maxWidth) {
-    const lines = [];
-    let from = 0;
-    let lastBlank = -1;
-    let i = 0;
-    while (i <= chars.length) {
-      if (i === chars.length || chars[i] === "\n") {
-        lines.push({ start: from, end: i });
-        from = i + 1;
-        lastBlank = -1;
-        i++;
-        continue;
-      }
-      if (chars[i] === " ")
-        lastBlank = i;
-      if (i > from && g.measureText(chars.slice(from, i + 1).join("")).width > maxWidth) {
-        if (lastBlank > from) {
-          lines.push({ start: from, end: lastBlank });
-          from = lastBlank + 1;
-        } else {
-          lines.push({ start: from, end: i });
-          from = i;
-        }
-        lastBlank = -1;
-        continue;
-      }
-      i++;
-    }
-    return lines;
-  }
-  function drawTiled(g, p, record, state) {
-    if (record.status !== "ready" || !record.image) {
-      p.drawImage(g, record, 0, 0, p.width, p.height, false);
-      return;
-    }
-    if (!state.pattern)
-      state.pattern = g.createPattern(record.image, "repeat");
-    if (state.pattern)
-      g.fillStyle = state.pattern;
-    g.fillRect(0, 0, p.width, p.height);
-  }
-  function effectImage(p, name) {
-    if (name === void 0 || String(name).trim() === "")
-      return null;
-    return p.image(name);
-  }
-  function ready(record) {
-    return !!(record && record.status === "ready" && record.image && record.width > 0 && record.height > 0);
-  }
-  var FRAME_CACHE_PIXELS = 4 * 1024 * 1024;
-  function cachedFrame(p, state, key, count, width, height, paint) {
-    const ratio = p.ratio || 1;
-    const w = Math.max(1, Math.round(width * ratio));
-    const h = Math.max(1, Math.round(height * ratio));
-    if (count * w * h > FRAME_CACHE_PIXELS)
-      return null;
-    if (!state.frames || state.framesRatio !== ratio) {
-      state.frames = /* @__PURE__ */ new Map();
-      state.framesRatio = ratio;
-    }
-    let canvas = state.frames.get(key);
-    if (!canvas) {
-      canvas = document.createElement("canvas");
-      canvas.width = w;
-      canvas.height = h;
-      const gc = canvas.getContext("2d");
-      if (!gc)
-        return null;
-      gc.scale(ratio, ratio);
-      paint(gc);
-      state.frames.set(key, canvas);
-    }
-    return canvas;
-  }
 
   // renderers/button.js
   function parseButton(params, box, warn) {
@@ -2634,7 +2952,8 @@
     const s = p.settings;
     const ky = image.height / H;
     const turn = Math.PI * 2;
-    for (let y = 0; y < H; y += RIPPLE_BAND) {
+    const lastBand = Math.min(H, p.view.y + p.view.h);
+    for (let y = Math.max(0, Math.floor(p.view.y / RIPPLE_BAND) * RIPPLE_BAND); y < lastBand; y += RIPPLE_BAND) {
       const band = Math.min(RIPPLE_BAND, H - y);
       const angle = turn * (y / s.wavelength - state.phase);
       const from = Math.min(H - band, Math.max(0, Math.round(y + s.amplitude * Math.sin(angle))));
@@ -2718,7 +3037,9 @@
     g.fillRect(0, h, W, depth);
     const ky = image.height / h;
     const turn = Math.PI * 2;
-    for (let j = 0; j < depth; j += LAKE_BAND) {
+    const firstLine = Math.max(0, Math.floor((p.view.y - h) / LAKE_BAND) * LAKE_BAND);
+    const lastLine = Math.min(depth, p.view.y + p.view.h - h);
+    for (let j = firstLine; j < lastLine; j += LAKE_BAND) {
       const band = Math.min(LAKE_BAND, depth - j);
       const far = j / depth;
       const angle = turn * (j / (6 + 10 * far) - state.phase);
@@ -2804,6 +3125,8 @@
   };
 
   // renderers/swirly.js
+  var LAYOUT_STEP = 2e4;
+  var LETTERS_PER_FRAME = 2500;
   function parseSwirly(params, box, warn) {
     let background = null;
     const colour = params.get("bgcolor");
@@ -2827,40 +3150,120 @@
     };
   }
   function startSwirly(p) {
-    const text = p.settings.lines.join("\n");
+    const s = p.settings;
+    const text = s.lines.join("\n");
     p.setLabel(text);
-    return { phase: 0, letters: text.replace(/\s/g, "").length };
+    const state = {
+      phase: 0,
+      letters: text.replace(/\s/g, "").length,
+      places: [],
+      font: canvasFont("bold", s.size, s.font),
+      layout: { row: 0, at: 0, x: s.x, index: 0 },
+      band: 0
+    };
+    layOut(p, state);
+    return state;
+  }
+  function layOut(p, state) {
+    const at = state.layout;
+    if (!at)
+      return;
+    const s = p.settings;
+    const g = measuringContext();
+    g.font = state.font;
+    const widths = /* @__PURE__ */ new Map();
+    const rowHeight = s.size * 1.2;
+    let budget = LAYOUT_STEP;
+    while (at.row < s.lines.length && budget > 0) {
+      const line = s.lines[at.row];
+      const y = s.y + at.row * rowHeight;
+      const below = y - s.size > p.height;
+      const above = y + s.size < 0;
+      if (below) {
+        at.row = s.lines.length;
+        break;
+      }
+      while (at.at < line.length && budget > 0) {
+        budget--;
+        const letter = line[at.at++];
+        const blank = letter.trim() === "";
+        if (above || at.x > p.width) {
+          if (!blank)
+            at.index++;
+          continue;
+        }
+        if (!blank)
+          state.places.push({ letter, x: at.x, y, index: at.index++ });
+        let width = widths.get(letter);
+        if (width === void 0) {
+          width = g.measureText(letter).width;
+          widths.set(letter, width);
+        }
+        at.x += width;
+      }
+      if (at.at >= line.length) {
+        at.row++;
+        at.at = 0;
+        at.x = s.x;
+      }
+    }
+    if (at.row >= s.lines.length)
+      state.layout = null;
   }
   function updateSwirly(p, state, t) {
     state.phase = t / 3e3 * 360 % 360;
     return true;
   }
+  function firstAtOrBelow(places, y) {
+    let low = 0;
+    let high = places.length;
+    while (low < high) {
+      const mid = low + high >> 1;
+      if (places[mid].y < y)
+        low = mid + 1;
+      else
+        high = mid;
+    }
+    return low;
+  }
   function drawSwirly(g, p, state) {
     const s = p.settings;
-    g.clearRect(0, 0, p.width, p.height);
+    if (state.layout) {
+      layOut(p, state);
+      p.invalidate();
+    }
+    const view = p.view;
+    const places = state.places;
+    const from = firstAtOrBelow(places, view.y - s.size);
+    const to = firstAtOrBelow(places, view.y + view.h + s.size * 2);
+    const bands = Math.max(1, Math.ceil((to - from) / LETTERS_PER_FRAME));
+    let top = view.y;
+    let bottom = view.y + view.h;
+    if (bands > 1) {
+      const band = state.band % bands;
+      state.band = band + 1;
+      top = view.y + view.h * band / bands;
+      bottom = view.y + view.h * (band + 1) / bands;
+      g.beginPath();
+      g.rect(view.x, top, view.w, bottom - top);
+      g.clip();
+      if (state.band < bands)
+        p.invalidate();
+    }
+    g.clearRect(view.x, top, view.w, bottom - top);
     if (s.background) {
       g.fillStyle = cssColor(s.background);
-      g.fillRect(0, 0, p.width, p.height);
+      g.fillRect(view.x, top, view.w, bottom - top);
     }
-    g.font = canvasFont("bold", s.size, s.font);
+    g.font = state.font;
     g.textBaseline = "alphabetic";
-    if (!state.places) {
-      const places = [];
-      let index = 0;
-      for (let row = 0; row < s.lines.length; row++) {
-        const line = s.lines[row];
-        let x = s.x;
-        const y = s.y + row * s.size * 1.2;
-        for (let i = 0; i < line.length; i++) {
-          const letter = line[i];
-          if (letter.trim() !== "")
-            places.push({ letter, x, y, index: index++ });
-          x += g.measureText(letter).width;
-        }
-      }
-      state.places = places;
-    }
-    for (const place of state.places) {
+    const left = view.x - s.size * 2;
+    const right = view.x + view.w;
+    const end = firstAtOrBelow(places, bottom + s.size * 2);
+    for (let i = firstAtOrBelow(places, top - s.size); i < end; i++) {
+      const place = places[i];
+      if (place.x < left || place.x > right)
+        continue;
       g.fillStyle = "hsl(" + Math.round((state.phase + place.index * 24) % 360) + ",100%,45%)";
       g.fillText(place.letter, place.x, place.y);
     }
@@ -2880,6 +3283,7 @@
   };
 
   // renderers/typewriter.js
+  var WRAP_STEP = 4e4;
   function parseTypewriter(params, box, warn) {
     const style = { bold: false, italic: false };
     for (const word of String(params.get("fontstyle") || "").split(/[\s,]+/)) {
@@ -2927,7 +3331,8 @@
     return {
       chars,
       font,
-      lines: wrapText(g, chars, Math.max(1, p.width - 10)),
+      wrap: wrapStep(new TextWrap(g, chars, Math.max(1, p.width - 10)), font),
+      shown: /* @__PURE__ */ new Map(),
       lineHeight: Math.ceil(s.size * 1.25),
       image: s.image ? p.image(s.image) : null,
       pattern: null,
@@ -2936,6 +3341,13 @@
       done: false,
       caret: true
     };
+  }
+  function wrapStep(wrap, font) {
+    if (!wrap.done) {
+      measuringContext().font = font;
+      wrap.run(Infinity, WRAP_STEP);
+    }
+    return wrap;
   }
   function updateTypewriter(p, state, t) {
     const s = p.settings;
@@ -2976,25 +3388,42 @@
     g.textBaseline = "middle";
     g.textAlign = "left";
     const lh = state.lineHeight;
-    const lines = state.lines;
-    let current = 0;
-    for (let k = 0; k < lines.length; k++)
-      if (lines[k].start <= state.typed)
-        current = k;
+    if (!state.wrap.done) {
+      wrapStep(state.wrap, state.font);
+      p.invalidate();
+    }
+    const lines = state.wrap.lines;
+    let low = 0;
+    let high = lines.length;
+    while (low < high) {
+      const mid = low + high >> 1;
+      if (lines[mid].start <= state.typed)
+        low = mid + 1;
+      else
+        high = mid;
+    }
+    const current = Math.max(0, low - 1);
     const total = lines.length * lh;
-    const top = total <= p.height ? (p.height - total) / 2 : Math.min(0, p.height - (current + 1) * lh);
-    for (let i = 0; i <= current; i++) {
+    const top = total <= p.height && state.wrap.done ? (p.height - total) / 2 : Math.min(0, p.height - (current + 1) * lh);
+    const first = Math.max(0, Math.floor((p.view.y - top) / lh));
+    const last = Math.min(current, Math.floor((p.view.y + p.view.h - top) / lh));
+    const shownNow = /* @__PURE__ */ new Map();
+    for (let i = first; i <= last; i++) {
       const line = lines[i];
       const y = top + i * lh + lh / 2;
-      if (y + lh / 2 < 0)
-        continue;
-      const shown = state.chars.slice(line.start, Math.min(line.end, state.typed)).join("");
+      const end = Math.min(line.end, state.typed);
+      let shown = i < current ? state.shown.get(i) : void 0;
+      if (shown === void 0)
+        shown = state.chars.slice(line.start, end).join("");
+      if (end === line.end)
+        shownNow.set(i, shown);
       g.fillText(shown, 5, y);
       if (i === current && state.caret) {
         const x = 5 + g.measureText(shown).width + 1;
         g.fillRect(x, y - s.size / 2, Math.max(1, Math.round(s.size / 10)), s.size);
       }
     }
+    state.shown = shownNow;
   }
   function clickTypewriter(p, state) {
     if (p.settings.link && p.follow(p.settings.url, ""))
@@ -3007,7 +3436,7 @@
       shown: state.chars.slice(0, state.typed).join(""),
       cycle: state.cycle,
       done: state.done,
-      lines: state.lines.length,
+      lines: state.wrap.lines.length,
       followed: state.followed || 0
     };
   }

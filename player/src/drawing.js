@@ -36,44 +36,116 @@ export function fillBackground(g, p, rgb) {
  * @typedef {{start: number, end: number}} Line
  */
 
+/** @type {Map<string, Map<string, number>>} font -> character -> its width */
+const characterWidths = new Map();
+
 /**
- * Breaks a text (an array of characters) into lines no wider than `maxWidth`: at its own line
- * breaks, after the last blank that fits, or inside a word too long for a line. The blank or
- * line break a line ends on belongs to no line.
- * @param {{measureText(text: string): {width: number}}} g what measures the text
+ * The widths of single characters in the measurer's font, each measured once.
+ * @param {{measureText(text: string): {width: number}, font?: string}} g
+ * @returns {(char: string) => number}
+ */
+function characterWidth(g) {
+    const key = typeof g.font === 'string' ? g.font : '';
+    let widths = characterWidths.get(key);
+    if (!widths) {
+        widths = new Map();
+        characterWidths.set(key, widths);
+    }
+    const known = widths;
+    return (char) => {
+        let width = known.get(char);
+        if (width === undefined) {
+            // The measurer is shared: it may have been set to another font meanwhile.
+            if (key !== '' && g.font !== key) g.font = key;
+            width = g.measureText(char).width;
+            known.set(char, width);
+        }
+        return width;
+    };
+}
+
+/**
+ * Breaks a text (an array of characters) into lines no wider than `maxWidth`, a part at a time:
+ * at its own line breaks, after the last blank that fits, or inside a word too long for a line.
+ * The blank or line break a line ends on belongs to no line. A line's width is the sum of its
+ * characters' widths, each character measured once, so that the whole text takes one pass.
+ */
+export class TextWrap {
+    /**
+     * @param {{measureText(text: string): {width: number}, font?: string}} g what measures the text, in its font
+     * @param {string[]} chars
+     * @param {number} maxWidth
+     */
+    constructor(g, chars, maxWidth) {
+        this.chars = chars;
+        this.maxWidth = maxWidth;
+        this.widthOf = characterWidth(g);
+        /** @type {Line[]} */
+        this.lines = [];
+        this.start = 0;
+        this.lastBlank = -1;
+        this.i = 0;
+        this.width = 0; // of the characters from start to i, i not included
+        this.done = false;
+    }
+
+    /**
+     * Wraps on until the line holding character `until` is complete, or `count` characters more
+     * have been looked at; gives whether the whole text is wrapped.
+     * @param {number} [until]
+     * @param {number} [count]
+     * @returns {boolean}
+     */
+    run(until = Infinity, count = Infinity) {
+        const chars = this.chars;
+        const lines = this.lines;
+        let { start, lastBlank, i, width } = this;
+        const stop = Math.min(chars.length + 1, i + count);
+        while (!this.done && i < stop && start <= until) {
+            if (i === chars.length || chars[i] === '\n') {
+                lines.push({ start, end: i });
+                start = i + 1;
+                lastBlank = -1;
+                width = 0;
+                if (i === chars.length) this.done = true;
+                i++;
+                continue;
+            }
+            if (chars[i] === ' ') lastBlank = i;
+            const next = width + this.widthOf(chars[i]);
+            if (i > start && next > this.maxWidth) {
+                if (lastBlank > start) {
+                    lines.push({ start, end: lastBlank });
+                    start = lastBlank + 1;
+                    width = 0;
+                    for (let k = start; k < i; k++) width += this.widthOf(chars[k]);
+                } else {
+                    lines.push({ start, end: i });
+                    start = i;
+                    width = 0;
+                }
+                lastBlank = -1;
+                continue;
+            }
+            width = next;
+            i++;
+        }
+        Object.assign(this, { start, lastBlank, i, width });
+        return this.done;
+    }
+}
+
+/**
+ * Breaks a whole text (an array of characters) into lines no wider than `maxWidth` (TextWrap).
+ * @param {{measureText(text: string): {width: number}, font?: string}} g what measures the text
  * @param {string[]} chars
  * @param {number} maxWidth
  * @returns {Line[]}
  */
 export function wrapText(g, chars, maxWidth) {
-    /** @type {Line[]} */
-    const lines = [];
-    let from = 0;
-    let lastBlank = -1;
-    let i = 0;
-    while (i <= chars.length) {
-        if (i === chars.length || chars[i] === '\n') {
-            lines.push({ start: from, end: i });
-            from = i + 1;
-            lastBlank = -1;
-            i++;
-            continue;
-        }
-        if (chars[i] === ' ') lastBlank = i;
-        if (i > from && g.measureText(chars.slice(from, i + 1).join('')).width > maxWidth) {
-            if (lastBlank > from) {
-                lines.push({ start: from, end: lastBlank });
-                from = lastBlank + 1;
-            } else {
-                lines.push({ start: from, end: i });
-                from = i;
-            }
-            lastBlank = -1;
-            continue;
-        }
-        i++;
-    }
-    return lines;
+    const wrap = new TextWrap(g, chars, maxWidth);
+    wrap.run();
+    return wrap.lines;
 }
 
 /**
@@ -115,9 +187,26 @@ export function ready(record) {
 }
 
 // Pictures that come round again (the ripple's and the lake's frames) are kept on canvases of
-// their own once drawn, up to FRAME_CACHE_PIXELS pixels a player: drawing one back is a single
-// drawImage instead of one for every band. The canvases are never read.
+// their own once drawn, up to FRAME_CACHE_PIXELS device pixels a player and PAGE_CACHE_PIXELS
+// for the whole page: drawing one back is a single drawImage instead of one for every band. The
+// canvases are never read.
 const FRAME_CACHE_PIXELS = 4 * 1024 * 1024;
+export const PAGE_CACHE_PIXELS = 16 * 1024 * 1024;
+let pageCachePixels = 0;
+
+/**
+ * Lets go of the pictures a player keeps.
+ * @param {{cachePixels: number, state?: unknown}} p
+ */
+export function releaseFrames(p) {
+    pageCachePixels -= p.cachePixels;
+    p.cachePixels = 0;
+    const state = /** @type {{frames?: Map<number, HTMLCanvasElement>} | undefined} */ (p.state);
+    if (state && state.frames) {
+        for (const canvas of state.frames.values()) canvas.width = canvas.height = 0;
+        state.frames = undefined;
+    }
+}
 
 /**
  * The picture `key` of `count` that come round again, drawn by `paint` the first time; null
@@ -137,11 +226,13 @@ export function cachedFrame(p, state, key, count, width, height, paint) {
     const h = Math.max(1, Math.round(height * ratio));
     if (count * w * h > FRAME_CACHE_PIXELS) return null;
     if (!state.frames || state.framesRatio !== ratio) {
+        releaseFrames(p);
         state.frames = new Map();
         state.framesRatio = ratio;
     }
     let canvas = state.frames.get(key);
     if (!canvas) {
+        if (pageCachePixels + w * h > PAGE_CACHE_PIXELS) return null;
         canvas = document.createElement('canvas');
         canvas.width = w;
         canvas.height = h;
@@ -150,6 +241,8 @@ export function cachedFrame(p, state, key, count, width, height, paint) {
         gc.scale(ratio, ratio);
         paint(gc);
         state.frames.set(key, canvas);
+        p.cachePixels += w * h;
+        pageCachePixels += w * h;
     }
     return canvas;
 }

@@ -1,7 +1,8 @@
 // The player element: the box put in an applet's place, and the player behind it that runs one
 // renderer there.
-import { observeVisibility, players, reducedMotion, unobserveVisibility, visibilityKnown, wake } from './loop.js';
 import { readSize, styleBox } from './applets.js';
+import { releaseFrames } from './drawing.js';
+import { deviceRatio, LARGE_BOX, observeVisibility, players, reducedMotion, surfacesChanged, unobserveVisibility, visibilityKnown, wake } from './loop.js';
 import { drawImage, drawPlaceholder, followLink, loadImage, playSound } from './media.js';
 
 /** @typedef {import('./registry.js').AnyRenderer} AnyRenderer */
@@ -57,6 +58,10 @@ export class Player {
         this.playing = false; // reduced motion: set by a click
         this.dirty = true;
         this.failed = false;
+        // The frame before had no time for this player: its time moves on by one frame at most.
+        this.behind = false;
+        /** @type {number} device pixels of the pictures it keeps (cachedFrame) */
+        this.cachePixels = 0;
         const motion = reducedMotion();
         this.reduced = !!(motion && motion.matches);
 
@@ -95,6 +100,11 @@ export class Player {
         canvas.style.display = 'block';
         canvas.style.width = this.width + 'px';
         canvas.style.height = this.height + 'px';
+        // A large box gets a surface for its part in view once it is on the page.
+        const large = this.width > LARGE_BOX || this.height > LARGE_BOX;
+        /** @type {{x: number, y: number, w: number, h: number}} the part of the box the canvas covers */
+        this.view = { x: 0, y: 0, w: large ? 0 : this.width, h: large ? 0 : this.height };
+        if (large) canvas.style.position = 'absolute';
         const live = document.createElement('span');
         live.setAttribute('aria-live', 'polite');
         live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap;';
@@ -103,7 +113,8 @@ export class Player {
         this.element = element;
         this.canvas = canvas;
         this.live = live;
-        this.ratio = 1;
+        /** the canvas' device pixels to a CSS pixel: the screen's, or fewer over the page's budget */
+        this.ratio = deviceRatio();
         /** @type {CanvasRenderingContext2D} */
         this.g = this.sizeCanvas();
 
@@ -150,18 +161,41 @@ export class Player {
     }
 
     /**
-     * Sizes the canvas for the screen's pixel ratio (1 to 3) and gives its context.
+     * Sizes the canvas for its part of the box at the player's ratio and gives its context.
      * @returns {CanvasRenderingContext2D}
      */
     sizeCanvas() {
-        const ratio = Math.max(1, Math.min(3, window.devicePixelRatio || 1));
-        this.ratio = ratio;
-        this.canvas.width = Math.round(this.width * ratio);
-        this.canvas.height = Math.round(this.height * ratio);
-        const g = this.canvas.getContext('2d');
+        const view = this.view;
+        const canvas = this.canvas;
+        const w = Math.max(view.w ? 1 : 0, Math.round(view.w * this.ratio));
+        const h = Math.max(view.h ? 1 : 0, Math.round(view.h * this.ratio));
+        if (canvas.width !== w) canvas.width = w;
+        if (canvas.height !== h) canvas.height = h;
+        if (canvas.style.position === 'absolute') {
+            canvas.style.left = view.x + 'px';
+            canvas.style.top = view.y + 'px';
+            canvas.style.width = view.w + 'px';
+            canvas.style.height = view.h + 'px';
+        }
+        const g = canvas.getContext('2d');
         if (!g) throw new Error('the browser gives no 2D canvas');
         this.g = g;
         return g;
+    }
+
+    /**
+     * Gives the canvas another part of the box or another resolution, and draws it again.
+     * @param {{x: number, y: number, w: number, h: number}} view
+     * @param {number} ratio
+     */
+    resize(view, ratio) {
+        const old = this.view;
+        const same = view.x === old.x && view.y === old.y && view.w === old.w && view.h === old.h;
+        if (same && Math.abs(ratio - this.ratio) < 0.01 * this.ratio) return;
+        this.view = view;
+        this.ratio = ratio;
+        this.sizeCanvas();
+        this.invalidate();
     }
 
     /** Passes the pointer and keyboard events of the box to the renderer's handlers. */
@@ -255,7 +289,7 @@ export class Player {
     frame(stamp) {
         let changed = false;
         if (this.running()) {
-            if (this.lastStamp !== null && stamp > this.lastStamp) this.t += stamp - this.lastStamp;
+            if (this.lastStamp !== null && stamp > this.lastStamp) this.t += this.behind ? Math.min(stamp - this.lastStamp, 34) : stamp - this.lastStamp;
             this.lastStamp = stamp;
             const update = this.renderer.update;
             changed = !!this.guard(() => (update ? update(this, this.state, this.t) !== false : true));
@@ -268,7 +302,9 @@ export class Player {
     paint() {
         this.dirty = false;
         const g = this.g;
-        g.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+        if (this.canvas.width === 0 || this.canvas.height === 0) return;
+        const r = this.ratio;
+        g.setTransform(r, 0, 0, r, -this.view.x * r, -this.view.y * r);
         this.guard(() => {
             g.save();
             this.renderer.draw(g, this, this.state);
@@ -381,6 +417,7 @@ export class Player {
             running: this.running(),
             reduced: this.reduced,
             failed: this.failed,
+            pixels: this.canvas.width * this.canvas.height + this.cachePixels,
         };
         if (own) for (const key of Object.keys(own)) state[key] = own[key];
         return state;
@@ -393,12 +430,17 @@ export class Player {
         this.element.remove();
         const index = players.indexOf(this);
         if (index >= 0) players.splice(index, 1);
+        releaseFrames(this);
+        this.canvas.width = 0;
+        this.canvas.height = 0;
+        surfacesChanged();
     }
 
     /** Starts the player's part of the loop: watched for visibility, drawn on the next frame. */
     begin() {
         players.push(this);
         observeVisibility(this.element);
+        surfacesChanged();
         this.invalidate();
     }
 }

@@ -127,8 +127,53 @@ export function watch() {
     watching.observe(document.documentElement, { childList: true, subtree: true });
 }
 
-/** Starts the players of the page as it is. */
+// Starting players takes at most this long at a time (ms): a page of thousands of applets gets
+// them a part at a time, and answers input in between.
+const START_STEP_MS = 20;
+
+/**
+ * Starts players for the applets of a list from `from` on, a part at a time.
+ * @param {Element[]} applets
+ * @param {number} from
+ */
+function startFrom(applets, from) {
+    defineElement();
+    const begin = performance.now();
+    let i = from;
+    while (i < applets.length) {
+        startApplet(applets[i++]);
+        if (performance.now() - begin > START_STEP_MS) break;
+    }
+    if (i < applets.length) soon(() => startFrom(applets, i));
+}
+
+/** @type {MessageChannel | null} */
+let channel = null;
+/** @type {(() => void)[]} */
+const soonQueue = [];
+
+/**
+ * Runs work in a task of its own, after the input and drawing waiting now.
+ * @param {() => void} work
+ */
+function soon(work) {
+    if (typeof MessageChannel !== 'function') {
+        setTimeout(work, 0);
+        return;
+    }
+    if (!channel) {
+        channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+            const next = soonQueue.shift();
+            if (next) next();
+        };
+    }
+    soonQueue.push(work);
+    channel.port2.postMessage(null);
+}
+
+/** Starts the players of the page as it is, a part at a time. */
 export function boot() {
-    booted = true;
-    run(document);
+    startFrom(Array.from(document.getElementsByTagName('applet')), 0);
+    watch();
 }

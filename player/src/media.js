@@ -15,6 +15,88 @@ import { decodeAu, isAu } from './sound.js';
 
 /** @type {Map<string, ImageRecord>} resolved address -> image record */
 const imageCache = new Map();
+// Images load a few at a time from each site, and only once the page has loaded: the players'
+// pictures never hold up the page's load event, nor crowd out its own.
+const LOADS_AT_ONCE = 4;
+/** @type {{record: ImageRecord, address: string, site: string}[]} images waiting for their turn */
+let imageQueue = [];
+/** @type {Map<string, number>} site -> images loading from it */
+const loadingFrom = new Map();
+let pageLoaded = false;
+
+/**
+ * @param {string} address
+ * @returns {string} the site an address is on (a file address's folder for file:)
+ */
+function siteOf(address) {
+    try {
+        return new URL(address).origin;
+    } catch (error) {
+        return '';
+    }
+}
+
+/** Starts the images waiting, as many as may load at once. */
+function startImages() {
+    if (!pageLoaded && document.readyState === 'complete') pageLoaded = true;
+    if (!pageLoaded) {
+        waitForPage();
+        return;
+    }
+    if (imageQueue.length === 0) return;
+    /** @type {typeof imageQueue} */
+    const left = [];
+    for (const next of imageQueue) {
+        const busy = loadingFrom.get(next.site) || 0;
+        if (busy < LOADS_AT_ONCE) {
+            loadingFrom.set(next.site, busy + 1);
+            fetchImage(next.record, next.address, next.site);
+        } else left.push(next);
+    }
+    imageQueue = left;
+}
+
+let waitingForPage = false;
+function waitForPage() {
+    if (waitingForPage) return;
+    waitingForPage = true;
+    const go = () => {
+        pageLoaded = true;
+        startImages();
+    };
+    window.addEventListener('load', go, { once: true });
+    // A page whose own load never ends does not keep the players' pictures away for good.
+    document.addEventListener('DOMContentLoaded', () => setTimeout(go, 3000), { once: true });
+    if (document.readyState !== 'loading') setTimeout(go, 3000);
+}
+
+/**
+ * @param {ImageRecord} record
+ * @param {string} address
+ * @param {string} site
+ */
+function fetchImage(record, address, site) {
+    const image = new Image();
+    image.decoding = 'async';
+    const finish = () => {
+        loadingFrom.set(site, (loadingFrom.get(site) || 1) - 1);
+        image.onload = image.onerror = null;
+        settle(record);
+        startImages();
+    };
+    image.onload = function imageLoaded() {
+        record.status = 'ready';
+        record.image = image;
+        record.width = image.naturalWidth;
+        record.height = image.naturalHeight;
+        finish();
+    };
+    image.onerror = function imageMissing() {
+        record.status = 'missing';
+        finish();
+    };
+    image.src = address;
+}
 /** @type {Map<string, HTMLAudioElement>} resolved address -> sound */
 const soundCache = new Map();
 
@@ -107,9 +189,9 @@ function resolve(name) {
 }
 
 /**
- * An image named by a parameter, loaded relative to the page. Its record says whether it is
- * 'loading', 'ready' or 'missing'; every player that asked for it is drawn again once it is
- * known.
+ * An image named by a parameter, loaded relative to the page (once the page has loaded, a few
+ * at a time). Its record says whether it is 'loading', 'ready' or 'missing'; every player that
+ * asked for it is drawn again once it is known.
  * @param {string | null | undefined} name
  * @param {{invalidate(): void}} [player]
  * @returns {ImageRecord}
@@ -120,22 +202,11 @@ export function loadImage(name, player) {
     if (address === null) return { name: text, status: 'missing', image: null, width: 0, height: 0 };
     let record = imageCache.get(address);
     if (!record) {
-        const image = new Image();
         /** @type {ImageRecord} */
-        const fresh = { name: text, status: 'loading', image, width: 0, height: 0, waiting: new Set() };
-        image.decoding = 'async';
-        image.onload = function imageLoaded() {
-            fresh.status = 'ready';
-            fresh.width = image.naturalWidth;
-            fresh.height = image.naturalHeight;
-            settle(fresh);
-        };
-        image.onerror = function imageMissing() {
-            fresh.status = 'missing';
-            settle(fresh);
-        };
+        const fresh = { name: text, status: 'loading', image: null, width: 0, height: 0, waiting: new Set() };
         imageCache.set(address, fresh);
-        image.src = address;
+        imageQueue.push({ record: fresh, address, site: siteOf(address) });
+        startImages();
         record = fresh;
     }
     if (record.status === 'loading' && player && record.waiting) record.waiting.add(player);

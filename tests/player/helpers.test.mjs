@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import './support.mjs';
-import { wrapText } from '../../player/src/drawing.js';
+import { TextWrap, wrapText } from '../../player/src/drawing.js';
 import { clockText } from '../../player/src/renderers/clock.js';
 import { parseTransition, resolveDirection, TRANSITION_NAMES } from '../../player/src/transitions.js';
 
@@ -103,4 +103,34 @@ test('text wraps after the last blank that fits, at its own line breaks, and ins
   for (const [text, expected] of cases) assert.deepEqual(lines(text), expected, JSON.stringify(text));
   // A box narrower than one character still takes one character a line.
   assert.deepEqual(lines('abc', 1), ['a', 'b', 'c']);
+});
+
+test('a long text is wrapped in parts, each character measured once, to the same lines as at once', () => {
+  let measured = 0;
+  const measure = {
+    font: 'bold 3px test',
+    measureText: (text) => {
+      measured++;
+      return { width: Array.from(text).reduce((sum, c) => sum + (c === 'i' ? 1 : 3), 0) };
+    },
+  };
+  const words = Array.from({ length: 5000 }, (_, i) => ['fine', 'wide', 'i', 'mmmmmmmmmmmmmmmmmmmmmmmmm', 'tail\n'][i % 5]).join(' ');
+  const chars = Array.from(words + ' ' + 'x'.repeat(20000));
+  const whole = wrapText(measure, chars, 40);
+  assert.ok(measured <= new Set(chars).size, `${measured} measurements for ${new Set(chars).size} different characters`);
+  const parts = new TextWrap(measure, chars, 40);
+  let rounds = 0;
+  while (!parts.run(Infinity, 1000)) rounds++;
+  assert.ok(rounds > 10, 'taken in many parts');
+  assert.deepEqual(parts.lines, whole);
+  // Every line fits, and only a single character stands alone on a line too narrow for it.
+  for (const { start, end } of whole) {
+    const width = chars.slice(start, end).reduce((sum, c) => sum + (c === 'i' ? 1 : 3), 0);
+    assert.ok(width <= 40 || end - start === 1, `${start}-${end} is ${width} wide`);
+  }
+  // Asked only for the line holding a character, it stops there.
+  const some = new TextWrap(measure, chars, 40);
+  some.run(500);
+  assert.ok(!some.done && some.lines.length > 0 && some.lines[some.lines.length - 1].end >= 500 - 1);
+  assert.ok(some.lines.length < whole.length / 10);
 });

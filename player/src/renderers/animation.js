@@ -9,6 +9,10 @@ import { cssColor, leadingNumber, parseColor } from '../values.js';
 
 const TRANSITION_MS = 600; // how long one transition from a frame to the next takes
 const DEFAULT_PAUSE_MS = 100;
+const FRAMES_AHEAD = 3; // the images of the frames to come that are asked for in advance
+// An animation that fell further behind the time than this (a frame of the display shows one
+// frame of it at most) takes up its next phase from now.
+const CATCH_UP_MS = 100;
 
 /**
  * One frame of the animation.
@@ -31,7 +35,7 @@ const DEFAULT_PAUSE_MS = 100;
 
 /**
  * @typedef {object} AnimationState
- * @property {(import('../media.js').ImageRecord | null)[]} images
+ * @property {(import('../media.js').ImageRecord | null | undefined)[]} images a frame's image once asked for
  * @property {number} index the frame shown
  * @property {number} cycle the run the animation is in, from 1
  * @property {'loading' | 'wait' | 'transition' | 'done'} phase
@@ -121,7 +125,8 @@ export function parseAnimation(params, box, warn) {
  */
 function startAnimation(p) {
     const rows = p.settings.rows;
-    const images = rows.map((row) => (row.image === null ? null : p.image(row.image)));
+    /** @type {AnimationState['images']} */
+    const images = new Array(rows.length);
     p.setLabel(rows.length === 1 ? 'Animation of 1 image' : 'Animation of ' + rows.length + ' images');
     /** @type {AnimationState} */
     const state = {
@@ -135,8 +140,25 @@ function startAnimation(p) {
         progress: 0,
         shutterColour: '#000000',
     };
+    askAhead(p, state, 0);
     linkCursor(p, state);
     return state;
+}
+
+/**
+ * Asks for the images of a frame and of the few after it.
+ * @param {AnimationPlayer} p
+ * @param {AnimationState} state
+ * @param {number} index
+ */
+function askAhead(p, state, index) {
+    const rows = p.settings.rows;
+    for (let k = 0; k <= FRAMES_AHEAD && k < rows.length; k++) {
+        const at = (index + k) % rows.length;
+        if (state.images[at] !== undefined) continue;
+        const name = rows[at].image;
+        state.images[at] = name === null ? null : p.image(name);
+    }
 }
 
 /**
@@ -207,6 +229,7 @@ function showFrame(p, state, index, t) {
     state.transition = null;
     state.progress = 0;
     state.since = t;
+    askAhead(p, state, index);
     const image = state.images[index];
     state.phase = image && image.status === 'loading' ? 'loading' : 'wait';
     linkCursor(p, state);
@@ -243,6 +266,7 @@ function moveOn(p, state, t) {
     }
     const next = last ? 0 : state.index + 1;
     if (last) state.cycle++;
+    askAhead(p, state, next);
     const given = rows[state.index].transition;
     const chosen = given && 'random' in given ? randomItem(p.settings.transitionList) : given;
     const dir = chosen ? resolveDirection(chosen.name, chosen.code) : null;
@@ -282,8 +306,11 @@ function updateAnimation(p, state, t) {
         if (state.phase === 'wait') {
             const pause = rows[state.index].pause;
             if (typeof pause !== 'number' || t < state.since + pause) return changed;
-            const ends = state.since + pause;
+            const ends = Math.max(state.since + pause, t - CATCH_UP_MS);
+            const shown = state.index;
             moveOn(p, state, ends);
+            // A frame shown now stays for this frame of the display at least.
+            if (state.index !== shown) return true;
             changed = true;
             continue;
         }
@@ -293,9 +320,8 @@ function updateAnimation(p, state, t) {
                 state.progress = Math.max(0, (t - state.since) / TRANSITION_MS);
                 return true;
             }
-            showFrame(p, state, state.next, end);
-            changed = true;
-            continue;
+            showFrame(p, state, state.next, Math.max(end, t - CATCH_UP_MS));
+            return true;
         }
         return changed;
     }

@@ -101,7 +101,9 @@ function paintRipple(g, p, state, image) {
     const s = p.settings;
     const ky = image.height / H;
     const turn = Math.PI * 2;
-    for (let y = 0; y < H; y += RIPPLE_BAND) {
+    // Only the bands in the part of the box drawn.
+    const lastBand = Math.min(H, p.view.y + p.view.h);
+    for (let y = Math.max(0, Math.floor(p.view.y / RIPPLE_BAND) * RIPPLE_BAND); y < lastBand; y += RIPPLE_BAND) {
         const band = Math.min(RIPPLE_BAND, H - y);
         const angle = turn * (y / s.wavelength - state.phase);
         const from = Math.min(H - band, Math.max(0, Math.round(y + s.amplitude * Math.sin(angle))));

@@ -87,7 +87,10 @@ function paintReflection(g, p, state, image) {
     g.fillRect(0, h, W, depth);
     const ky = image.height / h;
     const turn = Math.PI * 2;
-    for (let j = 0; j < depth; j += LAKE_BAND) {
+    // Only the lines in the part of the box drawn.
+    const firstLine = Math.max(0, Math.floor((p.view.y - h) / LAKE_BAND) * LAKE_BAND);
+    const lastLine = Math.min(depth, p.view.y + p.view.h - h);
+    for (let j = firstLine; j < lastLine; j += LAKE_BAND) {
         const band = Math.min(LAKE_BAND, depth - j);
         const far = j / depth; // 0 at the shore under the image, 1 at the bottom
         const angle = turn * (j / (6 + 10 * far) - state.phase);

@@ -1,6 +1,13 @@
 // Swirly text: the text's letters in colours that move round the colour wheel, each letter a
 // little further round than the one before, so that the colours swirl through the text.
+import { measuringContext } from '../drawing.js';
 import { canvasFont, cssColor, leadingNumber, parseColor } from '../values.js';
+
+// How many characters the layout looks at in one frame, and how many letters one frame draws:
+// a longer text is laid out over several frames, and a box with more letters in view is drawn
+// a band at a time, each band in the colours of its frame.
+const LAYOUT_STEP = 20000;
+const LETTERS_PER_FRAME = 2500;
 
 /**
  * @typedef {object} SwirlySettings
@@ -16,7 +23,10 @@ import { canvasFont, cssColor, leadingNumber, parseColor } from '../values.js';
  * @typedef {object} SwirlyState
  * @property {number} phase the wheel's turn, 0 to 360 degrees
  * @property {number} letters
- * @property {{letter: string, x: number, y: number, index: number}[]} [places] where each letter stands
+ * @property {{letter: string, x: number, y: number, index: number}[]} places where each letter in the box stands, row by row
+ * @property {string} font
+ * @property {{row: number, at: number, x: number, index: number} | null} layout how far the layout is, null once done
+ * @property {number} band the band of the view drawn next, when the view holds too many letters for one frame
  */
 
 /** @typedef {import('../element.js').Player<SwirlySettings, SwirlyState>} SwirlyPlayer */
@@ -49,9 +59,71 @@ export function parseSwirly(params, box, warn) {
  * @returns {SwirlyState}
  */
 function startSwirly(p) {
-    const text = p.settings.lines.join('\n');
+    const s = p.settings;
+    const text = s.lines.join('\n');
     p.setLabel(text);
-    return { phase: 0, letters: text.replace(/\s/g, '').length };
+    /** @type {SwirlyState} */
+    const state = {
+        phase: 0,
+        letters: text.replace(/\s/g, '').length,
+        places: [],
+        font: canvasFont('bold', s.size, s.font),
+        layout: { row: 0, at: 0, x: s.x, index: 0 },
+        band: 0,
+    };
+    layOut(p, state);
+    return state;
+}
+
+/**
+ * Places the next letters of the text, up to LAYOUT_STEP characters: only the letters that fall
+ * in the box are kept (a letter is counted all the same, for its colour).
+ * @param {SwirlyPlayer} p
+ * @param {SwirlyState} state
+ */
+function layOut(p, state) {
+    const at = state.layout;
+    if (!at) return;
+    const s = p.settings;
+    const g = measuringContext();
+    g.font = state.font;
+    /** @type {Map<string, number>} */
+    const widths = new Map();
+    const rowHeight = s.size * 1.2;
+    let budget = LAYOUT_STEP;
+    while (at.row < s.lines.length && budget > 0) {
+        const line = s.lines[at.row];
+        const y = s.y + at.row * rowHeight;
+        const below = y - s.size > p.height;
+        const above = y + s.size < 0;
+        if (below) {
+            at.row = s.lines.length;
+            break;
+        }
+        while (at.at < line.length && budget > 0) {
+            budget--;
+            const letter = line[at.at++];
+            const blank = letter.trim() === '';
+            if (above || at.x > p.width) {
+                // Out of the box: only counted.
+                if (!blank) at.index++;
+                continue;
+            }
+            if (!blank) state.places.push({ letter, x: at.x, y, index: at.index++ });
+            let width = widths.get(letter);
+            if (width === undefined) {
+                width = g.measureText(letter).width;
+                widths.set(letter, width);
+            }
+            at.x += width;
+        }
+        if (at.at >= line.length) {
+            at.row++;
+            at.at = 0;
+            at.x = s.x;
+        }
+    }
+    if (at.row >= s.lines.length) state.layout = null;
 }
 
 /**
@@ -66,36 +138,65 @@ function updateSwirly(p, state, t) {
 }
 
 /**
+ * The first of the places (sorted by y) at or below y.
+ * @param {{y: number}[]} places
+ * @param {number} y
+ */
+function firstAtOrBelow(places, y) {
+    let low = 0;
+    let high = places.length;
+    while (low < high) {
+        const mid = (low + high) >> 1;
+        if (places[mid].y < y) low = mid + 1;
+        else high = mid;
+    }
+    return low;
+}
+
+/**
  * @param {CanvasRenderingContext2D} g
  * @param {SwirlyPlayer} p
  * @param {SwirlyState} state
  */
 function drawSwirly(g, p, state) {
     const s = p.settings;
-    g.clearRect(0, 0, p.width, p.height);
+    if (state.layout) {
+        layOut(p, state);
+        p.invalidate();
+    }
+    const view = p.view;
+    const places = state.places;
+    // The letters that reach into the view, as far as they are placed.
+    const from = firstAtOrBelow(places, view.y - s.size);
+    const to = firstAtOrBelow(places, view.y + view.h + s.size * 2);
+    // Too many for one frame: one band of the view a frame, in turn.
+    const bands = Math.max(1, Math.ceil((to - from) / LETTERS_PER_FRAME));
+    let top = view.y;
+    let bottom = view.y + view.h;
+    if (bands > 1) {
+        const band = state.band % bands;
+        state.band = band + 1;
+        top = view.y + (view.h * band) / bands;
+        bottom = view.y + (view.h * (band + 1)) / bands;
+        g.beginPath();
+        g.rect(view.x, top, view.w, bottom - top);
+        g.clip();
+        // A still picture is drawn round once.
+        if (state.band < bands) p.invalidate();
+    }
+    g.clearRect(view.x, top, view.w, bottom - top);
     if (s.background) {
         g.fillStyle = cssColor(s.background);
-        g.fillRect(0, 0, p.width, p.height);
+        g.fillRect(view.x, top, view.w, bottom - top);
     }
-    g.font = canvasFont('bold', s.size, s.font);
+    g.font = state.font;
     g.textBaseline = 'alphabetic';
-    // Where each letter stands does not change: measured once, on the first frame.
-    if (!state.places) {
-        const places = [];
-        let index = 0;
-        for (let row = 0; row < s.lines.length; row++) {
-            const line = s.lines[row];
-            let x = s.x;
-            const y = s.y + row * s.size * 1.2;
-            for (let i = 0; i < line.length; i++) {
-                const letter = line[i];
-                if (letter.trim() !== '') places.push({ letter, x, y, index: index++ });
-                x += g.measureText(letter).width;
-            }
-        }
-        state.places = places;
-    }
-    for (const place of state.places) {
+    const left = view.x - s.size * 2;
+    const right = view.x + view.w;
+    const end = firstAtOrBelow(places, bottom + s.size * 2);
+    for (let i = firstAtOrBelow(places, top - s.size); i < end; i++) {
+        const place = places[i];
+        if (place.x < left || place.x > right) continue;
         g.fillStyle = 'hsl(' + Math.round((state.phase + place.index * 24) % 360) + ',100%,45%)';
         g.fillText(place.letter, place.x, place.y);
     }

@@ -1,7 +1,7 @@
 // Typewriter text: the text appears letter by letter, one letter every SPEED milliseconds, over
 // the background colour and image; once typed it stays a while, then the typing starts again,
 // CYCLE times (0: without end). A click follows URL.
-import { drawTiled, fillBackground, measuringContext, wrapText } from '../drawing.js';
+import { drawTiled, fillBackground, measuringContext, TextWrap } from '../drawing.js';
 import { isPlaceholderLink, safeLink } from '../media.js';
 import { colorParam, countParam, fontSizeParam } from '../params.js';
 import { canvasFont, cssColor } from '../values.js';
@@ -26,7 +26,8 @@ import { canvasFont, cssColor } from '../values.js';
  * @typedef {object} TypewriterState
  * @property {string[]} chars
  * @property {string} font
- * @property {import('../drawing.js').Line[]} lines
+ * @property {TextWrap} wrap the text's lines, wrapped a part a frame
+ * @property {Map<number, string>} shown the text of lines drawn lately, by line
  * @property {number} lineHeight
  * @property {import('../media.js').ImageRecord | null} image
  * @property {CanvasPattern | null} pattern
@@ -38,6 +39,9 @@ import { canvasFont, cssColor } from '../values.js';
  */
 
 /** @typedef {import('../element.js').Player<TypewriterSettings, TypewriterState>} TypewriterPlayer */
+
+// How many characters one frame wraps: a long text is wrapped over several frames.
+const WRAP_STEP = 40000;
 
 /** @type {import('../registry.js').Renderer<TypewriterSettings, TypewriterState>['parse']} */
 export function parseTypewriter(params, box, warn) {
@@ -90,7 +94,8 @@ function startTypewriter(p) {
     return {
         chars,
         font,
-        lines: wrapText(g, chars, Math.max(1, p.width - 10)),
+        wrap: wrapStep(new TextWrap(g, chars, Math.max(1, p.width - 10)), font),
+        shown: new Map(),
         lineHeight: Math.ceil(s.size * 1.25),
         image: s.image ? p.image(s.image) : null,
         pattern: null,
@@ -99,6 +104,19 @@ function startTypewriter(p) {
         done: false,
         caret: true,
     };
+}
+
+/**
+ * Wraps the next part of the text.
+ * @param {TextWrap} wrap
+ * @param {string} font
+ */
+function wrapStep(wrap, font) {
+    if (!wrap.done) {
+        measuringContext().font = font;
+        wrap.run(Infinity, WRAP_STEP);
+    }
+    return wrap;
 }
 
 /**
@@ -157,25 +175,43 @@ function drawTypewriter(g, p, state) {
     g.textBaseline = 'middle';
     g.textAlign = 'left';
     const lh = state.lineHeight;
-    const lines = state.lines;
-    // The line the typing has reached (the caret's).
-    let current = 0;
-    for (let k = 0; k < lines.length; k++) if (lines[k].start <= state.typed) current = k;
+    if (!state.wrap.done) {
+        wrapStep(state.wrap, state.font);
+        p.invalidate();
+    }
+    const lines = state.wrap.lines;
+    // The line the typing has reached (the caret's): the last that starts at or before it.
+    let low = 0;
+    let high = lines.length;
+    while (low < high) {
+        const mid = (low + high) >> 1;
+        if (lines[mid].start <= state.typed) low = mid + 1;
+        else high = mid;
+    }
+    const current = Math.max(0, low - 1);
     const total = lines.length * lh;
     // The lines stand in the middle when they fit; otherwise the paper moves up so that the line
     // being typed is always in view.
-    const top = total <= p.height ? (p.height - total) / 2 : Math.min(0, p.height - (current + 1) * lh);
-    for (let i = 0; i <= current; i++) {
+    const top = total <= p.height && state.wrap.done ? (p.height - total) / 2 : Math.min(0, p.height - (current + 1) * lh);
+    // Only the lines in view are drawn; their texts are kept while they are.
+    const first = Math.max(0, Math.floor((p.view.y - top) / lh));
+    const last = Math.min(current, Math.floor((p.view.y + p.view.h - top) / lh));
+    /** @type {Map<number, string>} */
+    const shownNow = new Map();
+    for (let i = first; i <= last; i++) {
         const line = lines[i];
         const y = top + i * lh + lh / 2;
-        if (y + lh / 2 < 0) continue;
-        const shown = state.chars.slice(line.start, Math.min(line.end, state.typed)).join('');
+        const end = Math.min(line.end, state.typed);
+        let shown = i < current ? state.shown.get(i) : undefined;
+        if (shown === undefined) shown = state.chars.slice(line.start, end).join('');
+        if (end === line.end) shownNow.set(i, shown);
         g.fillText(shown, 5, y);
         if (i === current && state.caret) {
             const x = 5 + g.measureText(shown).width + 1;
             g.fillRect(x, y - s.size / 2, Math.max(1, Math.round(s.size / 10)), s.size);
         }
     }
+    state.shown = shownNow;
 }
 
 /**
@@ -197,7 +233,7 @@ function snapshotTypewriter(p, state) {
         shown: state.chars.slice(0, state.typed).join(''),
         cycle: state.cycle,
         done: state.done,
-        lines: state.lines.length,
+        lines: state.wrap.lines.length,
         followed: state.followed || 0,
     };
 }
