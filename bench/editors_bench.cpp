@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 #include "fakes/filled_settings.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "bench_support.h"
 #include "gui/shell/application.h"
 #include "gui/shell/main_window.h"
-#include "gui/shell/pictures.h"
+#include "gui/desktop/pictures.h"
 
 namespace {
 

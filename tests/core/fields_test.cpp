@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 #include "fakes/filled_settings.h"
 
 namespace quillon {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gui/shell/editor_windows.h"
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 #include "support/gui_test.h"
 
 namespace quillon::testing {

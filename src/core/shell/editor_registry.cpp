@@ -1,4 +1,4 @@
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 
 #include <algorithm>
 #include <vector>

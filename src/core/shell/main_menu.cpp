@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 
 namespace quillon {
 

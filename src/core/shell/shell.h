@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/codegen/build_result.h"
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 #include "core/desktop/services.h"
 #include "core/shell/windows.h"
 #include "core/text/text.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 
 namespace quillon {
 

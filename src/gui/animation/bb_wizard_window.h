@@ -7,7 +7,7 @@
 #include "core/animation/billboard_wizard.h"
 #include "core/codegen/image_picker.h"
 #include "gui/animation/wizard_pages.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QComboBox;
 class QLineEdit;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/applets/clock.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QComboBox;
 class QGroupBox;

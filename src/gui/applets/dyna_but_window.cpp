@@ -16,8 +16,8 @@
 #include "gui/applets/button_pictures.h"
 #include "gui/codegen/field_binder.h"
 #include "gui/codegen/shared_fields.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 

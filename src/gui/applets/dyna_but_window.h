@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/applets/dynamic_button.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QFormLayout;
 class QHBoxLayout;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/applets/typewriter.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 namespace quillon::gui {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 #include "gui/codegen/field_binder.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/desktop/shell_dialog.h"
 
 class QPushButton;
 class QToolButton;

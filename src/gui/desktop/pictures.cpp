@@ -1,4 +1,4 @@
-#include "gui/shell/pictures.h"
+#include "gui/desktop/pictures.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -7,7 +7,7 @@
 #include <QString>
 #include <QSvgRenderer>
 
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 
 // The resources live in a static library, whose unreferenced objects the linker leaves out:
 // registering them by name pulls them into the program.
