@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/editor/editor.h"
+#include "core/shell/editor_registry.h"
 #include "fakes/filled_settings.h"
 
 namespace {

@@ -20,7 +20,7 @@
 
 #include "cli/settings_json.h"
 #include "core/version.h"
-#include "core/editor/editor.h"
+#include "core/shell/editor_registry.h"
 #include "core/shell/player.h"
 #include "core/text/text.h"
 

@@ -11,6 +11,7 @@
 
 #include "core/animation/animation.h"
 #include "core/animation/project_file.h"
+#include "core/shell/editor_registry.h"
 #include "fakes/temp_files.h"
 
 namespace quillon::cli {

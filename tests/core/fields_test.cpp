@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "core/editor/editor.h"
+#include "core/shell/editor_registry.h"
+#include "core/shell/windows.h"
 #include "fakes/filled_settings.h"
 
 namespace quillon {

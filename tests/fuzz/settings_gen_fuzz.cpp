@@ -14,7 +14,7 @@
 #include "core/scripts/fade_page.h"
 #include "core/scripts/password_page.h"
 #include "core/scripts/status_bar.h"
-#include "core/editor/editor.h"
+#include "core/shell/editor_registry.h"
 #include "core/shell/windows.h"
 #include "fuzz_check.h"
 

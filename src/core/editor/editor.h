@@ -1,17 +1,16 @@
-// The editors of the program, one entry per applet kind: its AppletKind, its window, its
-// quillon-gen kind name, its field table and its Done. The main window, the hand-off and
-// quillon-gen all take the editors from here.
+// What an editor is: its identity (AppletKind, window, names, places in the main window, its
+// quillon-gen name) and its definition (field table, Done, and optionally the initial record,
+// extra checks and project files). Each editor module defines one; the registry lists them.
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/codegen/build_result.h"
 #include "core/codegen/fields.h"
-#include "core/shell/windows.h"
+#include "core/editor/kinds.h"
 
 namespace quillon {
 
@@ -178,16 +177,5 @@ public:
 private:
     Definition definition_;
 };
-
-// Every editor, in AppletKind order.
-std::span<const EditorKind* const> editorKinds();
-// The editor of a window, or null.
-const EditorKind* editorKindFor(WindowId window);
-// The editor of an AppletKind value, or null (0 and values that name no editor).
-const EditorKind* editorKindOf(AppletKindValue kind);
-// The editors' windows in the order the return to the main menu unloads them.
-std::span<const WindowId> editorUnloadOrder();
-// The editor with that quillon-gen name, or null.
-const EditorKind* editorKindNamed(std::string_view cliName);
 
 }  // namespace quillon

@@ -1,4 +1,4 @@
-#include "core/editor/editor.h"
+#include "core/shell/editor_registry.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/editor/editor.h"
+#include "core/shell/editor_registry.h"
 
 namespace quillon {
 

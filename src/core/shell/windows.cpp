@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/editor/editor.h"
+#include "core/shell/editor_registry.h"
 
 namespace quillon {
 
