@@ -7,7 +7,7 @@
 #include <QString>
 #include <QSvgRenderer>
 
-#include "core/editor/editor.h"
+#include "core/shell/editor_registry.h"
 
 // The resources live in a static library, whose unreferenced objects the linker leaves out:
 // registering them by name pulls them into the program.
@@ -61,6 +61,8 @@ QIcon cutIcon() { return svgIcon("cut.svg"); }
 QIcon deleteIcon() { return svgIcon("delete.svg"); }
 QIcon copyIcon() { return svgIcon("copy.svg"); }
 QIcon pasteIcon() { return svgIcon("paste.svg"); }
+
+QIcon mainWindowIcon() { return svgIcon("swirly.svg"); }
 
 QIcon applicationIcon() { return svgIcon("quill.svg"); }
 
