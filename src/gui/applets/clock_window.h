@@ -29,8 +29,6 @@ private:
     QGroupBox* makeTimezoneFrame();
     // Option3 and Option4: the timezone box shows only for the author's timezone, keeping its text.
     void showTimezoneField();
-    void colourTitle();
-    void pickBackgroundColor();
 
     QComboBox* fontName_;
     QComboBox* backgroundColor_;

@@ -19,8 +19,6 @@ public:
 
 protected:
 private:
-    void pickBackgroundColor();
-
     QPlainTextEdit* text_;
     QLineEdit* width_;
     QLineEdit* height_;

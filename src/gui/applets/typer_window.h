@@ -29,7 +29,6 @@ private:
     QGroupBox* makeTextFrame();
     QGroupBox* makeAppletFrame();
     QGroupBox* makeHelpFrame();
-    void pickColorInto(SelectLabel* label, QComboBox* field);
     void watchForHelp();
 
     QPlainTextEdit* text_;
