@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,7 +16,7 @@ namespace quillon {
 namespace {
 
 std::string sourceFile(std::string_view path) {
-    std::ifstream file(std::string(QUILLON_SOURCE_DIR) + "/" + std::string(path), std::ios::binary);
+    std::ifstream file(std::filesystem::path(QUILLON_SOURCE_DIR) / path, std::ios::binary);
     EXPECT_TRUE(file) << path;
     std::ostringstream text;
     text << file.rdbuf();
