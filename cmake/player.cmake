@@ -3,6 +3,8 @@
 # that every test loads. player/quillon-player.js is the same script kept in the tree for those
 # without esbuild; a test checks that it equals a fresh build.
 
+include(GNUInstallDirs)
+
 # The npm version of the project's version: major.minor.patch.
 set(QUILLON_PLAYER_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 if(PROJECT_VERSION_PATCH STREQUAL "")

@@ -29,7 +29,7 @@
 #include "gui/codegen/image_picker_widget.h"
 #include "bench_support.h"
 #include "gui/shell/application.h"
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "bench_support.h"
 #include "gui/shell/application.h"
 #include "gui/shell/preview_window.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "gui/shell/application.h"
 #include "gui/shell/editor_windows.h"
 #include "gui/shell/main_window.h"
-#include "gui/shell/pictures.h"
+#include "gui/desktop/pictures.h"
 
 namespace {
 

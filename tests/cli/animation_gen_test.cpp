@@ -16,6 +16,7 @@
 
 #include "core/animation/animation.h"
 #include "core/animation/project_file.h"
+#include "core/shell/editor_registry.h"
 #include "core/text/text.h"
 #include "fakes/temp_files.h"
 

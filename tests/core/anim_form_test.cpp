@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/animation/project_file.h"
+#include "core/shell/shell.h"
 #include "fakes/fake_desktop.h"
 
 namespace quillon {

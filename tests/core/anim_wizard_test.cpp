@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/codegen/notices.h"
+#include "wizard_refusals.h"
 
 namespace quillon {
 namespace {
@@ -97,32 +98,8 @@ TEST(AnimWizard, FieldValuesAndConditions) {
 }
 
 TEST(AnimWizard, RefusalsInOrderWithTheirFocus) {
-    struct Case {
-        const char* name;
-        std::function<void(AnimWizardSettings&)> change;
-        std::string_view message;
-        std::string_view focus;
-    };
-    const Case cases[] = {
-        {"no images, no sizes: the images come first",
-         [](auto& s) {
-             s.images.clear();
-             s.width.clear();
-         },
-         "You must enter an image into the Animation Image List.", ""},
-        {"no width", [](auto& s) { s.width.clear(); },
-         "Applet width and height properties are required.  Please enter them.", "Text20"},
-        {"no height", [](auto& s) { s.height.clear(); },
-         "Applet width and height properties are required.  Please enter them.", "Text20"},
-    };
-    for (const Case& c : cases) {
-        AnimWizardSettings s = oneImage();
-        c.change(s);
-        const BuildResult built = buildAnimWizardCode(s);
-        EXPECT_EQ(built.message(), c.message) << c.name;
-        EXPECT_EQ(built.problem().focus, c.focus) << c.name;
-        EXPECT_FALSE(built.ok()) << c.name;
-    }
+    testing::expectWizardRefusals(oneImage(), buildAnimWizardCode,
+                                  "You must enter an image into the Animation Image List.");
 }
 
 TEST(AnimWizard, NoticeNamesTheClassFileAndTheSoundFiles) {

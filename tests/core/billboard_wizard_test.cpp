@@ -7,6 +7,7 @@
 
 #include "core/codegen/notices.h"
 #include "fakes/fake_desktop.h"
+#include "wizard_refusals.h"
 
 namespace quillon {
 namespace {
@@ -83,31 +84,8 @@ TEST(BillboardCode, DelayInSecondsBecomesMilliseconds) {
 }
 
 TEST(BillboardCode, RefusalsInOrderWithTheirFocus) {
-    struct Case {
-        const char* name;
-        std::function<void(BillboardSettings&)> change;
-        std::string_view message;
-        std::string_view focus;
-    };
-    const Case cases[] = {
-        {"no images, no sizes: the images come first",
-         [](auto& s) {
-             s.images.clear();
-             s.height.clear();
-         },
-         "You must enter an image into the Billboard Image List.", ""},
-        {"no width", [](auto& s) { s.width.clear(); },
-         "Applet width and height properties are required.  Please enter them.", "Text20"},
-        {"no height", [](auto& s) { s.height.clear(); },
-         "Applet width and height properties are required.  Please enter them.", "Text20"},
-    };
-    for (const Case& c : cases) {
-        BillboardSettings s = twoImages();
-        c.change(s);
-        const BuildResult built = buildBillboardCode(s);
-        EXPECT_EQ(built.message(), c.message) << c.name;
-        EXPECT_EQ(built.problem().focus, c.focus) << c.name;
-    }
+    testing::expectWizardRefusals(twoImages(), buildBillboardCode,
+                                  "You must enter an image into the Billboard Image List.");
 }
 
 TEST(BillboardCode, NoticeLeavesOutSoundFiles) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/shell/editor_registry.h"
+#include "core/shell/windows.h"
 #include "fakes/filled_settings.h"
 
 namespace quillon {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/animation/animation.h"
+#include "core/codegen/color_picker.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
 #include "core/scripts/status_bar.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 
 namespace quillon::testing {
 

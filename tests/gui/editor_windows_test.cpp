@@ -2,8 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/editor_registry.h"
 #include "gui/shell/editor_windows.h"
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 #include "support/gui_test.h"
 
 namespace quillon::testing {

@@ -8,7 +8,7 @@
 
 #include "core/animation/project_file.h"
 #include "core/shell/browser_preview.h"
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 #include "support/gui_test.h"
 
 // Shows file names as text in failure messages.

@@ -9,7 +9,7 @@
 
 #include "core/codegen/image_picker.h"
 #include "gui/codegen/image_picker_widget.h"
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 #include "support/gui_test.h"
 
 namespace quillon::testing {

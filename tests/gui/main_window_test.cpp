@@ -11,7 +11,7 @@
 #include "core/shell/main_menu.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/main_window.h"
-#include "gui/shell/pictures.h"
+#include "gui/desktop/pictures.h"
 #include "gui/shell/preview_window.h"
 #include "gui/shell/start_up.h"
 #include "support/gui_test.h"

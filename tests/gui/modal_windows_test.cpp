@@ -13,7 +13,7 @@
 #include "core/applets/typewriter.h"
 #include "core/shell/main_menu.h"
 #include "gui/shell/main_window.h"
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 #include "support/gui_test.h"
 
 namespace quillon::testing {

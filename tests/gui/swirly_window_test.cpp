@@ -10,7 +10,7 @@
 
 #include "core/applets/swirly.h"
 #include "gui/shell/preview_window.h"
-#include "gui/shell/text_steps.h"
+#include "gui/desktop/text_steps.h"
 #include "gui/shell/widgets.h"
 #include "support/gui_test.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "gui/shell/main_window.h"
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 #include "support/gui_test.h"
 
 namespace quillon::testing {

@@ -147,8 +147,8 @@ bool AnimForm::closeBox(Services& services) {
     return !changedSinceSaved() || offerSave(services, SaveBeforeExitQuestion, AnimationProjectFilter);
 }
 
-bool AnimForm::done(Shell& shell) {
-    Services& services = shell.services();
+bool AnimForm::done(EditorHost& host) {
+    Services& services = host.services();
     const AnimationSettings current = settings();
     if (const auto refusal = validateAnimation(current)) {
         services.messages.show(refusal->message);
@@ -167,7 +167,7 @@ bool AnimForm::done(Shell& shell) {
     }
     // The hand-off may unload this editor (the preview's return to the main menu): nothing of the
     // form is touched after it.
-    shell.handOffToPreview(hiddenText, KindAnimation, animationNotice());
+    host.handOffToPreview(hiddenText, KindAnimation, animationNotice());
     return true;
 }
 

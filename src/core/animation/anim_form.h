@@ -11,7 +11,8 @@
 #include "core/animation/image_properties.h"
 #include "core/animation/project_file.h"
 #include "core/codegen/image_picker.h"
-#include "core/shell/shell.h"
+#include "core/codegen/color_picker.h"
+#include "core/editor/editor_host.h"
 
 namespace quillon {
 
@@ -99,7 +100,7 @@ public:
 
     // Done: checks, builds, asks whether to save the animation and hands the code to the preview.
     // Returns whether the hand-off took place.
-    bool done(Shell& shell);
+    bool done(EditorHost& host);
 
 private:
     // Asks to save before leaving the animation: whether to go on.

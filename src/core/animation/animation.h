@@ -12,7 +12,7 @@
 
 #include "core/codegen/build_result.h"
 #include "core/codegen/choice_lists.h"
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 #include "core/text/text_columns.h"
 
 namespace quillon {

@@ -14,7 +14,7 @@
 #include "core/animation/wizard_form.h"
 #include "core/codegen/build_result.h"
 #include "core/codegen/image_picker.h"
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 #include "core/text/text_columns.h"
 
 namespace quillon {

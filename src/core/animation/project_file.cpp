@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/shell/safe_file.h"
+#include "core/files/safe_file.h"
 #include "core/text/text.h"
 
 namespace quillon {

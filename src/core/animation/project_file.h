@@ -11,7 +11,7 @@
 
 #include "core/animation/animation.h"
 #include "core/desktop/services.h"
-#include "core/shell/safe_file.h"
+#include "core/files/safe_file.h"
 
 namespace quillon {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/codegen/build_result.h"
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 
 namespace quillon {
 

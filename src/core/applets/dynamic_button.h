@@ -7,7 +7,7 @@
 
 #include "core/applets/applet_props.h"
 #include "core/codegen/build_result.h"
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 
 namespace quillon {
 

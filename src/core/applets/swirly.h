@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/codegen/build_result.h"
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 
 namespace quillon {
 

@@ -1,4 +1,4 @@
-// Windows are named by an id. Only the program's window list (core/shell/windows.h) defines the
+// Windows are named by an id. Only core/editor/kinds.h defines the
 // ids, so the desktop's interfaces, and everything that only passes ids on, do not depend on it.
 #pragma once
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/codegen/build_result.h"
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 #include "core/text/text.h"
 
 namespace quillon {

@@ -6,7 +6,7 @@
 #include "core/codegen/applet_tag.h"
 #include "core/codegen/browse.h"
 #include "core/shell/player.h"
-#include "core/shell/safe_file.h"
+#include "core/files/safe_file.h"
 #include "core/shell/program_settings.h"
 #include "core/text/text.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/codegen/applet_tag.h"
 #include "core/shell/browser_preview.h"
-#include "core/shell/safe_file.h"
+#include "core/files/safe_file.h"
 
 namespace quillon {
 

@@ -2,17 +2,7 @@
 
 #include <utility>
 
-#include "core/codegen/applet_tag.h"
-
 namespace quillon {
-
-PickedColor pickColor(DialogObject& dialog, DialogService& dialogs) {
-    dialogs.showColor(dialog);
-    PickedColor picked;
-    picked.color = dialog.color & 0xFFFFFFu;
-    picked.text = colorText(picked.color);
-    return picked;
-}
 
 Shell::Shell(Services services, std::string programDirectory)
     : services_(services), programDirectory_(std::move(programDirectory)) {}

@@ -1,16 +1,15 @@
 // The program-wide state and the shared operations every editor ends with: the hand-off to the
-// code preview window, Edit applet, Return to main menu, help, and colour picking.
+// code preview window, Edit applet, Return to main menu and help.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/codegen/build_result.h"
 #include "core/shell/editor_registry.h"
+#include "core/editor/editor_host.h"
 #include "core/desktop/services.h"
 #include "core/shell/windows.h"
-#include "core/text/text.h"
 
 namespace quillon {
 
@@ -21,24 +20,13 @@ struct ProgramState {
     std::string chosenFileName;             // ChosenFileName
 };
 
-// A colour picked with a "Select" label: the label shows it as a swatch, the field gets the text.
-struct PickedColor {
-    std::uint32_t color = 0;  // red in the lowest byte
-    std::string text;         // "red,green,blue"
-    Rgb rgb() const { return Rgb::fromPacked(color); }
-};
-
-// Shows the object's colour dialog and reads its colour: the last one confirmed in that object,
-// black before any. A cancelled dialog is not treated apart.
-PickedColor pickColor(DialogObject& dialog, DialogService& dialogs);
-
-class Shell {
+class Shell : public EditorHost {
 public:
     Shell(Services services, std::string programDirectory);
 
     ProgramState& state() { return state_; }
     const ProgramState& state() const { return state_; }
-    Services& services() { return services_; }
+    Services& services() override { return services_; }
     // The main window's shared dialog object (CommonDialog1); lives as long as the program.
     DialogObject& commonDialog() { return commonDialog_; }
     // The folder holding the program, its help book and the preview page.
@@ -49,7 +37,7 @@ public:
     void openWindow(WindowId window);
 
     // The common ending of every editor's Done, after the code was built.
-    void handOffToPreview(std::string code, AppletKindValue kind, std::string_view notice);
+    void handOffToPreview(std::string code, AppletKindValue kind, std::string_view notice) override;
 
     // Runs an editor's Done: the messages Done shows on its way come first; a refused build
     // shows its message, moves the focus where the build says and leaves the editor as it was; a

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/animation/anim_form.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QComboBox;
 class QGroupBox;

@@ -9,27 +9,19 @@
 
 #include "core/codegen/choice_lists.h"
 #include "gui/codegen/field_binder.h"
-#include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 
 AnimWizardWindow::AnimWizardWindow(const EditorOf<AnimWizardSettings>& editor, Shell& shell, QWidget* parent)
-    : EditorWindowOf(editor, shell, parent), heading_(WizardHeading::make(this)) {
-    pages_ = layOutWizard(this, heading_, {makeImagesPage(), makeAnimationPage(), makeAppletPage()});
+    : EditorWindowOf(editor, shell, parent), wizard_(this, shell) {
+    wizard_.layOut({wizard_.makeImagesPage("Animation Image List:", [this] { turnTo(&AnimWizardForm::next); }),
+                    makeAnimationPage(), makeAppletPage()});
 
     showPage();
     setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
-}
-
-QWidget* AnimWizardWindow::makeImagesPage() {
-    const WizardImagesPage first = makeWizardImagesPage(images_, shell_, "Animation Image List:", this);
-    picker_ = first.picker;
-    firstControls_[0] = first.next;
-    connect(first.next, &QPushButton::clicked, this, [this] { turnTo(&AnimWizardForm::next); });
-    return first.page;
 }
 
 QWidget* AnimWizardWindow::makeAnimationPage() {
@@ -57,7 +49,7 @@ QWidget* AnimWizardWindow::makeAnimationPage() {
     soundFile_ = named(new QLineEdit(soundFrame), "Text3");
     auto* browse = makePageButton("&Browse...", "Command3", soundFrame);
     connect(browse, &QPushButton::clicked, this,
-            [this] { browseInto(soundFile_, SoundFilter, dialog_, shell_.services().dialogs); });
+            [this] { browseInto(soundFile_, SoundFilter, wizard_.dialog(), shell_.services().dialogs); });
     auto* soundRow = new QHBoxLayout;
     soundRow->addWidget(soundFile_, 1);
     soundRow->addWidget(browse);
@@ -84,54 +76,30 @@ QWidget* AnimWizardWindow::makeAnimationPage() {
     layout->addStretch();
     layout->addLayout(buttonRow({previous, next}));
 
-    firstControls_[1] = frameDelay_;
+    wizard_.setFirstControl(2, frameDelay_);
     QWidget* const readingOrder[] = {frameDelay_, linkUrl_, linkTarget_, soundFile_, browse, previous, next};
     setTabChain(readingOrder);
     return page;
 }
 
 QWidget* AnimWizardWindow::makeAppletPage() {
-    const AnimWizardSettings atLoad;
-    auto* page = new QWidget(this);
-
-    const WizardAppletFields applet = makeWizardAppletFields(
+    // The loop count follows the alignment box, among the applet's fields.
+    const auto addLoops = [](const WizardAppletFields& applet, QWidget* page, QVBoxLayout*) -> QWidget* {
+        auto* loops = makeEditableList("Combo3", listItems(LoopList), page);
+        loops->setEditText(qs(AnimWizardSettings{}.loops));
+        applet.fields->addSpacing(6);
+        applet.fields->addWidget(
+            makeCaption("Enter the number of times you want the animation to loop.  You can specify "
+                        "\"Infinite\" to make your animation keep running.",
+                        page));
+        applet.fields->addWidget(loops);
+        return loops;
+    };
+    return wizard_.makeAppletPage(
         {"Enter the Applet Width in pixels (this is usually the width of the images in your animation):",
          "Enter the Applet Height in pixels (this is usually the height of the images in your animation):",
          listItems(ColorList), "Label13", "Combo1"},
-        page);
-    width_ = applet.width;
-    height_ = applet.height;
-    backgroundColor_ = applet.backgroundColor;
-    backgroundColorSelect_ = applet.backgroundColorSelect;
-    alignment_ = applet.alignment;
-    connect(backgroundColorSelect_, &SelectLabel::clicked, this, [this] {
-        backgroundColor_->setEditText(backgroundColorSelect_->pick(dialog_, shell_.services().dialogs));
-    });
-    loops_ = makeEditableList("Combo3", listItems(LoopList), page);
-    loops_->setEditText(qs(atLoad.loops));
-    applet.fields->addSpacing(6);
-    applet.fields->addWidget(
-        makeCaption("Enter the number of times you want the animation to loop.  You can specify "
-                    "\"Infinite\" to make your animation keep running.",
-                    page));
-    applet.fields->addWidget(loops_);
-
-    auto* previous = makePageButton("<< &Previous", "Command4", page);
-    auto* done = makePageButton("&Done", "Command2", page);
-    connect(previous, &QPushButton::clicked, this, [this] { turnTo(&AnimWizardForm::previous); });
-    connect(done, &QPushButton::clicked, this, [this] { onDone(); });
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(applet.section);
-    layout->addStretch();
-    layout->addLayout(buttonRow({previous, done}));
-
-    firstControls_[2] = width_;
-    QWidget* const readingOrder[] = {width_,     height_, backgroundColor_, backgroundColorSelect_,
-                                     alignment_, loops_,  previous,         done};
-    setTabChain(readingOrder);
-    return page;
+        addLoops, [this] { turnTo(&AnimWizardForm::previous); }, [this] { onDone(); });
 }
 
 void AnimWizardWindow::turnTo(void (AnimWizardForm::*turn)()) {
@@ -140,9 +108,9 @@ void AnimWizardWindow::turnTo(void (AnimWizardForm::*turn)()) {
 }
 
 void AnimWizardWindow::showPage() {
-    heading_.show(form_, pages_);
+    wizard_.show(form_);
     // The page's first control takes the focus, where its tab order starts.
-    if (QWidget* first = firstControls_[form_.page() - 1]) first->setFocus();
+    if (QWidget* first = wizard_.firstControl(form_.page())) first->setFocus();
 }
 
 void AnimWizardWindow::onDone() {

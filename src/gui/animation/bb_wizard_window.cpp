@@ -10,10 +10,9 @@
 
 #include "core/codegen/choice_lists.h"
 #include "gui/codegen/field_binder.h"
-#include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 
@@ -62,24 +61,18 @@ QPixmap arrowPicture(Arrow arrow) {
 }  // namespace
 
 BBWizardWindow::BBWizardWindow(const EditorOf<BillboardSettings>& editor, Shell& shell, QWidget* parent)
-    : EditorWindowOf(editor, shell, parent), heading_(WizardHeading::make(this)) {
-    images_.setFollower(&form_);
-    pages_ = layOutWizard(this, heading_, {makeImagesPage(), makeImageStepsPage(), makeAppletPage()});
+    : EditorWindowOf(editor, shell, parent), wizard_(this, shell) {
+    wizard_.images().setFollower(&form_);
+    wizard_.layOut(
+        {wizard_.makeImagesPage("Billboard Image List:",
+                                [this] { step([this](BillboardForm& form) { form.enterImageSteps(images()); }); }),
+         makeImageStepsPage(), makeAppletPage()});
 
     showForm();
     // The wizard opens with the focus on Next, where page 1's tab order starts, as the animation
     // wizard does.
-    firstControls_[0]->setFocus();
+    wizard_.firstControl(1)->setFocus();
     setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
-}
-
-QWidget* BBWizardWindow::makeImagesPage() {
-    const WizardImagesPage first = makeWizardImagesPage(images_, shell_, "Billboard Image List:", this);
-    picker_ = first.picker;
-    firstControls_[0] = first.next;
-    connect(first.next, &QPushButton::clicked, this,
-            [this] { step([this](BillboardForm& form) { form.enterImageSteps(images()); }); });
-    return first.page;
 }
 
 QWidget* BBWizardWindow::makeImageStepsPage() {
@@ -141,62 +134,37 @@ QWidget* BBWizardWindow::makeImageStepsPage() {
     layout->addStretch();
     layout->addLayout(buttonRow({previous, next}));
 
-    firstControls_[1] = url_;
+    wizard_.setFirstControl(2, url_);
     QWidget* const readingOrder[] = {url_, target_, direction_, previous, next};
     setTabChain(readingOrder);
     return page;
 }
 
 QWidget* BBWizardWindow::makeAppletPage() {
-    auto* page = new QWidget(this);
-
-    const WizardAppletFields applet = makeWizardAppletFields(
+    // The frame delay in a frame of its own below the applet's fields.
+    const auto addDelay = [](const WizardAppletFields&, QWidget* page, QVBoxLayout* layout) -> QWidget* {
+        auto* delayFrame = new QGroupBox("Frame Delay", page);
+        auto* delay = named(new QLineEdit(delayFrame), "Text1");
+        delay->setMaximumWidth(90);
+        auto* delayLayout = new QVBoxLayout(delayFrame);
+        delayLayout->addWidget(
+            makeCaption("Specify the delay between images for your billboard (in seconds).  The "
+                        "default setting is 1second.",
+                        delayFrame));
+        delayLayout->addWidget(delay);
+        layout->addWidget(delayFrame);
+        return delay;
+    };
+    return wizard_.makeAppletPage(
         {"Enter the Applet Width in pixels (this is usually the width  of the images in your billboard):",
          "Enter the Applet Height in pixels (this is usually the height of the images in your billboard):",
          {},
          "Label16",
          "Combo2"},
-        page);
-    width_ = applet.width;
-    height_ = applet.height;
-    backgroundColor_ = applet.backgroundColor;
-    backgroundColorSelect_ = applet.backgroundColorSelect;
-    alignment_ = applet.alignment;
-    connect(backgroundColorSelect_, &SelectLabel::clicked, this, [this] {
-        backgroundColor_->setEditText(backgroundColorSelect_->pick(dialog_, shell_.services().dialogs));
-    });
-
-    auto* delayFrame = new QGroupBox("Frame Delay", page);
-    delay_ = named(new QLineEdit(delayFrame), "Text1");
-    delay_->setMaximumWidth(90);
-    auto* delayLayout = new QVBoxLayout(delayFrame);
-    delayLayout->addWidget(
-        makeCaption("Specify the delay between images for your billboard (in seconds).  The "
-                    "default setting is 1second.",
-                    delayFrame));
-    delayLayout->addWidget(delay_);
-
-    auto* previous = makePageButton("<< &Previous", "Command4", page);
-    auto* done = makePageButton("&Done", "Command2", page);
-    connect(previous, &QPushButton::clicked, this,
-            [this] { step([](BillboardForm& form) { form.backToLastImage(); }); });
-    connect(done, &QPushButton::clicked, this, [this] { onDone(); });
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(applet.section);
-    layout->addWidget(delayFrame);
-    layout->addStretch();
-    layout->addLayout(buttonRow({previous, done}));
-
-    firstControls_[2] = width_;
-    QWidget* const readingOrder[] = {width_,     height_, backgroundColor_, backgroundColorSelect_,
-                                     alignment_, delay_,  previous,         done};
-    setTabChain(readingOrder);
-    return page;
+        addDelay, [this] { step([](BillboardForm& form) { form.backToLastImage(); }); }, [this] { onDone(); });
 }
 
-std::vector<std::string> BBWizardWindow::images() const { return images_.images(); }
+std::vector<std::string> BBWizardWindow::images() const { return wizard_.images().images(); }
 
 template <class Event>
 void BBWizardWindow::step(Event event) {
@@ -206,11 +174,11 @@ void BBWizardWindow::step(Event event) {
     // Stepping within page 2 focuses the URL box when the form asks for it; a new page starts
     // at its first control.
     if (form_.takeUrlFocus()) url_->setFocus();
-    else if (form_.page() != page) firstControls_[form_.page() - 1]->setFocus();
+    else if (form_.page() != page) wizard_.firstControl(form_.page())->setFocus();
 }
 
 void BBWizardWindow::showForm() {
-    heading_.show(form_, pages_);
+    wizard_.show(form_);
     imageLabel_->setText(qs(form_.imageLabel()));
     nameLabel_->setText(qs(form_.nameLabel()));
     const BillboardBoxes boxes = form_.boxes();

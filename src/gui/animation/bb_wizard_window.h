@@ -2,20 +2,14 @@
 // then the applet.
 #pragma once
 
-#include <array>
-
 #include "core/animation/billboard_wizard.h"
-#include "core/codegen/image_picker.h"
 #include "gui/animation/wizard_pages.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QComboBox;
 class QLineEdit;
 
 namespace quillon::gui {
-
-class SelectLabel;
-class ImagePickerGroup;
 
 class BBWizardWindow : public EditorWindowOf<BillboardSettings> {
     Q_OBJECT
@@ -28,7 +22,6 @@ protected:
     void onDone() override;
 
 private:
-    QWidget* makeImagesPage();
     QWidget* makeImageStepsPage();
     QWidget* makeAppletPage();
     std::vector<std::string> images() const;
@@ -39,25 +32,13 @@ private:
     void showArrow();
 
     BillboardForm form_;
-    WizardHeading heading_;
-    QStackedWidget* pages_;
-    std::array<QWidget*, 3> firstControls_{};
-    ImageList images_;
-    ImagePickerGroup* picker_ = nullptr;
+    WizardPages wizard_;
     QLabel* imageLabel_ = nullptr;
     QLabel* nameLabel_ = nullptr;
     QLineEdit* url_ = nullptr;
     QComboBox* target_ = nullptr;
     QComboBox* direction_ = nullptr;
     QLabel* arrow_ = nullptr;
-    QLineEdit* width_ = nullptr;
-    QLineEdit* height_ = nullptr;
-    QComboBox* backgroundColor_ = nullptr;
-    SelectLabel* backgroundColorSelect_ = nullptr;
-    QComboBox* alignment_ = nullptr;
-    QLineEdit* delay_ = nullptr;
-    // The window's own dialog object for its "Select" label.
-    DialogObject dialog_;
 };
 
 }  // namespace quillon::gui

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "gui/codegen/field_binder.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/animation/image_properties.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/desktop/shell_dialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,11 +8,12 @@
 
 #include "core/codegen/choice_lists.h"
 #include "core/shell/shell.h"
+#include "gui/codegen/color_field.h"
 #include "gui/codegen/image_list_sight.h"
 #include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 
@@ -134,10 +135,8 @@ WizardAppletFields makeWizardAppletFields(const WizardAppletCaptions& captions, 
     made.backgroundColorSelect = new SelectLabel(captions.selectName, page);
     made.alignment = makeEditableList(captions.alignmentName, listItems(AlignList), page);
 
-    auto* colourRow = new QHBoxLayout;
-    colourRow->addWidget(new QLabel("Backgroud Color:", page));
-    colourRow->addWidget(made.backgroundColor, 1);
-    colourRow->addWidget(made.backgroundColorSelect);
+    auto* colourRow = colorRow(made.backgroundColor, made.backgroundColorSelect);
+    colourRow->insertWidget(0, new QLabel("Backgroud Color:", page));
 
     made.fields = new QVBoxLayout;
     made.fields->addWidget(makeCaption(captions.width, page));
@@ -171,5 +170,42 @@ WizardUrlFrame makeWizardUrlFrame(const QString& caption, const QString& url, co
     layout->addLayout(fields, 1);
     return {frame, link, target};
 }
+
+WizardPages::WizardPages(QWidget* window, Shell& shell)
+    : window_(window), shell_(shell), heading_(WizardHeading::make(window)) {}
+
+QWidget* WizardPages::makeImagesPage(const QString& listCaption, std::function<void()> next) {
+    const WizardImagesPage first = makeWizardImagesPage(images_, shell_, listCaption, window_);
+    firstControls_[0] = first.next;
+    QObject::connect(first.next, &QPushButton::clicked, window_, std::move(next));
+    return first.page;
+}
+
+QWidget* WizardPages::makeAppletPage(const WizardAppletCaptions& captions, const OwnFields& addOwn,
+                                     std::function<void()> previous, std::function<void()> done) {
+    auto* page = new QWidget(window_);
+    const WizardAppletFields applet = makeWizardAppletFields(captions, page);
+    wireColorSelect(applet.backgroundColorSelect, applet.backgroundColor, dialog_, shell_.services().dialogs);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(applet.section);
+    QWidget* own = addOwn(applet, page, layout);
+    layout->addStretch();
+    auto* previousButton = makePageButton("<< &Previous", "Command4", page);
+    auto* doneButton = makePageButton("&Done", "Command2", page);
+    QObject::connect(previousButton, &QPushButton::clicked, window_, std::move(previous));
+    QObject::connect(doneButton, &QPushButton::clicked, window_, std::move(done));
+    layout->addLayout(buttonRow({previousButton, doneButton}));
+
+    firstControls_[2] = applet.width;
+    QWidget* const readingOrder[] = {
+        applet.width,     applet.height, applet.backgroundColor, applet.backgroundColorSelect,
+        applet.alignment, own,           previousButton,         doneButton};
+    setTabChain(readingOrder);
+    return page;
+}
+
+void WizardPages::layOut(std::initializer_list<QWidget*> pages) { pages_ = layOutWizard(window_, heading_, pages); }
 
 }  // namespace quillon::gui

@@ -13,8 +13,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <array>
+#include <functional>
+#include <initializer_list>
+
 #include "core/animation/wizard_form.h"
 #include "core/codegen/image_picker.h"
+#include "core/desktop/services.h"
 
 namespace quillon {
 class Shell;
@@ -92,5 +97,45 @@ struct WizardUrlFrame {
     QComboBox* target;
 };
 WizardUrlFrame makeWizardUrlFrame(const QString& caption, const QString& url, const char* targetName, QWidget* page);
+
+// What both wizard windows hold and wire alike: the heading over the three pages, page 1 with the
+// image list, page 3 with the applet's fields (its "Select" label picking into the colour box),
+// the first control of each page, and the window's own dialog object.
+class WizardPages {
+public:
+    // The heading goes into `window` at once; the pages when layOut is given them.
+    WizardPages(QWidget* window, Shell& shell);
+
+    ImageList& images() { return images_; }
+    const ImageList& images() const { return images_; }
+    // The window's own dialog object for its "Select" label and its Browse buttons.
+    DialogObject& dialog() { return dialog_; }
+
+    // Page 1: the image list (with `listCaption`) and its folders; Next runs `next`.
+    QWidget* makeImagesPage(const QString& listCaption, std::function<void()> next);
+    // Page 3: the applet's fields, then what `addOwn` adds to them or below them on the page
+    // (it returns its control, which follows the alignment box in the tab order), then Previous
+    // ("Command4") and Done ("Command2").
+    using OwnFields = std::function<QWidget*(const WizardAppletFields& applet, QWidget* page, QVBoxLayout* layout)>;
+    QWidget* makeAppletPage(const WizardAppletCaptions& captions, const OwnFields& addOwn,
+                            std::function<void()> previous, std::function<void()> done);
+    // The first control of a page (1 to 3): where its tab order starts and the focus goes.
+    void setFirstControl(int page, QWidget* control) { firstControls_[page - 1] = control; }
+    QWidget* firstControl(int page) const { return firstControls_[page - 1]; }
+
+    // Lays the window out: the heading above the stack of the pages.
+    void layOut(std::initializer_list<QWidget*> pages);
+    // Shows the form's page with its title and instruction.
+    void show(const WizardForm& form) const { heading_.show(form, pages_); }
+
+private:
+    QWidget* window_;
+    Shell& shell_;
+    WizardHeading heading_;
+    QStackedWidget* pages_ = nullptr;
+    std::array<QWidget*, 3> firstControls_{};
+    ImageList images_;
+    DialogObject dialog_;
+};
 
 }  // namespace quillon::gui

@@ -11,10 +11,11 @@
 
 #include "core/codegen/applet_tag.h"
 #include "core/codegen/choice_lists.h"
+#include "gui/codegen/color_field.h"
 #include "gui/codegen/field_binder.h"
 #include "gui/codegen/shared_fields.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 
@@ -28,15 +29,10 @@ QComboBox* makePickOnlyList(const char* objectName, const QStringList& items, QW
     return list;
 }
 
+// Both labels use the main window's dialog object, shared with the other windows.
 QHBoxLayout* withSelect(QComboBox* field, SelectLabel* select, Shell& shell) {
-    QObject::connect(select, &SelectLabel::clicked, field, [field, select, &shell] {
-        // Both labels use the main window's dialog object, shared with the other windows.
-        field->setEditText(select->pick(shell.commonDialog(), shell.services().dialogs));
-    });
-    auto* row = new QHBoxLayout;
-    row->addWidget(field, 1);
-    row->addWidget(select);
-    return row;
+    wireColorSelect(select, field, shell.commonDialog(), shell.services().dialogs);
+    return colorRow(field, select);
 }
 
 }  // namespace

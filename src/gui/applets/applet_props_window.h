@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/applets/applet_props.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/desktop/shell_dialog.h"
 
 namespace quillon::gui {
 

@@ -12,11 +12,12 @@
 
 #include "core/codegen/applet_tag.h"
 #include "core/codegen/choice_lists.h"
+#include "gui/codegen/color_field.h"
 #include "gui/codegen/field_binder.h"
 #include "gui/codegen/shared_fields.h"
-#include "gui/shell/pictures.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/pictures.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 
@@ -63,7 +64,7 @@ QHBoxLayout* ClockWindow::makeTitleRow() {
     titleFont.setBold(true);
     title_->setFont(titleFont);
     title_->setMinimumWidth(title_->sizeHint().width() + 24);
-    connect(title_, &SelectLabel::clicked, this, &ClockWindow::colourTitle);
+    wireColorSelect(title_, dialog_, shell_.services().dialogs);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->addStretch();
@@ -77,16 +78,13 @@ QGroupBox* ClockWindow::makeAppletFrame() {
     auto* width = named(new QLineEdit(this), "Text1");
     auto* height = named(new QLineEdit(this), "Text2");
     select_ = new SelectLabel("Label4", this);
-    connect(select_, &SelectLabel::clicked, this, &ClockWindow::pickBackgroundColor);
+    wireColorSelect(select_, backgroundColor_, dialog_, shell_.services().dialogs);
 
     auto* appletFrame = new QGroupBox("Applet Properties", this);
     auto* appletForm = new QFormLayout(appletFrame);
     appletForm->addRow("Applet Width:", width);
     appletForm->addRow("Applet Height:", height);
-    auto* colourRow = new QHBoxLayout;
-    colourRow->addWidget(backgroundColor_, 1);
-    colourRow->addWidget(select_);
-    appletForm->addRow("Backgroud Color:", colourRow);
+    appletForm->addRow("Backgroud Color:", colorRow(backgroundColor_, select_));
     return appletFrame;
 }
 
@@ -154,12 +152,6 @@ void ClockWindow::showTimezoneField() {
     const bool shown = timezoneFieldShown(settings());
     timezoneCaption_->setVisible(shown);
     timezone_->setVisible(shown);
-}
-
-void ClockWindow::colourTitle() { title_->pick(dialog_, shell_.services().dialogs); }
-
-void ClockWindow::pickBackgroundColor() {
-    backgroundColor_->setEditText(select_->pick(dialog_, shell_.services().dialogs));
 }
 
 }  // namespace quillon::gui

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/applets/clock.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QComboBox;
 class QGroupBox;
@@ -29,8 +29,6 @@ private:
     QGroupBox* makeTimezoneFrame();
     // Option3 and Option4: the timezone box shows only for the author's timezone, keeping its text.
     void showTimezoneField();
-    void colourTitle();
-    void pickBackgroundColor();
 
     QComboBox* fontName_;
     QComboBox* backgroundColor_;

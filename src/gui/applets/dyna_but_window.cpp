@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "core/codegen/choice_lists.h"
+#include "gui/applets/applet_props_window.h"
 #include "gui/applets/button_pictures.h"
 #include "gui/codegen/field_binder.h"
 #include "gui/codegen/shared_fields.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 
@@ -51,6 +52,20 @@ void lineUpCaptions(std::initializer_list<QFormLayout*> forms) {
 }
 
 }  // namespace
+
+std::span<const CompanionWindow> DynaButWindow::companionWindows() {
+    // Over the editor that opens it, so that closing it gives the editor back its input (also after
+    // Edit applet, when the editor is no longer modal over the main window).
+    static const CompanionWindow windows[]{
+        {WindowId::AppletProps,
+         [](EditorWindow* editor, Shell& shell, QWidget* parent) -> QDialog* {
+             auto* button = qobject_cast<DynaButWindow*>(editor);
+             return new AppletPropsWindow(shell, button ? &button->props() : nullptr,
+                                          button ? static_cast<QWidget*>(button) : parent);
+         }},
+    };
+    return windows;
+}
 
 DynaButWindow::DynaButWindow(const EditorOf<ButtonSettings>& editor, Shell& shell, QWidget* parent)
     : EditorWindowOf(editor, shell, parent) {

@@ -4,10 +4,11 @@
 
 #include <QFont>
 
+#include <span>
 #include <string_view>
 
 #include "core/applets/dynamic_button.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QFormLayout;
 class QHBoxLayout;
@@ -27,6 +28,9 @@ public:
     // The properties dialog's results and fields, kept while this editor is loaded; the dialog
     // it opens reads and replaces them.
     ButtonPropsState& props() { return props_; }
+
+    // The applet properties dialog, over this editor when it is loaded.
+    static std::span<const CompanionWindow> companionWindows();
 
 private:
     // The fields of the button's three states, each in its frame.

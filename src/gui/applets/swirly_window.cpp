@@ -9,11 +9,12 @@
 #include <QVBoxLayout>
 
 #include "core/codegen/applet_tag.h"
+#include "gui/codegen/color_field.h"
 #include "gui/codegen/field_binder.h"
 #include "gui/codegen/shared_fields.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/text_steps.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/text_steps.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 
@@ -41,7 +42,7 @@ SwirlyWindow::SwirlyWindow(const EditorOf<SwirlySettings>& editor, Shell& shell,
     select_ = new SelectLabel("Label5", this);
     yLocation_ = named(new QLineEdit(this), "Text2");
     xLocation_ = named(new QLineEdit(this), "Text3");
-    connect(select_, &SelectLabel::clicked, this, &SwirlyWindow::pickBackgroundColor);
+    wireColorSelect(select_, backgroundColor_, shell_.commonDialog(), shell_.services().dialogs);
 
     auto* textBox = new QGroupBox(this);
     auto* textLayout = new QVBoxLayout(textBox);
@@ -57,10 +58,7 @@ SwirlyWindow::SwirlyWindow(const EditorOf<SwirlySettings>& editor, Shell& shell,
     auto* location = new QFormLayout;
     location->addRow("Vertical location of text (in pixels from top of applet):", yLocation_);
     location->addRow("Horizontal location of text (in pixels from left side of applet):", xLocation_);
-    auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(backgroundColor_);
-    colorRow->addWidget(select_);
-    form->addRow("Background Color:", colorRow);
+    form->addRow("Background Color:", colorRow(backgroundColor_, select_));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(textBox);
@@ -68,10 +66,6 @@ SwirlyWindow::SwirlyWindow(const EditorOf<SwirlySettings>& editor, Shell& shell,
     layout->addLayout(location);
     layout->addLayout(makeButtonRow(makeHelpButton(this)));
     setFixedSize(sizeHint().expandedTo(QSize(520, 0)));
-}
-
-void SwirlyWindow::pickBackgroundColor() {
-    backgroundColor_->setText(select_->pick(shell_.commonDialog(), shell_.services().dialogs));
 }
 
 }  // namespace quillon::gui

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/applets/swirly.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QLineEdit;
 class QComboBox;
@@ -19,8 +19,6 @@ public:
 
 protected:
 private:
-    void pickBackgroundColor();
-
     QPlainTextEdit* text_;
     QLineEdit* width_;
     QLineEdit* height_;

@@ -13,10 +13,11 @@
 #include <QVBoxLayout>
 
 #include "core/codegen/applet_tag.h"
+#include "gui/codegen/color_field.h"
 #include "gui/codegen/field_binder.h"
 #include "gui/codegen/shared_fields.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 
@@ -89,7 +90,7 @@ QGroupBox* TyperWindow::makeTextFrame() {
     bold_ = named(new QCheckBox("Bold", this), "Check1");
     italic_ = named(new QCheckBox("Italic", this), "Check2");
     textColorSelect_ = new SelectLabel("Label1", this);
-    connect(textColorSelect_, &SelectLabel::clicked, this, [this] { pickColorInto(textColorSelect_, textColor_); });
+    wireColorSelect(textColorSelect_, textColor_, dialog_, shell_.services().dialogs);
 
     auto* textFrame = new QGroupBox("Text Properties", this);
     auto* textForm = new QFormLayout(textFrame);
@@ -102,7 +103,7 @@ QGroupBox* TyperWindow::makeTextFrame() {
     styles->addWidget(italic_);
     styles->addStretch();
     textForm->addRow(styles);
-    textForm->addRow(named(new QLabel("Text Color:", this), "Label31"), row(textColor_, textColorSelect_));
+    textForm->addRow(named(new QLabel("Text Color:", this), "Label31"), colorRow(textColor_, textColorSelect_));
     return textFrame;
 }
 
@@ -114,8 +115,7 @@ QGroupBox* TyperWindow::makeAppletFrame() {
     height_ = named(new QLineEdit(this), "Text12");
     speed_ = named(new QLineEdit(this), "Text18");
     backgroundColorSelect_ = new SelectLabel("Label2", this);
-    connect(backgroundColorSelect_, &SelectLabel::clicked, this,
-            [this] { pickColorInto(backgroundColorSelect_, backgroundColor_); });
+    wireColorSelect(backgroundColorSelect_, backgroundColor_, dialog_, shell_.services().dialogs);
     connect(browse, &QPushButton::clicked, this,
             [this] { browseInto(backgroundImage_, ImageFilter, dialog_, shell_.services().dialogs); });
 
@@ -123,7 +123,7 @@ QGroupBox* TyperWindow::makeAppletFrame() {
     auto* appletForm = new QFormLayout(appletFrame);
     appletForm->addRow("Backgroud Image:", row(backgroundImage_, browse));
     appletForm->addRow(named(new QLabel("Backgroud Color:", this), "Label28"),
-                       row(backgroundColor_, backgroundColorSelect_));
+                       colorRow(backgroundColor_, backgroundColorSelect_));
     appletForm->addRow(named(new QLabel("Loop the animation:", this), "Label33"), loops_);
     appletForm->addRow("Applet Width (pixels):", width_);
     appletForm->addRow("Applet Height (pixels):", height_);
@@ -140,10 +140,6 @@ QGroupBox* TyperWindow::makeHelpFrame() {
     auto* helpLayout = new QVBoxLayout(helpFrame);
     helpLayout->addWidget(help_);
     return helpFrame;
-}
-
-void TyperWindow::pickColorInto(SelectLabel* label, QComboBox* field) {
-    field->setEditText(label->pick(dialog_, shell_.services().dialogs));
 }
 
 void TyperWindow::watchForHelp() {

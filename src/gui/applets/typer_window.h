@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/applets/typewriter.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,7 +29,6 @@ private:
     QGroupBox* makeTextFrame();
     QGroupBox* makeAppletFrame();
     QGroupBox* makeHelpFrame();
-    void pickColorInto(SelectLabel* label, QComboBox* field);
     void watchForHelp();
 
     QPlainTextEdit* text_;

@@ -8,8 +8,8 @@
 #include <QPlainTextEdit>
 
 #include "core/codegen/number_check.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 

@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "gui/codegen/image_picker_widget.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 

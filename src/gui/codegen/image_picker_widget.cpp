@@ -16,9 +16,9 @@
 
 #include <algorithm>
 
-#include "gui/shell/pictures.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/pictures.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 

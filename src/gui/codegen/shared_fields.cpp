@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 
 namespace quillon::gui {
 

@@ -14,8 +14,8 @@
 #include "core/codegen/choice_lists.h"
 #include "gui/codegen/field_binder.h"
 #include "gui/codegen/shared_fields.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 

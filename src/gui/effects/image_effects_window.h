@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/effects/image_effects.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QComboBox;
 class QGroupBox;

@@ -8,9 +8,10 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "gui/codegen/color_field.h"
 #include "gui/codegen/field_binder.h"
-#include "gui/shell/pictures.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/pictures.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 
@@ -43,8 +44,7 @@ QLineEdit* FadeWindow::colorRow(QGridLayout* grid, int row, const char* caption,
     label->setBuddy(field);
     auto* select = new SelectLabel(selectName, this);
     // Every "Select" of this window picks with the main window's dialog.
-    connect(select, &SelectLabel::clicked, this,
-            [this, select, field] { field->setText(select->pick(shell_.commonDialog(), shell_.services().dialogs)); });
+    wireColorSelect(select, field, shell_.commonDialog(), shell_.services().dialogs);
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1, 1, 3);
     grid->addWidget(select, row, 4);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/scripts/fade_page.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QGridLayout;
 class QGroupBox;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/scripts/password_page.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 class QLabel;
 class QLineEdit;

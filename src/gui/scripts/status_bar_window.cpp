@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "gui/codegen/field_binder.h"
-#include "gui/shell/pictures.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/pictures.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 

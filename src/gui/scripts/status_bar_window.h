@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/scripts/status_bar.h"
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 namespace quillon::gui {
 

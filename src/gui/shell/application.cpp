@@ -2,9 +2,6 @@
 
 #include <QApplication>
 
-#include "core/applets/dynamic_button.h"
-#include "gui/applets/applet_props_window.h"
-#include "gui/applets/dyna_but_window.h"
 #include "gui/shell/editor_windows.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/options_window.h"
@@ -54,16 +51,15 @@ void Application::registerWindows() {
     windows_.registerWindow(WindowId::About, [this, parent] { return new AboutWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Options, [this, parent] { return new OptionsWindow(shell_, parent); });
     windows_.registerWindow(WindowId::Preview, [this, parent] { return new PreviewWindow(shell_, parent); });
-    // Over the dynamic button editor that opens it, so that closing it gives the editor back its
-    // input (also after Edit applet, when the editor is no longer modal over the main window).
-    windows_.registerWindow(WindowId::AppletProps, [this, parent] {
-        auto* editor = qobject_cast<DynaButWindow*>(windows_.widget(WindowDynaBut));
-        return new AppletPropsWindow(shell_, editor ? &editor->props() : nullptr,
-                                     editor ? static_cast<QWidget*>(editor) : parent);
-    });
-    for (const EditorWindowEntry& entry : editorWindows())
+    for (const EditorWindowEntry& entry : editorWindows()) {
         windows_.registerWindow(entry.editor->window,
                                 [this, parent, &entry] { return entry.make(*entry.editor, shell_, parent); });
+        for (const CompanionWindow& companion : entry.companions)
+            windows_.registerWindow(companion.window, [this, parent, &entry, &companion] {
+                auto* editor = qobject_cast<EditorWindow*>(windows_.widget(entry.editor->window));
+                return companion.make(editor, shell_, parent);
+            });
+    }
 }
 
 void Application::start(bool showSplash) {

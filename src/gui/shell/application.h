@@ -8,9 +8,9 @@
 
 #include "core/shell/shell.h"
 #include "gui/shell/help_viewer.h"
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 #include "gui/shell/start_up.h"
-#include "gui/shell/window_host.h"
+#include "gui/desktop/window_host.h"
 
 namespace quillon::gui {
 

@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 
 namespace quillon::gui {
 

@@ -13,11 +13,10 @@
 
 #include <functional>
 
-#include "core/applets/swirly.h"
-#include "gui/shell/pictures.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
-#include "gui/shell/window_host.h"
+#include "gui/desktop/pictures.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
+#include "gui/desktop/window_host.h"
 
 namespace quillon::gui {
 
@@ -69,7 +68,7 @@ MainWindow::MainWindow(Shell& shell, QtWindowHost& host, QWidget* parent)
     : QMainWindow(parent), shell_(shell), host_(host) {
     setObjectName(qs(windowName(WindowId::QLMain)));
     setWindowTitle(qs(ApplicationTitle));
-    setWindowIcon(editorIcon(WindowSwirly));
+    setWindowIcon(mainWindowIcon());
 
     auto* backdrop = new Backdrop(this, [this] {
         form_.pointerOverBackground();

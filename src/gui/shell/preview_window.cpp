@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 
 #include "core/shell/player.h"
-#include "gui/shell/pictures.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/text_steps.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/pictures.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/text_steps.h"
+#include "gui/desktop/widgets.h"
 
 namespace quillon::gui {
 

@@ -6,7 +6,7 @@
 
 #include "core/shell/browser_preview.h"
 #include "core/shell/code_preview.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/desktop/shell_dialog.h"
 
 class QPlainTextEdit;
 class QVBoxLayout;

@@ -10,10 +10,10 @@
 
 #include "core/codegen/notices.h"
 #include "core/shell/main_menu.h"
-#include "gui/shell/pictures.h"
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
-#include "gui/shell/window_host.h"
+#include "gui/desktop/pictures.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
+#include "gui/desktop/window_host.h"
 
 namespace quillon::gui {
 

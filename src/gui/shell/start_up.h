@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "gui/shell/shell_dialog.h"
+#include "gui/desktop/shell_dialog.h"
 
 class QTimer;
 

@@ -1,4 +1,4 @@
-#include "gui/shell/pictures.h"
+#include "gui/desktop/pictures.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -61,6 +61,8 @@ QIcon cutIcon() { return svgIcon("cut.svg"); }
 QIcon deleteIcon() { return svgIcon("delete.svg"); }
 QIcon copyIcon() { return svgIcon("copy.svg"); }
 QIcon pasteIcon() { return svgIcon("paste.svg"); }
+
+QIcon mainWindowIcon() { return svgIcon("swirly.svg"); }
 
 QIcon applicationIcon() { return svgIcon("quill.svg"); }
 

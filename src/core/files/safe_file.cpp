@@ -1,4 +1,4 @@
-#include "core/shell/safe_file.h"
+#include "core/files/safe_file.h"
 
 #include <array>
 #include <atomic>

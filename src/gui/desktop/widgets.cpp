@@ -1,4 +1,4 @@
-#include "gui/shell/widgets.h"
+#include "gui/desktop/widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include <cstring>
 #include <vector>
 
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 
 namespace quillon::gui {
 

@@ -4,12 +4,13 @@
 // and ends Done with the hand-off, so a window only builds and lays out its widgets.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
-#include "core/shell/editor_registry.h"
+#include "core/editor/editor.h"
 #include "gui/codegen/field_binder.h"
-#include "gui/shell/shell_dialog.h"
+#include "gui/desktop/shell_dialog.h"
 
 class QPushButton;
 class QToolButton;
@@ -57,6 +58,16 @@ protected:
 
 private:
     const EditorKind& editor_;
+};
+
+// A program window that belongs to one editor and opens over it (the dynamic button's applet
+// properties dialog). An editor window class lists its own in a static companionWindows(); the
+// application registers them with the editor.
+struct CompanionWindow {
+    WindowId window;
+    // Creates the window: `editor` is the editor's window while it is loaded, else null, in which
+    // case the window goes over `parent`.
+    QDialog* (*make)(EditorWindow* editor, Shell& shell, QWidget* parent);
 };
 
 template <class Settings>

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/codegen/color_picker.h"
 #include "core/shell/shell.h"
 
 class QAbstractItemView;

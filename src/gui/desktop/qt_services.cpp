@@ -1,4 +1,4 @@
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 
 #include <QApplication>
 #include <QClipboard>

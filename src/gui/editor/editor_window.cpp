@@ -1,11 +1,11 @@
-#include "gui/shell/editor_window.h"
+#include "gui/editor/editor_window.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 
 namespace quillon::gui {
 

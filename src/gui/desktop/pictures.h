@@ -17,6 +17,9 @@ QIcon copyIcon();
 QIcon pasteIcon();
 QIcon deleteIcon();
 
+// The main window's own icon: the swirly text picture.
+QIcon mainWindowIcon();
+
 // The quill alone, the program's icon on the desktop.
 QIcon applicationIcon();
 

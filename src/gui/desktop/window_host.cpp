@@ -1,11 +1,11 @@
-#include "gui/shell/window_host.h"
+#include "gui/desktop/window_host.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
 
 #include "core/shell/windows.h"
-#include "gui/shell/qt_services.h"
+#include "gui/desktop/qt_services.h"
 
 namespace quillon::gui {
 

@@ -1,8 +1,8 @@
-#include "gui/shell/shell_dialog.h"
+#include "gui/desktop/shell_dialog.h"
 
-#include "gui/shell/qt_services.h"
-#include "gui/shell/widgets.h"
-#include "gui/shell/window_host.h"
+#include "gui/desktop/qt_services.h"
+#include "gui/desktop/widgets.h"
+#include "gui/desktop/window_host.h"
 
 namespace quillon::gui {
 

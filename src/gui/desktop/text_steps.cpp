@@ -1,4 +1,4 @@
-#include "gui/shell/text_steps.h"
+#include "gui/desktop/text_steps.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
