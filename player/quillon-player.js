@@ -1269,7 +1269,10 @@
       this.height = height;
       this.canvas.style.width = width + "px";
       this.canvas.style.height = height + "px";
+      if (width <= LARGE_BOX && height <= LARGE_BOX)
+        this.view = { x: 0, y: 0, w: width, h: height };
       this.sizeCanvas();
+      surfacesChanged();
       this.settings = this.renderer.parse(this.params, { width, height, align: this.align }, (name, why) => this.warn(name, why));
       if (this.state === void 0)
         return true;
@@ -1720,8 +1723,8 @@
     channel.port2.postMessage(null);
   }
   function boot() {
-    startFrom(Array.from(document.getElementsByTagName("applet")), 0);
-    watch();
+    booted = true;
+    startFrom(appletCandidates(document), 0);
   }
 
   // hooks.js

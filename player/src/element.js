@@ -151,7 +151,11 @@ export class Player {
         this.height = height;
         this.canvas.style.width = width + 'px';
         this.canvas.style.height = height + 'px';
+        // A box that is not large is covered whole; a large one gets its part in view on the
+        // next frame, when the page's surfaces are sized again.
+        if (width <= LARGE_BOX && height <= LARGE_BOX) this.view = { x: 0, y: 0, w: width, h: height };
         this.sizeCanvas();
+        surfacesChanged();
         this.settings = this.renderer.parse(this.params, { width, height, align: this.align }, (name, why) => this.warn(name, why));
         if (this.state === undefined) return true; // still starting: the renderer starts at this size
         this.state = this.renderer.start(this);

@@ -174,6 +174,6 @@ function soon(work) {
 
 /** Starts the players of the page as it is, a part at a time. */
 export function boot() {
-    startFrom(Array.from(document.getElementsByTagName('applet')), 0);
-    watch();
+    booted = true;
+    startFrom(appletCandidates(document), 0);
 }

@@ -261,7 +261,7 @@ test('a lake whose image is missing shows the placeholder in the image\'s half a
   const { web, file } = putPlayerPage(session.server, 'lake-gone', 'page.html', code);
   // Only the player's own canvases are drawn: readable from disk too.
   for (const address of [web, file]) {
-    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Paused });
+    const { context, page, errors } = await openWithClock(session.browser, address, { pausedAt: Start });
     try {
       await loaded(page);
       await page.clock.runFor(200);
@@ -312,7 +312,7 @@ test('the cube\'s faces meet without a seam of the background between them', asy
     rotationZ: 5,
   });
   const { web } = putPlayerPage(session.server, 'cube-seams', 'page.html', code, { 'blue.png': solidPng(64, 64, [0, 0, 255]) });
-  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Paused });
+  const { context, page, errors } = await openWithClock(session.browser, web, { pausedAt: Start });
   try {
     await loaded(page);
     const found = [];

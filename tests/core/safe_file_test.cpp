@@ -376,9 +376,10 @@ TEST(SaveFile, WhenTheOldContentCannotBePutBackItsCopyStaysAndTheReasonSaysWhere
         if (!failSystemCall(SYS_ftruncate, EIO)) return std::string("no filter");
         return outcome(saveFile(target, "the new and longer project"));
     });
-    const std::string start = target.string() + ": Input/output error; the old content is kept in ";
+    const std::string start = quotedName(target.string()) + ": Input/output error; the old content is kept in '";
     ASSERT_THAT(said, ::testing::StartsWith(start));
-    const fs::path copy = said.substr(start.size());
+    ASSERT_THAT(said, ::testing::EndsWith("'"));
+    const fs::path copy = said.substr(start.size(), said.size() - start.size() - 1);
     EXPECT_EQ(copy.parent_path(), directory.path());
     EXPECT_THAT(copy.filename().string(), ::testing::MatchesRegex("show\\.qla\\.[0-9a-f]{16}\\.bak"));
     EXPECT_EQ(readFile(copy), old);

@@ -447,7 +447,7 @@ std::optional<SaveResult> saveInPlace(const std::string& name, const fs::path& f
     if (const int error = overwrite(fd, bytes)) {
         off_t copied = 0;
         if (copyContent(copy.fd(), fd, copied) != 0 || ::ftruncate(fd, oldSize) != 0 || ::fsync(fd) != 0)
-            return SaveError{name, reasonOf(error) + "; the old content is kept in " + copy.keep()};
+            return SaveError{name, reasonOf(error) + "; the old content is kept in " + quotedName(copy.keep())};
         copy.remove();
         return failure(error);
     }
