@@ -23,6 +23,11 @@
         set_tests_properties(browser_${name} PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED quillon_browser
           ENVIRONMENT "QUILLON_GEN=$<TARGET_FILE:quillon-gen>;QUILLON_CHROMIUM=${QUILLON_CHROMIUM};QUILLON_PLAYER=${QUILLON_PLAYER_SCRIPT};QUILLON_PLAYER_PACKAGE=${QUILLON_PLAYER_PACKAGE};QUILLON_PLAYER_EXTENSION=${QUILLON_PLAYER_EXTENSION};QUILLON_BROWSER_SERVER=${browser_state}")
       endforeach()
+      # The hostile pages measure how soon the page answers a click: they run alone, not beside
+      # other browser tests that would hold up the same two cores.
+      if(TEST browser_hostile_pages)
+        set_tests_properties(browser_hostile_pages PROPERTIES RUN_SERIAL TRUE)
+      endif()
     else()
       message(STATUS "node, chromium or the browser tests' npm packages (tools/setup.sh --browser) not found: "
                      "the browser tests are left out")
