@@ -240,4 +240,6 @@ void BBWizardWindow::onDone() {
     step([&refused](BillboardForm& form) { form.refused(refused); });
 }
 
+std::optional<std::string> BBWizardWindow::imagesFolder() const { return picker_->folder().directory(); }
+
 }  // namespace quillon::gui

@@ -17,6 +17,10 @@
 #include "gui/shell/qt_services.h"
 #include "gui/shell/widgets.h"
 
+#ifdef QUILLON_LIVE_VIEW
+#include "gui/live_view/live_view_attach.h"
+#endif
+
 namespace quillon::gui {
 
 namespace {
@@ -102,6 +106,10 @@ PreviewWindow::PreviewWindow(Shell& shell, QWidget* parent)
     setMinimumSize(QSize(680, 500));
     resize(minimumSize());
     setSizeGripEnabled(true);
+#ifdef QUILLON_LIVE_VIEW
+    if (liveViewWanted(shell))
+        attachCodeLiveView(this, shell, text_, [this] { return producingEditorFolder(this, shell_); });
+#endif
     text_->setFocus();
 }
 
