@@ -1,6 +1,8 @@
 // The live view in real windows with the real browser engine: it follows the form, says what Done
 // refuses while keeping the last picture, hands links to the author's browser, follows hand edits
 // in the code preview, and starts no engine when switched off or folded.
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -286,6 +288,108 @@ TEST(LiveView, SwitchedOffOrFoldedNoBrowserViewIsMade) {
     folded.run([&] { program.app.shell().openWindow(WindowSwirly); });
     ASSERT_TRUE(folded.done());
     EXPECT_FALSE(settings.folded());
+}
+
+}  // namespace
+}  // namespace quillon::testing
+
+namespace quillon::testing {
+namespace {
+
+// Sets a control as the author would leave it: a field's text, a list's choice, an option chosen.
+void setControl(QWidget* window, const char* name, const QString& value) {
+    QWidget* control = window->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name;
+    if (auto* field = qobject_cast<QLineEdit*>(control)) field->setText(value);
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) box->setPlainText(value);
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->isEditable()) combo->setEditText(value);
+        else combo->setCurrentIndex(combo->findText(value));
+        emit combo->activated(combo->currentIndex());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
+}
+
+struct EditorFill {
+    WindowId window;
+    const char* name;
+    std::vector<const char*> images;  // added from the picker
+    std::vector<std::pair<const char*, QString>> controls;
+    bool complete;  // Done would accept the form so filled
+};
+
+// Each of the eleven editors, filled in: the panel shows its effect (or, where more is needed than
+// the form's own fields, says what Done still wants). With QUILLON_SCREENSHOTS set, each window is
+// saved there as live-view-<name>.png.
+TEST(LiveView, EveryEditorShowsWhatItsFormMakes) {
+    QTemporaryDir pictures;
+    const std::pair<const char*, Qt::GlobalColor> images[] = {{"a.gif", Qt::darkCyan}, {"b.gif", Qt::darkMagenta}};
+    for (const auto& [name, colour] : images) {
+        QImage image(200, 120, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(pictures.path() + "/" + name, "PNG"));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(pictures.path());
+
+    const EditorFill editors[] = {
+        {WindowAnim, "Anim", {"a.gif", "b.gif"}, {{"Text20", "200"}, {"Text21", "120"}}, true},
+        {WindowAnimWizard, "AnimWizard", {"a.gif", "b.gif"}, {{"Text20", "200"}, {"Text21", "120"}}, true},
+        {WindowBBWizard, "BBWizard", {"a.gif", "b.gif"}, {{"Text20", "200"}, {"Text21", "120"}, {"Text1", "2"}}, true},
+        {WindowClock, "Clock", {}, {{"Text1", "220"}, {"Text2", "40"}, {"Option1", ""}, {"Option4", ""}}, true},
+        {WindowDynaBut,
+         "DynaBut",
+         {},
+         {{"Text5", "Press me"}, {"Text22", "Go on"}, {"Text24", "Off we go"}, {"Text27", "https://example.com/"}},
+         false},
+        {WindowFade, "Fade", {}, {}, true},
+        {WindowImageEffects,
+         "ImageEffects",
+         {},
+         {{"Combo1", "Image Fade"}, {"Text5", "200"}, {"Text6", "120"}, {"Text1", "a.gif"}, {"Text2", "b.gif"}},
+         true},
+        {WindowPassword, "Password", {}, {{"Option1", ""}, {"Text1", "open sesame"}, {"Text2", "welcome.html"}}, true},
+        {WindowStatusBar, "StatusBar", {}, {{"Text1", "Welcome to my page!"}}, true},
+        {WindowSwirly, "Swirly", {}, {{"Text7", "Quillon"}, {"Text10", "300"}, {"Text11", "60"}}, true},
+        {WindowTyper, "Typer", {}, {{"Text16", "Hello from Quillon"}, {"Text13", "300"}, {"Text12", "40"}}, true},
+    };
+    const QByteArray shots = qgetenv("QUILLON_SCREENSHOTS");
+    for (const EditorFill& editor : editors) {
+        SCOPED_TRACE(editor.name);
+        GuiProgram program;
+        WindowSteps steps;
+        steps.on(editor.name, [&](QWidget* window) {
+            LiveViewPanel* panel = panelOf(window);
+            ASSERT_NE(panel, nullptr);
+            if (!editor.images.empty()) waitForStartFolders(window);
+            for (const char* image : editor.images) addImage(window, image);
+            for (const auto& [name, value] : editor.controls) setControl(window, name, value);
+            auto* note = window->findChild<QLabel*>("LiveViewNote");
+            if (editor.complete) {
+                ASSERT_TRUE(waitUntil([&] { return panel->view() && panel->state().hasPage() && !note->isVisible(); }))
+                    << note->text().toStdString();
+                // The page shows an effect: a player, or a whole page's own script.
+                EXPECT_TRUE(waitUntil([&] {
+                    return evaluate(panel->view(),
+                                    "String(QuillonPlayer.players().length + Object.keys(QuillonPlayer.pages()).length "
+                                    "+ document.scripts.length - 1 > 0)") == "true";
+                }));
+            } else {
+                ASSERT_TRUE(waitUntil([&] { return panel->view() && note->isVisible(); }));
+            }
+            if (!shots.isEmpty()) {
+                QTest::qWait(1500);  // the effect moves on a little
+                window->grab().save(QString::fromUtf8(shots) + "/live-view-" + QString(editor.name).toLower() + ".png");
+            }
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                if (button->text() == "&Cancel" && button->isVisible()) {
+                    button->click();
+                    break;
+                }
+        });
+        steps.run([&] { program.app.shell().openWindow(editor.window); });
+        EXPECT_TRUE(steps.done());
+    }
+    QDir::setCurrent(previous);
 }
 
 }  // namespace
