@@ -376,6 +376,14 @@ TEST(LiveView, EveryEditorShowsWhatItsFormMakes) {
             } else {
                 ASSERT_TRUE(waitUntil([&] { return panel->view() && note->isVisible(); }));
             }
+            // The panel stays out of the form's tab order, the browser view included.
+            QApplication::setActiveWindow(window);
+            for (int i = 0; i < 80; ++i) {
+                QWidget* focused = QApplication::focusWidget();
+                if (!focused) break;
+                EXPECT_FALSE(panel->isAncestorOf(focused)) << focused->metaObject()->className();
+                QTest::keyClick(focused, Qt::Key_Tab);
+            }
             if (!shots.isEmpty()) {
                 QTest::qWait(1500);  // the effect moves on a little
                 window->grab().save(QString::fromUtf8(shots) + "/live-view-" + QString(editor.name).toLower() + ".png");

@@ -102,10 +102,13 @@ void growFor(QWidget* window, LiveViewPanel* panel, int spacing) {
     const bool fixed = window->minimumSize() == window->maximumSize();
     auto fit = [window, panel, spacing, form, fixed](int before) {
         const int width = form.width() + spacing + panel->minimumWidth();
+        // A low form gets room under it, so that the view shows a page, not a strip of one.
+        const int height = panel->folded() ? form.height() : qMax(form.height(), LiveViewMinimumHeight);
         if (fixed) {
-            window->setFixedSize(width, form.height());
+            window->setFixedSize(width, height);
             return;
         }
+        window->setMinimumHeight(height);
         window->setMinimumWidth(width);
         const int grown = before < 0 ? window->width() : window->width() + panel->minimumWidth() - before;
         window->resize(qMax(width, grown), window->height());
@@ -138,6 +141,8 @@ LiveViewPanel* attachLiveView(QWidget* window, Shell& shell, LiveViewPanel::Sour
     auto* outer = qobject_cast<QBoxLayout*>(window->layout());
     if (!outer) return nullptr;
     QVBoxLayout* form = takeColumn(outer);
+    // Where the window grows taller than its form, the form keeps its own height at the top.
+    form->addStretch();
     outer->setDirection(QBoxLayout::LeftToRight);
     outer->addLayout(form, 1);
     auto* panel = new LiveViewPanel(shell, std::move(source), window);

@@ -78,7 +78,8 @@ private:
     bool folded_ = false;
 };
 
-// The panel's width beside a form.
+// The panel's width beside a form, and the least height of a window that shows it.
 inline constexpr int LiveViewPanelWidth = 420;
+inline constexpr int LiveViewMinimumHeight = 340;
 
 }  // namespace quillon::gui
