@@ -1,5 +1,6 @@
 #include "gui/live_view/live_view_panel.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -116,6 +117,7 @@ void LiveViewPanel::makeView() {
     static_cast<QGridLayout*>(area_->layout())->addWidget(view_, 0, 0);
     dim_->raise();
     connect(page_, &QWebEnginePage::loadFinished, this, [this] {
+        keepOutOfTabOrder();
         schedule_.loadFinished();
         emit pageShown();
         wake();
@@ -124,9 +126,24 @@ void LiveViewPanel::makeView() {
         schedule_.loadFinished();
         wake();
     });
+    view_->installEventFilter(this);
     view_->show();
     schedule_.buildNow();
     wake();
+}
+
+bool LiveViewPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && (event->type() == QEvent::ChildPolished || event->type() == QEvent::ChildAdded))
+        keepOutOfTabOrder();
+    return QFrame::eventFilter(watched, event);
+}
+
+void LiveViewPanel::keepOutOfTabOrder() {
+    // The engine makes the widget that draws the page once it shows one; it would take the focus.
+    for (QWidget* part : view_->findChildren<QWidget*>()) {
+        part->setFocusPolicy(Qt::NoFocus);
+        if (part->hasFocus()) part->clearFocus();
+    }
 }
 
 void LiveViewPanel::changed() {

@@ -53,6 +53,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::int64_t now() const { return clock_.elapsed(); }
@@ -60,6 +61,7 @@ private:
     void wake();
     void build();
     void makeView();
+    void keepOutOfTabOrder();
     void showNote();
 
     Shell& shell_;
