@@ -2,7 +2,7 @@
 // the first live picture (the browser engine's first start, then once it runs), a keystroke until
 // the updated picture (the view follows 200 ms after the last change), the memory of the program
 // and its engine processes with a view open, and typing in a code preview holding 100 MB.
-//   QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu" \
+//   QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"
 //   QT_QPA_PLATFORM=offscreen build/live_view_bench
 #include <QApplication>
 #include <QDir>
