@@ -36,7 +36,7 @@ if(QUILLON_GUI)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Test)
   # moc and rcc run for the Qt targets only; the core, the CLI and their tests never see them.
   file(GLOB_RECURSE QUILLON_GUI_SOURCES CONFIGURE_DEPENDS src/gui/*.cpp src/gui/*.h)
-  list(FILTER QUILLON_GUI_SOURCES EXCLUDE REGEX "src/gui/main\\.cpp$")
+  list(FILTER QUILLON_GUI_SOURCES EXCLUDE REGEX "src/gui/(main\\.cpp|live_view/.*)$")
   # The program's pictures: every SVG file in src/gui/desktop/icons, under its own name, so that a
   # new editor's picture needs no list of its own.
   file(GLOB QUILLON_PICTURES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/gui/desktop/icons/*.svg)

@@ -24,6 +24,7 @@ core/shell          7
 cli                 10
 gui/desktop         10
 gui/codegen         11
+gui/live_view       11
 gui/editor          12
 gui/animation       13
 gui/applets         13

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
-          qt6-svg-dev clang clang-format esbuild zip)
+          qt6-svg-dev qt6-webengine-dev clang clang-format esbuild zip)
 browser=no
 for option in "$@"; do
     case "$option" in

@@ -5,6 +5,10 @@
 #include "gui/shell/start_up.h"
 
 int main(int argc, char** argv) {
+#ifdef QUILLON_LIVE_VIEW
+    // The live view's browser engine shares the windows' OpenGL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Quillon");
     QApplication::setApplicationName("Quillon");

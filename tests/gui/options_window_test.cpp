@@ -63,6 +63,24 @@ TEST(OptionsWindow, PlayerCheckBoxShowsTheSettingAndOkStoresItsChange) {
     ASSERT_TRUE(again.done());
 }
 
+#ifdef QUILLON_LIVE_VIEW
+TEST(OptionsWindow, LiveViewCheckBoxIsOnUntilClearedAndOkStoresIt) {
+    GuiProgram program;
+    WindowSteps steps;
+    steps.on("Options", [&](QWidget* options) {
+        auto* box = options->findChild<QCheckBox*>("Check2");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "Show the &live view beside the editors");
+        EXPECT_TRUE(box->isChecked());
+        click(box);
+        click(options->findChild<QWidget*>("Command1"));
+    });
+    steps.run([&] { program.app.shell().openWindow(WindowId::Options); });
+    ASSERT_TRUE(steps.done());
+    EXPECT_EQ(program.desktop.settings.values.at("Apps/LiveView"), "0");
+}
+#endif
+
 TEST(OptionsWindow, CancelStoresNothing) {
     GuiProgram program;
     WindowSteps steps;

@@ -258,6 +258,13 @@ void previewInBrowser(Shell& shell, LinkControl& link, std::string_view code) {
     }
 }
 
+void openInBrowser(Shell& shell, const std::string& address) {
+    Services& desktop = shell.services();
+    const auto browser = programToStart(shell, ProgramSettings(desktop.settings).browser(),
+                                        {NoBrowserMessage, "Select Browser...", &ProgramSettings::setBrowser});
+    if (browser) startProgram(desktop, OutsideProgram::Browser, *browser, {address});
+}
+
 void openHtmlEditor(Shell& shell) {
     Services& desktop = shell.services();
     const auto editor = programToStart(shell, ProgramSettings(desktop.settings).htmlEditor(),

@@ -99,6 +99,10 @@ BrowserRoute browserRoute(std::string_view browserPath);
 // to a running one over the link.
 void previewInBrowser(Shell& shell, LinkControl& link, std::string_view code);
 
+// Opens an address (a link the author followed) in the author's browser, asking for the browser
+// once if none is set.
+void openInBrowser(Shell& shell, const std::string& address);
+
 // Starts the author's HTML editor, asking for it once if none is set.
 void openHtmlEditor(Shell& shell);
 

@@ -1,6 +1,7 @@
 #include "core/shell/preferences.h"
 
 #include "core/shell/browser_preview.h"
+#include "core/shell/live_view.h"
 #include "core/shell/program_settings.h"
 
 namespace quillon {
@@ -10,6 +11,7 @@ PreferencesForm::PreferencesForm(Shell& shell) : shell_(shell) {
     browser = settings.browser();
     htmlEditor = settings.htmlEditor();
     previewPlayer = settings.previewPlayer();
+    liveView = LiveViewSettings(shell.services().settings).shown();
 }
 
 std::string PreferencesForm::browseFor(std::string_view title) {
@@ -28,6 +30,8 @@ void PreferencesForm::store() const {
     if (!browser.empty()) settings.setBrowser(browser);
     if (!htmlEditor.empty()) settings.setHtmlEditor(htmlEditor);
     if (previewPlayer != settings.previewPlayer()) settings.setPreviewPlayer(previewPlayer);
+    LiveViewSettings live(shell_.services().settings);
+    if (liveView != live.shown()) live.setShown(liveView);
 }
 
 }  // namespace quillon

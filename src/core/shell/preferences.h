@@ -20,12 +20,13 @@ public:
     std::string browser;     // Text4
     std::string htmlEditor;  // Text1
     bool previewPlayer;      // Check1: the preview shows the effects with the Quillon player
+    bool liveView;           // Check2: the live view beside the editors
 
     // The Browse buttons: the field becomes the chosen path, or empty when the author cancelled.
     void browseForBrowser();
     void browseForHtmlEditor();
 
-    // OK: stores each path that is not empty, as typed, and the player check box.
+    // OK: stores each path that is not empty, as typed, and the two check boxes.
     void store() const;
 
 private:

@@ -255,4 +255,6 @@ bool AnimWindow::closeBoxAllows() {
     return allowed;
 }
 
+std::optional<std::string> AnimWindow::imagesFolder() const { return picker_->folder().directory(); }
+
 }  // namespace quillon::gui

@@ -21,6 +21,7 @@ class AnimWindow : public EditorWindowOf<AnimationSettings> {
     Q_OBJECT
 public:
     AnimWindow(const EditorOf<AnimationSettings>& editor, Shell& shell, QWidget* parent = nullptr);
+    std::optional<std::string> imagesFolder() const override;
 
     const AnimForm& form() const { return form_; }
     // The record as the form holds it.

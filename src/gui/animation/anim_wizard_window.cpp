@@ -122,4 +122,6 @@ void AnimWizardWindow::onDone() {
     if (form_.page() != page) showPage();
 }
 
+std::optional<std::string> AnimWizardWindow::imagesFolder() const { return picker_->folder().directory(); }
+
 }  // namespace quillon::gui

@@ -14,6 +14,7 @@ class AnimWizardWindow : public EditorWindowOf<AnimWizardSettings> {
     Q_OBJECT
 public:
     AnimWizardWindow(const EditorOf<AnimWizardSettings>& editor, Shell& shell, QWidget* parent = nullptr);
+    std::optional<std::string> imagesFolder() const override;
 
 protected:
     void onDone() override;

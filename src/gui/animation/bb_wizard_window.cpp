@@ -208,4 +208,6 @@ void BBWizardWindow::onDone() {
     step([&refused](BillboardForm& form) { form.refused(refused); });
 }
 
+std::optional<std::string> BBWizardWindow::imagesFolder() const { return picker_->folder().directory(); }
+
 }  // namespace quillon::gui

@@ -15,6 +15,7 @@ class BBWizardWindow : public EditorWindowOf<BillboardSettings> {
     Q_OBJECT
 public:
     BBWizardWindow(const EditorOf<BillboardSettings>& editor, Shell& shell, QWidget* parent = nullptr);
+    std::optional<std::string> imagesFolder() const override;
 
     BillboardSettings settings() const override;
 

@@ -21,6 +21,7 @@ class DynaButWindow : public EditorWindowOf<ButtonSettings> {
     Q_OBJECT
 public:
     DynaButWindow(const EditorOf<ButtonSettings>& editor, Shell& shell, QWidget* parent = nullptr);
+    std::optional<std::string> imagesFolder() const override { return dialog_.folder; }
 
     // The window's fields with the results of the properties dialog's last OK.
     ButtonSettings settings() const override;

@@ -19,6 +19,7 @@ class TyperWindow : public EditorWindowOf<TypewriterSettings> {
     Q_OBJECT
 public:
     TyperWindow(const EditorOf<TypewriterSettings>& editor, Shell& shell, QWidget* parent = nullptr);
+    std::optional<std::string> imagesFolder() const override { return dialog_.folder; }
 
 protected:
     // Moving the pointer over a control of the help table shows its text in the Help frame.

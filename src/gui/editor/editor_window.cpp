@@ -7,6 +7,11 @@
 
 #include "gui/desktop/qt_services.h"
 
+#ifdef QUILLON_LIVE_VIEW
+#include "core/shell/live_view.h"
+#include "gui/live_view/live_view_attach.h"
+#endif
+
 namespace quillon::gui {
 
 EditorWindow::EditorWindow(const EditorKind& editor, Shell& shell, QWidget* parent)
@@ -22,6 +27,16 @@ void EditorWindow::keyPressEvent(QKeyEvent* event) {
 
 void EditorWindow::reject() {
     if (closeBoxAllows()) unload();
+}
+
+void EditorWindow::addLiveView() {
+#ifdef QUILLON_LIVE_VIEW
+    if (!liveViewWanted(shell_)) return;
+    LiveViewPanel::Source source;
+    source.update = [this](LiveViewState& state) { return state.showBuild(buildNow()); };
+    source.folder = [this] { return liveViewFolder(imagesFolder(), shell_.programDirectory()); };
+    liveView_ = attachLiveView(this, shell_, std::move(source));
+#endif
 }
 
 QPushButton* EditorWindow::makeDoneButton(const char* objectName) {

@@ -4,6 +4,7 @@
 // and ends Done with the hand-off, so a window only builds and lays out its widgets.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ class QToolButton;
 class QHBoxLayout;
 
 namespace quillon::gui {
+
+class LiveViewPanel;
 
 // The control names of an editor's Done and Cancel buttons; most editors use these.
 struct EditorButtonNames {
@@ -40,6 +43,11 @@ public:
     // record; empty when it holds exactly that record.
     virtual std::vector<std::string> differencesFromInitial() const = 0;
 
+    // The folder the author picked the images (or sounds) from, for a window that picks them.
+    virtual std::optional<std::string> imagesFolder() const { return std::nullopt; }
+    // The live view beside the form, when the window has one.
+    LiveViewPanel* liveView() const { return liveView_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The close box: unloads the editor when closeBoxAllows says so.
@@ -55,9 +63,14 @@ protected:
     QHBoxLayout* makeButtonRow(QToolButton* helpButton, EditorButtonNames names = {});
 
     virtual void onDone() = 0;
+    // What Done would build from the record the window holds now.
+    virtual BuildResult buildNow() const = 0;
+    // Puts the live view beside the form, when the program has one and the author wants it.
+    void addLiveView();
 
 private:
     const EditorKind& editor_;
+    LiveViewPanel* liveView_ = nullptr;
 };
 
 // A program window that belongs to one editor and opens over it (the dynamic button's applet
@@ -87,6 +100,7 @@ public:
     void load() final {
         showRecord(definition_.initial());
         wireNumberChecks(this, definition_.fields(), shell_.services().messages);
+        addLiveView();
     }
 
     std::vector<std::string> differencesFromInitial() const final {
@@ -106,6 +120,7 @@ protected:
 
     // Done: the hand-off of the record as the window holds it.
     void onDone() override { shell_.finishEditor(definition_, settings()); }
+    BuildResult buildNow() const override { return definition_.generate(settings()).built; }
 
     const EditorOf<Settings>& definition_;
 };

@@ -22,6 +22,7 @@ class ImageEffectsWindow : public EditorWindowOf<ImageEffectSettings> {
     Q_OBJECT
 public:
     ImageEffectsWindow(const EditorOf<ImageEffectSettings>& editor, Shell& shell, QWidget* parent = nullptr);
+    std::optional<std::string> imagesFolder() const override { return shell_.commonDialog().folder; }
 
     // The fields as Done reads them.
     ImageEffectSettings settings() const override;

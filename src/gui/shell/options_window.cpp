@@ -21,11 +21,17 @@ OptionsWindow::OptionsWindow(Shell& shell, QWidget* parent)
     auto* browseEditor = named(new QPushButton("&Browse...", this), "Command4");
     player_ = named(new QCheckBox("&Show effects with the Quillon player in the preview", this), "Check1");
     player_->setChecked(form_.previewPlayer);
+#ifdef QUILLON_LIVE_VIEW
+    liveView_ = named(new QCheckBox("Show the &live view beside the editors", this), "Check2");
+    liveView_->setChecked(form_.liveView);
+    connect(liveView_, &QCheckBox::toggled, this, [this](bool on) { form_.liveView = on; });
+#endif
     auto* ok = named(new QPushButton("&OK", this), "Command1");
     auto* cancel = named(new QPushButton("&Cancel", this), "Command3");
     ok->setDefault(true);
     // Tab goes row by row: each field, then its Browse button.
-    setTabChain({browser_, browseBrowser, htmlEditor_, browseEditor, player_, ok, cancel});
+    if (liveView_) setTabChain({browser_, browseBrowser, htmlEditor_, browseEditor, player_, liveView_, ok, cancel});
+    else setTabChain({browser_, browseBrowser, htmlEditor_, browseEditor, player_, ok, cancel});
     for (QPushButton* button : {browseBrowser, browseEditor, cancel}) button->setAutoDefault(false);
 
     connect(browser_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.browser = utf8(text); });
@@ -54,6 +60,7 @@ OptionsWindow::OptionsWindow(Shell& shell, QWidget* parent)
     fields->addWidget(htmlEditor_, 1, 1);
     fields->addWidget(browseEditor, 1, 2);
     fields->addWidget(player_, 2, 1, 1, 2);
+    if (liveView_) fields->addWidget(liveView_, 3, 1, 1, 2);
     fields->setColumnMinimumWidth(1, 300);
 
     auto* buttons = new QHBoxLayout;

@@ -19,9 +19,10 @@ private:
     void storeAndClose();
 
     PreferencesForm form_;
-    QLineEdit* browser_;     // Text4
-    QLineEdit* htmlEditor_;  // Text1
-    QCheckBox* player_;      // Check1
+    QLineEdit* browser_;             // Text4
+    QLineEdit* htmlEditor_;          // Text1
+    QCheckBox* player_;              // Check1
+    QCheckBox* liveView_ = nullptr;  // Check2, when the program has the live view
 };
 
 }  // namespace quillon::gui

@@ -20,6 +20,12 @@
 #include "gui/desktop/text_steps.h"
 #include "gui/desktop/widgets.h"
 
+#ifdef QUILLON_LIVE_VIEW
+#include "core/shell/live_view.h"
+#include "gui/editor/editor_window.h"
+#include "gui/live_view/live_view_attach.h"
+#endif
+
 namespace quillon::gui {
 
 namespace {
@@ -62,6 +68,18 @@ QToolButton* pictureButton(const QIcon& icon, const char* name, const QString& t
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
+
+#ifdef QUILLON_LIVE_VIEW
+// The folder of the editor whose code the preview shows: where its images were picked from.
+std::string producingEditorFolder(QWidget* preview, Shell& shell) {
+    std::optional<std::string> picked;
+    if (QWidget* owner = preview->parentWidget())
+        for (EditorWindow* editor : owner->findChildren<EditorWindow*>(Qt::FindDirectChildrenOnly))
+            if (editor->editor().kind == shell.state().appletKind) picked = editor->imagesFolder();
+    return liveViewFolder(picked, shell.programDirectory());
+}
+
+#endif
 
 }  // namespace
 
@@ -107,6 +125,10 @@ PreviewWindow::PreviewWindow(Shell& shell, QWidget* parent)
     setMinimumSize(QSize(680, 500));
     resize(minimumSize());
     setSizeGripEnabled(true);
+#ifdef QUILLON_LIVE_VIEW
+    if (liveViewWanted(shell))
+        attachCodeLiveView(this, shell, text_, [this] { return producingEditorFolder(this, shell_); });
+#endif
     text_->setFocus();
 }
 

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Quillon");
     QApplication::setApplicationName("Quillon");
+    // The window tests run without the live view's browser engine (tests/live_view has its tests).
+    app.setProperty("quillonLiveView", false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
