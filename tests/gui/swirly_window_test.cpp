@@ -11,7 +11,7 @@
 #include "core/applets/swirly.h"
 #include "gui/shell/preview_window.h"
 #include "gui/desktop/text_steps.h"
-#include "gui/shell/widgets.h"
+#include "gui/desktop/widgets.h"
 #include "support/gui_test.h"
 
 namespace quillon::testing {
