@@ -10,7 +10,7 @@ if(QUILLON_GUI AND QUILLON_LIVE_VIEW)
 
   # The browser engine's own tests need it to run, which it does not under the sanitizers: they are
   # a program of their own, left out of the sanitizer build. The engine runs without its sandbox
-  # and GPU here (tests run as root, on the offscreen platform).
+  # and GPU here (tests run as root, on the offscreen platform): tests/live_view/main.cpp says so.
   if(QUILLON_TESTS AND NOT QUILLON_SANITIZE AND NOT QUILLON_FUZZ)
     file(GLOB live_view_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/live_view/*_test.cpp)
     add_executable(live_view_tests ${live_view_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/tests/live_view/main.cpp)
@@ -19,8 +19,7 @@ if(QUILLON_GUI AND QUILLON_LIVE_VIEW)
     target_link_libraries(live_view_tests PRIVATE quillon_gui_test_support GTest::gtest GTest::gmock)
     add_dependencies(quillon_tests live_view_tests)
     gtest_discover_tests(live_view_tests DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS live_view TIMEOUT 120 ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu --disable-dev-shm-usage")
+      PROPERTIES LABELS live_view TIMEOUT 120)
   endif()
 
   # Window benchmarks of the live view (bench/gui/live_view).

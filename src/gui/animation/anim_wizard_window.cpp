@@ -9,6 +9,7 @@
 
 #include "core/codegen/choice_lists.h"
 #include "gui/codegen/field_binder.h"
+#include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/desktop/qt_services.h"
 #include "gui/desktop/widgets.h"
@@ -122,6 +123,6 @@ void AnimWizardWindow::onDone() {
     if (form_.page() != page) showPage();
 }
 
-std::optional<std::string> AnimWizardWindow::imagesFolder() const { return picker_->folder().directory(); }
+std::optional<std::string> AnimWizardWindow::imagesFolder() const { return wizard_.picker()->folder().directory(); }
 
 }  // namespace quillon::gui

@@ -10,6 +10,7 @@
 
 #include "core/codegen/choice_lists.h"
 #include "gui/codegen/field_binder.h"
+#include "gui/codegen/image_picker_widget.h"
 #include "gui/codegen/shared_fields.h"
 #include "gui/desktop/qt_services.h"
 #include "gui/desktop/widgets.h"
@@ -208,6 +209,6 @@ void BBWizardWindow::onDone() {
     step([&refused](BillboardForm& form) { form.refused(refused); });
 }
 
-std::optional<std::string> BBWizardWindow::imagesFolder() const { return picker_->folder().directory(); }
+std::optional<std::string> BBWizardWindow::imagesFolder() const { return wizard_.picker()->folder().directory(); }
 
 }  // namespace quillon::gui

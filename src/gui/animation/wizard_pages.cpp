@@ -177,6 +177,7 @@ WizardPages::WizardPages(QWidget* window, Shell& shell)
 QWidget* WizardPages::makeImagesPage(const QString& listCaption, std::function<void()> next) {
     const WizardImagesPage first = makeWizardImagesPage(images_, shell_, listCaption, window_);
     firstControls_[0] = first.next;
+    picker_ = first.picker;
     QObject::connect(first.next, &QPushButton::clicked, window_, std::move(next));
     return first.page;
 }

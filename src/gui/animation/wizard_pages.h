@@ -113,6 +113,8 @@ public:
 
     // Page 1: the image list (with `listCaption`) and its folders; Next runs `next`.
     QWidget* makeImagesPage(const QString& listCaption, std::function<void()> next);
+    // Page 1's folders, where the images are picked from (null before makeImagesPage).
+    const ImagePickerGroup* picker() const { return picker_; }
     // Page 3: the applet's fields, then what `addOwn` adds to them or below them on the page
     // (it returns its control, which follows the alignment box in the tab order), then Previous
     // ("Command4") and Done ("Command2").
@@ -134,6 +136,7 @@ private:
     WizardHeading heading_;
     QStackedWidget* pages_ = nullptr;
     std::array<QWidget*, 3> firstControls_{};
+    ImagePickerGroup* picker_ = nullptr;
     ImageList images_;
     DialogObject dialog_;
 };

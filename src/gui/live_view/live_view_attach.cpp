@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "core/shell/shell.h"
 #include "gui/desktop/qt_services.h"
 
 namespace quillon::gui {

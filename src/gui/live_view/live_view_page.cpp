@@ -14,6 +14,7 @@
 
 #include "core/shell/live_view.h"
 #include "core/shell/player.h"
+#include "core/shell/shell.h"
 #include "gui/desktop/qt_services.h"
 
 namespace quillon::gui {

@@ -10,6 +10,7 @@
 
 #include "core/shell/browser_preview.h"
 #include "gui/live_view/live_view_page.h"
+#include "core/shell/shell.h"
 #include "gui/desktop/qt_services.h"
 
 namespace quillon::gui {
