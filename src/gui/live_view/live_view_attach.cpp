@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 #include "core/shell/shell.h"
 #include "gui/desktop/qt_services.h"
 
@@ -121,11 +123,17 @@ void growFor(QWidget* window, LiveViewPanel* panel, int spacing) {
     });
 }
 
+// The browser engine refuses to start for the superuser while its sandbox is on, and takes the
+// whole program down with it: run as root, the program goes without the live view unless the
+// sandbox was switched off on purpose (QTWEBENGINE_DISABLE_SANDBOX).
+bool engineCanStart() { return ::geteuid() != 0 || qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") == 1; }
+
 }  // namespace
 
 bool liveViewWanted(Shell& shell) {
     const QVariant allowed = qApp->property("quillonLiveView");
     if (allowed.isValid() && !allowed.toBool()) return false;
+    if (!engineCanStart()) return false;
     return LiveViewSettings(shell.services().settings).shown();
 }
 
