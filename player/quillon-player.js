@@ -922,6 +922,29 @@
   function ready(record) {
     return !!(record && record.status === "ready" && record.image && record.width > 0 && record.height > 0);
   }
+  var SHARED_COPY_PIXELS = 8 * 1024 * 1024;
+  var sharedCopyPixels = 0;
+  var sharedCopies = /* @__PURE__ */ new WeakMap();
+  function imageSource(record) {
+    let copy = sharedCopies.get(record);
+    if (copy === void 0) {
+      copy = null;
+      const pixels = record.width * record.height;
+      if (sharedCopyPixels + pixels <= SHARED_COPY_PIXELS) {
+        const canvas = document.createElement("canvas");
+        canvas.width = record.width;
+        canvas.height = record.height;
+        const g = canvas.getContext("2d");
+        if (g) {
+          g.drawImage(record.image, 0, 0);
+          sharedCopyPixels += pixels;
+          copy = canvas;
+        }
+      }
+      sharedCopies.set(record, copy);
+    }
+    return copy || record.image;
+  }
   var FRAME_CACHE_PIXELS = 4 * 1024 * 1024;
   var PAGE_CACHE_PIXELS = 16 * 1024 * 1024;
   var pageCachePixels = 0;
@@ -2669,10 +2692,22 @@
       CUBE_START.slice()
     ), step: -1, painted: false, texture: null };
   }
+  var cubeTurns = { stamp: -1, ran: 0, ranBefore: 0, drawn: 0 };
   function updateImageCube(p, state, t) {
+    const turns = cubeTurns;
+    if (p.lastStamp !== turns.stamp) {
+      turns.stamp = p.lastStamp === null ? -1 : p.lastStamp;
+      turns.ranBefore = turns.ran;
+      turns.ran = 0;
+      turns.drawn = 0;
+    }
+    turns.ran++;
     const step = Math.floor(t / CUBE_FRAME_MS);
     if (step === state.step)
       return false;
+    if (turns.ranBefore >= 4 && turns.drawn >= Math.ceil(turns.ranBefore / 2))
+      return false;
+    turns.drawn++;
     state.step = step;
     const k = step * CUBE_FRAME_MS / 1e3 * (DEGREES_PER_SECOND_PER_STEP * Math.PI / 180);
     const speeds = p.settings.speeds;
@@ -2690,7 +2725,7 @@
   function cubeTexture(p, state) {
     const image = state.image;
     if (ready(image))
-      return { source: image.image, width: image.width, height: image.height };
+      return { source: imageSource(image), width: image.width, height: image.height };
     const status = image ? image.status : "missing";
     if (!state.texture || state.texture.status !== status) {
       const canvas = document.createElement("canvas");

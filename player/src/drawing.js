@@ -186,6 +186,44 @@ export function ready(record) {
     return !!(record && record.status === 'ready' && record.image && record.width > 0 && record.height > 0);
 }
 
+// An image that a player draws many times over (the cube's faces) is drawn from a canvas that
+// holds its decoded pixels, one shared by every player that shows it: the browser keeps an
+// image element's pixels in a cache of decoded images that it looks up on every draw and that
+// keeps (and throws away again) a scaled copy for every size the image is drawn at. The copies
+// take at most SHARED_COPY_PIXELS together; an image past that is drawn as it is. The canvases
+// are never read.
+const SHARED_COPY_PIXELS = 8 * 1024 * 1024;
+let sharedCopyPixels = 0;
+/** @type {WeakMap<import('./media.js').ImageRecord, HTMLCanvasElement | null>} */
+const sharedCopies = new WeakMap();
+
+/**
+ * What to draw a ready image from: its shared copy, or the image itself when there is no room
+ * for one.
+ * @param {import('./media.js').ImageRecord & {image: HTMLImageElement}} record
+ * @returns {CanvasImageSource}
+ */
+export function imageSource(record) {
+    let copy = sharedCopies.get(record);
+    if (copy === undefined) {
+        copy = null;
+        const pixels = record.width * record.height;
+        if (sharedCopyPixels + pixels <= SHARED_COPY_PIXELS) {
+            const canvas = document.createElement('canvas');
+            canvas.width = record.width;
+            canvas.height = record.height;
+            const g = canvas.getContext('2d');
+            if (g) {
+                g.drawImage(record.image, 0, 0);
+                sharedCopyPixels += pixels;
+                copy = canvas;
+            }
+        }
+        sharedCopies.set(record, copy);
+    }
+    return copy || record.image;
+}
+
 // Pictures that come round again (the ripple's and the lake's frames) are kept on canvases of
 // their own once drawn, up to FRAME_CACHE_PIXELS device pixels a player and PAGE_CACHE_PIXELS
 // for the whole page: drawing one back is a single drawImage instead of one for every band. The

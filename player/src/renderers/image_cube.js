@@ -3,7 +3,7 @@
 // transformed copy of its part of the image, stretched over the cell's corners. Neighbouring
 // faces overlap by half a pixel so that no seam shows between them. Nothing is read back from
 // the canvas.
-import { effectImage, ready } from '../drawing.js';
+import { effectImage, imageSource, ready } from '../drawing.js';
 import { numberParam } from '../params.js';
 import { cssColor } from '../values.js';
 
@@ -83,6 +83,13 @@ function startImageCube(p) {
     return { image: effectImage(p, p.settings.image), angles: /** @type {Vector} */ (CUBE_START.slice()), step: -1, painted: false, texture: null };
 }
 
+// Cubes take turns: in one frame of the display at most half of the cubes that ran in the frame
+// before turn on a step (all of them when there are fewer than four); a cube whose step is due
+// waits for the next frame. The browser draws a cube's faces in software when it shows the
+// frame, after the players' own time, so the page's budget of time per frame does not see it;
+// the cubes step at half the display's rate anyway, and so each one still takes every step.
+const cubeTurns = { stamp: -1, ran: 0, ranBefore: 0, drawn: 0 };
+
 /**
  * The cube turns in steps of CUBE_FRAME_MS: smooth to the eye at half the drawing.
  * @param {CubePlayer} p
@@ -90,8 +97,18 @@ function startImageCube(p) {
  * @param {number} t
  */
 function updateImageCube(p, state, t) {
+    const turns = cubeTurns;
+    if (p.lastStamp !== turns.stamp) {
+        turns.stamp = p.lastStamp === null ? -1 : p.lastStamp;
+        turns.ranBefore = turns.ran;
+        turns.ran = 0;
+        turns.drawn = 0;
+    }
+    turns.ran++;
     const step = Math.floor(t / CUBE_FRAME_MS);
     if (step === state.step) return false;
+    if (turns.ranBefore >= 4 && turns.drawn >= Math.ceil(turns.ranBefore / 2)) return false;
+    turns.drawn++;
     state.step = step;
     const k = ((step * CUBE_FRAME_MS) / 1000) * ((DEGREES_PER_SECOND_PER_STEP * Math.PI) / 180);
     const speeds = p.settings.speeds;
@@ -121,7 +138,7 @@ function snapshotImageCube(p, state) {
  */
 function cubeTexture(p, state) {
     const image = state.image;
-    if (ready(image)) return { source: image.image, width: image.width, height: image.height };
+    if (ready(image)) return { source: imageSource(image), width: image.width, height: image.height };
     const status = image ? image.status : 'missing';
     if (!state.texture || state.texture.status !== status) {
         const canvas = document.createElement('canvas');
