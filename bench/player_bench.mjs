@@ -2,12 +2,15 @@
 // for all kinds mixed, and for 100 players of all kinds in view, beside a page of plain images.
 // Run from the source tree, with a built quillon-gen:
 //
-//   node bench/player_bench.mjs [--seconds N] [--only NAME,...] [--player FILE]
-//     (NAME as in Players, or plain; FILE: another build of the player, to compare)
+//   node bench/player_bench.mjs [--seconds N] [--only NAME,...] [--player FILE] [--baseline FILE]
+//     (NAME as in Players, or plain; --player: another build of the player to measure;
+//     --baseline: a build to measure beside it, page by page, its row first, marked "base")
 //
 // Besides the players' own frame callback it reads a Chromium trace of each page: the main
 // thread's whole frame (the frame callbacks, style, layout, paint, layers and commit), the
-// compositor's work per frame (its thread, the raster workers and the display compositor), and
+// compositor's work per frame (its thread, the raster workers and the display compositor), the
+// processor time of the main thread's frames (cpu p95: what the frame needs when the machine
+// is shared with other work, where its time on the clock also holds the waits), and
 // the first frame: the longest task on the main thread from the page's start until it has run
 // for a second. fps and the p95 frame are the display's, from the frame callbacks' times; speed
 // is how fast the players' time ran against the clock (100%: the effects at their own pace, as
@@ -128,12 +131,12 @@ function generate(kind, settings) {
 }
 
 // The bench page with `count` players, taken in turn from `entries`, in a fresh folder.
-function writePage(folder, entries, count = Count) {
+function writePage(folder, entries, count = Count, player = option('--player', path.join(root, 'player/quillon-player.js'))) {
   const codes = entries.map((entry) => entry.html || generate(entry.kind, entry.settings));
   const applets = Array.from({ length: count }, (_, i) => codes[i % codes.length]).join('\r\n');
   const shell = fs.readFileSync(path.join(here, 'player_bench.html'), 'utf8');
   fs.writeFileSync(path.join(folder, 'player_bench.html'), shell.replace('<!-- players -->', applets));
-  fs.copyFileSync(option('--player', path.join(root, 'player/quillon-player.js')), path.join(folder, 'quillon-player.js'));
+  fs.copyFileSync(player, path.join(folder, 'quillon-player.js'));
   for (const entry of entries) for (const [file, content] of Object.entries(entry.files || {})) fs.writeFileSync(path.join(folder, file), content);
   return 'file://' + path.join(folder, 'player_bench.html');
 }
@@ -175,10 +178,11 @@ function traceFigures(events) {
   const thread = (e) => threads.get(`${e.pid}:${e.tid}`) || '';
   const tasks = events.filter((e) => e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && e.dur);
   const inRun = (e) => e.ts >= start.ts && e.ts + e.dur <= stop.ts;
-  const frames = events
-    .filter((e) => e.ph === 'X' && e.name === 'ProxyMain::BeginMainFrame' && e.pid === main && inRun(e))
-    .map((e) => e.dur / 1000)
-    .sort((a, b) => a - b);
+  const frameEvents = events.filter((e) => e.ph === 'X' && e.name === 'ProxyMain::BeginMainFrame' && e.pid === main && inRun(e));
+  const frames = frameEvents.map((e) => e.dur / 1000).sort((a, b) => a - b);
+  // The processor time the main thread spent on each frame: on a machine busy with other work
+  // the frame's time on the clock also holds the time the thread waited for a processor.
+  const frameCpu = frameEvents.map((e) => (e.tdur === undefined ? e.dur : e.tdur) / 1000).sort((a, b) => a - b);
   const compositing = /^(Compositor|CompositorTileWorker|VizCompositorThread)/;
   let compositor = 0;
   for (const e of tasks) if (inRun(e) && compositing.test(thread(e))) compositor += e.dur / 1000;
@@ -188,6 +192,7 @@ function traceFigures(events) {
     mainFrames: frames.length,
     mainMeanMs: frames.length ? frames.reduce((a, b) => a + b, 0) / frames.length : 0,
     mainP95Ms: p95(frames),
+    mainCpuP95Ms: p95(frameCpu),
     compositorMs: compositor,
     firstFrameMs: firstTasks.length ? Math.max(...firstTasks) : 0,
   };
@@ -258,23 +263,26 @@ async function main() {
   try {
     console.log(`${Count} players a page (mixed 100: 100 in a window of 2560 x 1600), ${seconds} s each, headless Chromium (software drawing)`);
     console.log(
-      'players       frames   fps  frame p95 speed | player ms/frame: mean  p95    max | main thread frame: mean  p95 | compositor ms/frame | first frame ms | cores'
+      'players           frames   fps  frame p95 speed | player ms/frame: mean  p95    max | main thread frame: mean  p95  cpu p95 | compositor ms/frame | first frame ms | cores'
     );
     const fixed = (value, width, digits = 1) => value.toFixed(digits).padStart(width);
-    for (const run of runs) {
-      const result = await measure(browser, writePage(fs.mkdtempSync(path.join(folder, run.name.replace(/\W+/g, '-') + '-')), run.entries, run.count), seconds, run.viewport);
+    const baseline = option('--baseline', '');
+    const builds = baseline ? [{ mark: ' base', player: baseline }, { mark: '' }] : [{ mark: '' }];
+    for (const run of runs) for (const build of builds) {
+      const page = writePage(fs.mkdtempSync(path.join(folder, run.name.replace(/\W+/g, '-') + '-')), run.entries, run.count, build.player);
+      const result = await measure(browser, page, seconds, run.viewport);
       const fps = result.seconds > 0 ? result.frames / result.seconds : 0;
-      const trace = result.trace || { mainMeanMs: 0, mainP95Ms: 0, compositorMs: 0, firstFrameMs: 0 };
-      const name = run.name.padEnd(12);
+      const trace = result.trace || { mainMeanMs: 0, mainP95Ms: 0, mainCpuP95Ms: 0, compositorMs: 0, firstFrameMs: 0 };
+      const name = (run.name + build.mark).padEnd(16);
       if (result.frames === 0) {
         const why = run.entries[0].html ? 'no player on the page' : 'these players draw only when the pointer moves them';
-        console.log(`${name}       0     0   no frames: ${why}`.padEnd(96) + `${fixed(trace.firstFrameMs, 14)}   ${fixed(result.cores, 5, 2)}`);
+        console.log(`${name}       0     0   no frames: ${why}`.padEnd(109) + `${fixed(trace.firstFrameMs, 14)}   ${fixed(result.cores, 5, 2)}`);
         continue;
       }
       console.log(
         `${name} ${String(result.frames).padStart(7)} ${fixed(fps, 5, 0)} ${fixed(result.p95GapMs, 10)} ${fixed(result.speed * 100, 4, 0)}% |` +
           `                 ${fixed(result.meanMs, 5, 2)} ${fixed(result.p95Ms, 5, 2)} ${fixed(result.maxMs, 6, 2)} |` +
-          `                ${fixed(trace.mainMeanMs, 5)} ${fixed(trace.mainP95Ms, 5)} | ${fixed(trace.compositorMs, 19)} | ${fixed(trace.firstFrameMs, 14)} | ${fixed(result.cores, 5, 2)}` +
+          `                ${fixed(trace.mainMeanMs, 5)} ${fixed(trace.mainP95Ms, 5)} ${fixed(trace.mainCpuP95Ms, 8)} | ${fixed(trace.compositorMs, 19)} | ${fixed(trace.firstFrameMs, 14)} | ${fixed(result.cores, 5, 2)}` +
           (result.players !== run.count ? `   (only ${result.players} players started)` : '') +
           (result.errors.length ? `   errors: ${result.errors.join('; ')}` : '')
       );
