@@ -1204,6 +1204,7 @@
       this.hovered = false;
       this.playing = false;
       this.dirty = true;
+      this.shown = false;
       this.failed = false;
       this.behind = false;
       this.cachePixels = 0;
@@ -1244,6 +1245,7 @@
       const root = element.attachShadow ? element.attachShadow({ mode: "open" }) : element;
       const canvas = document.createElement("canvas");
       canvas.style.display = "block";
+      canvas.style.visibility = "hidden";
       canvas.style.width = this.width + "px";
       canvas.style.height = this.height + "px";
       const large = this.width > LARGE_BOX || this.height > LARGE_BOX;
@@ -1451,6 +1453,10 @@
       const g = this.g;
       if (this.canvas.width === 0 || this.canvas.height === 0)
         return;
+      if (!this.shown) {
+        this.shown = true;
+        this.canvas.style.visibility = "";
+      }
       const r = this.ratio;
       g.setTransform(r, 0, 0, r, -this.view.x * r, -this.view.y * r);
       this.guard(() => {

@@ -57,6 +57,8 @@ export class Player {
         this.hovered = false;
         this.playing = false; // reduced motion: set by a click
         this.dirty = true;
+        /** whether the canvas has been drawn, and so is shown */
+        this.shown = false;
         this.failed = false;
         // The frame before had no time for this player: its time moves on by one frame at most.
         this.behind = false;
@@ -98,6 +100,10 @@ export class Player {
         const root = element.attachShadow ? element.attachShadow({ mode: 'open' }) : element;
         const canvas = document.createElement('canvas');
         canvas.style.display = 'block';
+        // Hidden until first drawn (it shows nothing before): on a page of thousands of players,
+        // a blank canvas among those drawn already (each a layer of its own) has the browser
+        // test it against all those layers in every frame that changes them.
+        canvas.style.visibility = 'hidden';
         canvas.style.width = this.width + 'px';
         canvas.style.height = this.height + 'px';
         // A large box gets a surface for its part in view once it is on the page.
@@ -307,6 +313,10 @@ export class Player {
         this.dirty = false;
         const g = this.g;
         if (this.canvas.width === 0 || this.canvas.height === 0) return;
+        if (!this.shown) {
+            this.shown = true;
+            this.canvas.style.visibility = '';
+        }
         const r = this.ratio;
         g.setTransform(r, 0, 0, r, -this.view.x * r, -this.view.y * r);
         this.guard(() => {

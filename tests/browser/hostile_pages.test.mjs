@@ -211,14 +211,17 @@ test('an animation of 10,000 frames with no pauses, whose images never come, hol
   }
 });
 
+// Small players of four kinds, taken in turn.
+const smallKinds = [
+  '<applet code="Timepiece.class" width="40" height="16"></applet>',
+  '<applet code="Huewhirl.class" width="40" height="16"><param name="text" value="Hi there"><param name="size" value="9"></applet>',
+  '<applet code="Keystrike.class" width="40" height="16"><param name="text" value="Typed"><param name="speed" value="20"><param name="cycle" value="0"></applet>',
+  '<applet code="Wavelet.class" width="40" height="16"><param name="image" value="photo.png"></applet>',
+];
+const smallPlayers = (count) => Array.from({ length: count }, (_, i) => smallKinds[i % smallKinds.length]).join('');
+
 test('thousands of small players in view share the frame: the page answers and they slow down', async () => {
-  const kinds = [
-    '<applet code="Timepiece.class" width="40" height="16"></applet>',
-    '<applet code="Huewhirl.class" width="40" height="16"><param name="text" value="Hi there"><param name="size" value="9"></applet>',
-    '<applet code="Keystrike.class" width="40" height="16"><param name="text" value="Typed"><param name="speed" value="20"><param name="cycle" value="0"></applet>',
-    '<applet code="Wavelet.class" width="40" height="16"><param name="image" value="photo.png"></applet>',
-  ];
-  const body = Array.from({ length: 1000 }, (_, i) => kinds[i % kinds.length]).join('');
+  const body = smallPlayers(1000);
   // The same number of canvases with no player, 20 of them drawn again in every frame: what the
   // browser takes for them alone on this machine.
   const plain =
@@ -243,6 +246,22 @@ test('thousands of small players in view share the frame: the page answers and t
     const before = await ran();
     await figures.page.waitForFunction((before) => Array.from(document.querySelectorAll('quillon-player'), (e) => e.quillonState.time > 0).filter(Boolean).length > before, before, { timeout: 60_000 });
     console.log(`players that ran: ${before}, then ${await ran()}`);
+  } finally {
+    await figures.context.close();
+  }
+});
+
+test('5,000 small players start within a minute, and the page answers clicks while they run', async () => {
+  // A player's canvas becomes a layer of its own once drawn; the page must not have the browser
+  // sort thousands of canvases that are drawn and not yet drawn against each other in every frame.
+  const figures = await visit(put('five-thousand', smallPlayers(5000), { 'photo.png': solidPng(40, 16, [0, 90, 160]) }), {
+    viewport: { width: 1600, height: 1000 },
+    settle: 2000,
+    players: 5000,
+  });
+  try {
+    checkBounds('5,000 small players in view', figures);
+    assert.equal(figures.players, 5000);
   } finally {
     await figures.context.close();
   }
