@@ -2,11 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSlider>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -230,12 +232,27 @@ void setFieldText(QPlainTextEdit* box, const std::string& text) { box->setPlainT
 std::string fieldText(const QLineEdit* field) { return utf8(field->text()); }
 std::string fieldText(const QComboBox* field) { return utf8(field->currentText()); }
 
+namespace {
+
+// A combo box makes a completer over its list for a line edit that comes without one, a proxy
+// model and its connections each time, only for the box to drop it at once. A line edit that
+// brings this one is left as it is; the box lets go of it again straight after.
+QCompleter* placeholderCompleter() {
+    static QPointer<QCompleter> placeholder;
+    if (!placeholder) placeholder = new QCompleter(qApp);
+    return placeholder;
+}
+
+}  // namespace
+
 QComboBox* makeEditableList(const char* objectName, const QStringList& items, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
     // Editable through its own line edit: setEditable would first build the drop-down list of a
     // pick-only box and then drop it; the list is built, for an editable box, when it first opens.
-    box->setLineEdit(new QLineEdit(box));
+    auto* line = new QLineEdit(box);
+    line->setCompleter(placeholderCompleter());
+    box->setLineEdit(line);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);  // the text stays as typed: no inline completion to a list item
     box->addItems(items);
