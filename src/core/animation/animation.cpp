@@ -198,20 +198,21 @@ Result<> readImages(A& settings, SettingsValue&& value) {
     const std::shared_ptr<const SettingsRows> table = rowsOf(std::move(value));
     AnimationImages images;
     images.reserve(table->size(), table->texts.size());
+    const bool mayBreakLines = field_reading::rowsBreakLines(*table);
     for (std::size_t i = 0; i < table->size(); ++i) {
         const auto where = [i] { return "row " + std::to_string(i + 1) + ": "; };
         const std::span<const SettingsRows::Cell> cells = table->row(i);
         AnimationImageView row;
         if (SettingsRows::isOther(cells)) return fail(where() + "must be an object or a string");
         if (SettingsRows::isBare(cells)) {
-            if (auto read = field_reading::text(*table, cells.front(), row.imageFile); !read)
+            if (auto read = field_reading::text(*table, cells.front(), row.imageFile, mayBreakLines); !read)
                 return fail(where() + read.message());
         } else {
             for (const SettingsRows::Cell& cell : cells) {
                 const std::string& key = table->keys[cell.key];
                 std::string_view* target = rowField(row, key);
                 if (!target) return fail(where() + "unknown field " + quotedName(key));
-                if (auto read = field_reading::text(*table, cell, *target); !read)
+                if (auto read = field_reading::text(*table, cell, *target, mayBreakLines); !read)
                     return fail(where() + quotedName(key) + " " + read.message());
             }
         }

@@ -108,6 +108,7 @@ Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
     BillboardImages stored;
     // Room for every text, and for each position's direction code in case its box is left empty.
     stored.reserve(rows->size(), rows->texts.size() + rows->size() * EmptyDirectionCode.size());
+    const bool mayBreakLines = field_reading::rowsBreakLines(*rows);
     for (std::size_t i = 0; i < rows->size(); ++i) {
         const auto where = [i] { return "entry " + std::to_string(i + 1); };
         const std::span<const SettingsRows::Cell> cells = rows->row(i);
@@ -117,7 +118,7 @@ Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
             const std::string& key = rows->keys[cell.key];
             std::string* box = boxNamed(boxes, key);
             if (!box) return fail(where() + " has an unknown key " + quotedName(key));
-            if (auto read = field_reading::text(*rows, cell, *box); !read)
+            if (auto read = field_reading::text(*rows, cell, *box, mayBreakLines); !read)
                 return fail(where() + " key " + quotedName(key) + " " + read.message());
         }
         BillboardImage position;
