@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -87,6 +88,8 @@ public:
     void push_back(const AnimationImageView& row) {
         table_.appendRow({row.imageFile, row.pause, row.transition, row.url, row.sound});
     }
+    // The rows of a text laid out as the table lays it, with the end of each entry (TextColumns::adopt).
+    void adopt(std::string texts, std::vector<std::uint32_t> ends) { table_.adopt(std::move(texts), std::move(ends)); }
     void setEntry(std::size_t row, Column column, std::string_view text) { table_.setEntry(row, column, text); }
     void clear() { table_.clear(); }
 

@@ -41,6 +41,15 @@ void TextColumns::appendRow(std::initializer_list<std::string_view> entries) {
     if (into == &grown) texts_ = std::move(grown);
 }
 
+void TextColumns::adopt(std::string texts, std::vector<std::uint32_t> ends) {
+    if (ends.size() % columns_ != 0 || (ends.empty() ? !texts.empty() : ends.back() != texts.size()) ||
+        !std::is_sorted(ends.begin(), ends.end()))
+        throw std::invalid_argument("the ends do not lay out the text in whole rows");
+    checkRoom(0, texts.size());
+    texts_ = std::move(texts);
+    ends_ = std::move(ends);
+}
+
 void TextColumns::setEntry(std::size_t row, std::size_t column, std::string_view text) {
     const std::size_t at = row * columns_ + column;
     const std::size_t begin = at == 0 ? 0 : ends_[at - 1];

@@ -35,6 +35,9 @@ public:
     void reserve(std::size_t rows, std::size_t textBytes);
     // A row of one entry per column, in column order; the entries may lie in this very table.
     void appendRow(std::initializer_list<std::string_view> entries);
+    // Replaces the table with rows whose entries lie in `texts` one after another, row after row
+    // in column order, `ends` giving where each ends: the text is taken over, not copied.
+    void adopt(std::string texts, std::vector<std::uint32_t> ends);
     void setEntry(std::size_t row, std::size_t column, std::string_view text);
     void clear();
 
