@@ -25,7 +25,7 @@ public:
     std::string_view entry(std::size_t row, std::size_t column) const {
         const std::size_t at = row * columns_ + column;
         const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
-        return std::string_view(texts_).substr(begin, ends_[at] - begin);
+        return std::string_view(texts_.data() + begin, ends_[at] - begin);
     }
 
     // Every entry's text, one after another in row order.
