@@ -53,6 +53,7 @@ std::string joinedColumn(const AnimationImages& rows, AnimationImages::Column co
 }
 
 bool asksForRandomTransitions(const AnimationImages& rows) {
+    if (rows.columnEmpty(AnimationImages::Transition)) return false;
     for (std::size_t row = 0; row < rows.size(); ++row)
         if (rows.entry(row, AnimationImages::Transition) == RandomTransition) return true;
     return false;
@@ -86,8 +87,15 @@ std::string buildAnimationCode(const AnimationSettings& s) {
     const std::string height = attribute("HEIGHT", s.height);
     const bool randomTransition = asksForRandomTransitions(s.images);
     const std::size_t rows = s.images.size();
-    const auto column = [&s](AnimationImages::Column c, std::string_view placeholder) {
-        return [&s, c, placeholder](std::size_t row) { return listedEntry(s.images, row, c, placeholder); };
+    // A column left empty in every row (the sounds of most animations, all but the images of a
+    // list of bare names) is its placeholder again and again.
+    bool empty[AnimationImages::Columns];
+    for (std::size_t c = 0; c < AnimationImages::Columns; ++c)
+        empty[c] = s.images.columnEmpty(static_cast<AnimationImages::Column>(c));
+    const auto joined = [&s, &empty, rows](CodeWriter& code, std::string_view name, AnimationImages::Column c,
+                                           std::string_view placeholder) {
+        if (empty[c]) code.paramRepeated(name, rows, placeholder);
+        else code.paramJoined(name, rows, [&](std::size_t row) { return listedEntry(s.images, row, c, placeholder); });
     };
 
     return CodeWriter::build([&](CodeWriter& code) {
@@ -95,12 +103,12 @@ std::string buildAnimationCode(const AnimationSettings& s) {
         code.param("COPYRIGHT", AnimationCopyright);
         code.param("DOCUMENTATION", documentation);
         code.param("SOUNDACTIVATIONS", "auto");
-        code.paramJoined("FRAMES", rows, column(AnimationImages::ImageFile, {}));
-        code.paramJoined("PAUSES", rows, column(AnimationImages::Pause, PausePlaceholder));
-        code.paramJoined("SOUNDS", rows, column(AnimationImages::Sound, NullPlaceholder));
+        joined(code, "FRAMES", AnimationImages::ImageFile, {});
+        joined(code, "PAUSES", AnimationImages::Pause, PausePlaceholder);
+        joined(code, "SOUNDS", AnimationImages::Sound, NullPlaceholder);
         if (randomTransition) code.param("TRANSITIONLIST", RandomTransitionList);
-        code.paramJoined("TRANSITIONS", rows, column(AnimationImages::Transition, NullPlaceholder));
-        code.paramJoined("URLS", rows, column(AnimationImages::Url, NullPlaceholder));
+        joined(code, "TRANSITIONS", AnimationImages::Transition, NullPlaceholder);
+        joined(code, "URLS", AnimationImages::Url, NullPlaceholder);
         if (!s.loops.empty()) code.param("CYCLES", cycles);
         if (!s.backgroundColor.empty()) code.param("BGCOLORS", colors);
         code.closeApplet();

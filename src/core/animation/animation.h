@@ -72,6 +72,7 @@ public:
     std::size_t size() const { return table_.rows(); }
     bool empty() const { return table_.empty(); }
     std::string_view entry(std::size_t row, Column column) const { return table_.entry(row, column); }
+    bool columnEmpty(Column column) const { return table_.columnEmpty(column); }
     // Every entry's text, one after another.
     std::string_view allText() const { return table_.allText(); }
     const AnimationImageView operator[](std::size_t row) const {

@@ -15,6 +15,12 @@ void checkRoom(std::size_t size, std::size_t added) {
 
 }  // namespace
 
+bool TextColumns::columnEmpty(std::size_t column) const {
+    for (std::size_t at = column; at < ends_.size(); at += columns_)
+        if (ends_[at] != (at == 0 ? 0 : ends_[at - 1])) return false;
+    return true;
+}
+
 void TextColumns::reserve(std::size_t rows, std::size_t textBytes) {
     ends_.reserve(rows * columns_);
     texts_.reserve(textBytes);

@@ -28,6 +28,9 @@ public:
         return std::string_view(texts_.data() + begin, ends_[at] - begin);
     }
 
+    // Whether every entry of the column is empty.
+    bool columnEmpty(std::size_t column) const;
+
     // Every entry's text, one after another in row order.
     std::string_view allText() const { return texts_; }
 
