@@ -6,7 +6,8 @@
 # slows them alike; each figure is the median of the rounds' processor time (user and system, as
 # the system counts it for the finished process), which other programs on a shared machine
 # disturb far less than wall time. Memory is the peak resident memory beyond an empty run, as a
-# multiple of the settings file's size. QUILLON_BENCH_ROUNDS sets the rounds (default 5).
+# multiple of the settings file's size. QUILLON_BENCH_ROUNDS sets the rounds (default 5),
+# QUILLON_BENCH_CASES="animation-rows bare-names" picks cases by name.
 #   bench/quillon_gen_throughput.sh [BUILD_DIR [BEFORE_QUILLON_GEN]]   (a release build)
 # With a second quillon-gen (say, one built from an earlier commit) both are measured in the same
 # run, on the same files, one after the other.
@@ -37,8 +38,8 @@ letters() { head -c "$1" /dev/zero | tr '\0' 'q'; }
 lines() {  # about $1 bytes of 60-byte lines, each ended by an escaped line feed
     yes "$(printf 'q%.0s' {1..59})\\n" | head -n $(($1 / 61)) | tr -d '\n'
 }
-rows() {  # $1 rows naming an image, comma-separated
-    yes '"frame.gif"' | head -n "$1" | paste -sd, -
+repeated() {  # repeated TEXT COUNT: the text COUNT times, comma-separated
+    yes "$1" | head -n "$2" | paste -sd, -
 }
 
 bytes=$((mb * 1000 * 1000))
@@ -52,19 +53,38 @@ settings() {
     clock) printf '{%s,"trailingText":"' "$box"; letters $bytes; printf '"}' ;;
     button) printf '{"appletProps":{"width":"90","height":"30"},"normalText":"'; letters $bytes; printf '"}' ;;
     status-bar) printf '{"message":"'; letters $bytes; printf '"}' ;;
-    animation-rows | billboard-rows)  # at most the list limit of a million rows (12 MB)
+    # Lists hold at most a million rows: animation rows of an image, a pause and a link (66 MB),
+    # bare image names (12 MB), and billboard positions, each an image and its link, target and
+    # direction (89 MB).
+    animation-rows)
+        local count=$((bytes / 66)); [ "$count" -gt 1000000 ] && count=1000000
+        printf '{%s,"images":[' "$box"
+        repeated '{"imageFile":"frame.gif","pause":"100","url":"http://a.example/"}' $count; printf ']}' ;;
+    bare-names)
         local count=$((bytes / 12)); [ "$count" -gt 1000000 ] && count=1000000
-        printf '{%s,"images":[' "$box"; rows $count; printf ']}' ;;
+        printf '{%s,"images":[' "$box"; repeated '"frame.gif"' $count; printf ']}' ;;
+    billboard-positions)
+        local count=$((bytes / 89)); [ "$count" -gt 1000000 ] && count=1000000
+        printf '{%s,"images":[' "$box"; repeated '"frame.gif"' $count; printf '],"imageSettings":['
+        repeated '{"url":"http://a.example/","target":"_top","direction":"From left to right"}' $count
+        printf ']}' ;;
     esac
 }
 cases="swirly-one-line:swirly swirly-lines:swirly typewriter-lines:typewriter clock:clock button:button
-status-bar:status-bar animation-rows:animation billboard-rows:billboard"
+status-bar:status-bar animation-rows:animation bare-names:animation billboard-positions:billboard"
+if [ -n "${QUILLON_BENCH_CASES:-}" ]; then  # only these cases, by name
+    chosen=""
+    for entry in $cases; do
+        case " $QUILLON_BENCH_CASES " in *" ${entry%%:*} "*) chosen+=" $entry" ;; esac
+    done
+    cases=$chosen
+fi
 
 empty="$work/empty.json"
 echo '{}' > "$empty"
 base_kib=$(peak_kib "$gen" status-bar "$empty" --quiet)
 
-printf '%-18s %10s %12s %12s %9s %11s' case size quillon-gen fresh_copy "vs copy" "memory"
+printf '%-20s %10s %12s %12s %9s %11s' case size quillon-gen fresh_copy "vs copy" "memory"
 [ -n "$before" ] && printf ' %12s %9s %11s' before "vs copy" "memory"
 printf '\n'
 for entry in $cases; do
@@ -85,7 +105,7 @@ for entry in $cases; do
     m=$(peak_kib "$gen" "$kind" "$file" --quiet)
     line=$(awk -v n="$name" -v s="$size" -v g="$g" -v f="$f" -v m="$m" -v b="$base_kib" 'BEGIN {
         if (f < 1) f = 1; if (g < 1) g = 1
-        printf "%-18s %7.0f MB %7.0f MB/s %7.0f MB/s %8.2fx %9.2fx", n, s / 1e6, s / (g * 1e3), s / (f * 1e3),
+        printf "%-20s %7.0f MB %7.0f MB/s %7.0f MB/s %8.2fx %9.2fx", n, s / 1e6, s / (g * 1e3), s / (f * 1e3),
             g / f, (m - b) * 1024 / s }')
     if [ -n "$before" ]; then
         bg=$(median < "$work/before.ms")

@@ -147,6 +147,33 @@ TEST_F(AnimationGen, RowsHeldCompactlyReadAsTheTreeReadsThem) {
     }
 }
 
+// Rows whose texts lie in the table's own order (keys in column order, none repeated) are read
+// without copying their texts, any others by copying: both give the same table.
+TEST_F(AnimationGen, RowsGiveTheSameTableWhateverTheOrderOfTheirKeys) {
+    const char* const rows[] = {
+        // in column order
+        R"j(["a.gif",{"imageFile":"b.gif","pause":"-1","transition":"slidein(3)","url":"http://x","sound":"s.au"},)j"
+        R"j({"imageFile":"c.gif"}])j",
+        R"j(["a\u002egif",{"imageFile":"b.gif","pause":"-1","transition":"slidein(3)","url":"http:\/\/x",)j"
+        R"j("sound":"s.au"},{"imageFile":"c.gif","pause":"","sound":""}])j",
+        // keys in another order, a key given twice, the last row out of order
+        R"j(["a.gif",{"sound":"s.au","url":"http://x","imageFile":"b.gif","transition":"slidein(3)","pause":"-1"},)j"
+        R"j({"imageFile":"c.gif"}])j",
+        R"j(["a.gif",{"imageFile":"x.gif","pause":"-1","transition":"slidein(3)","url":"http://x","sound":"s.au",)j"
+        R"j("imageFile":"b.gif"},{"imageFile":"c.gif"}])j",
+        R"j(["a.gif",{"imageFile":"b.gif","pause":"-1","transition":"slidein(3)","url":"http://x","sound":"s.au"},)j"
+        R"j({"pause":"100","imageFile":"c.gif"}])j",
+    };
+    for (const char* images : rows) {
+        SCOPED_TRACE(images);
+        const GenRun run =
+            gen({"animation", "-", "--quiet"},
+                std::string(R"({"width":"300","height":"200","backgroundColor":"0,0,255","images":)") + images + "}");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, buildAnimationCode(threeRows()));
+    }
+}
+
 TEST_F(AnimationGen, SaveWritesTheProjectFileAfterDonesChecks) {
     const std::string file = path("saved.qla");
     GenRun run = gen({"animation", "-", "--save", file}, ThreeRows);

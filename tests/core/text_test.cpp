@@ -218,6 +218,22 @@ TEST(CodeWriter, SpellingsOfTheLines) {
               "</APPLET>\r\n<HTML>\r\n</HTML>\r\nend");
 }
 
+// A repeated entry is the joined list of that entry, for every count around the blocks that double.
+TEST(CodeWriter, RepeatedEntriesAreTheJoinedList) {
+    for (const std::string_view entry : {"", "x", "null", "100"}) {
+        for (std::size_t count = 0; count <= 70; ++count) {
+            SCOPED_TRACE(std::string(entry) + " x " + std::to_string(count));
+            const std::string repeated =
+                CodeWriter::build([&](CodeWriter& code) { code.paramRepeated("SOUNDS", count, entry).line("end"); });
+            const std::string joined = CodeWriter::build([&](CodeWriter& code) {
+                code.paramJoined("SOUNDS", count, [&](std::size_t) { return entry; }).line("end");
+            });
+            EXPECT_EQ(repeated, joined);
+            EXPECT_EQ(repeated.capacity(), repeated.size());
+        }
+    }
+}
+
 // Steps whose two passes differ (a step that changes what it writes) stop a debug build at once.
 TEST(CodeWriterDeathTest, PassesThatDisagreeAreCaught) {
     int pass = 0;

@@ -1,6 +1,9 @@
 #include "core/animation/animation.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/animation/project_file.h"
@@ -50,6 +53,7 @@ std::string joinedColumn(const AnimationImages& rows, AnimationImages::Column co
 }
 
 bool asksForRandomTransitions(const AnimationImages& rows) {
+    if (rows.columnEmpty(AnimationImages::Transition)) return false;
     for (std::size_t row = 0; row < rows.size(); ++row)
         if (rows.entry(row, AnimationImages::Transition) == RandomTransition) return true;
     return false;
@@ -83,8 +87,15 @@ std::string buildAnimationCode(const AnimationSettings& s) {
     const std::string height = attribute("HEIGHT", s.height);
     const bool randomTransition = asksForRandomTransitions(s.images);
     const std::size_t rows = s.images.size();
-    const auto column = [&s](AnimationImages::Column c, std::string_view placeholder) {
-        return [&s, c, placeholder](std::size_t row) { return listedEntry(s.images, row, c, placeholder); };
+    // A column left empty in every row (the sounds of most animations, all but the images of a
+    // list of bare names) is its placeholder again and again.
+    bool empty[AnimationImages::Columns];
+    for (std::size_t c = 0; c < AnimationImages::Columns; ++c)
+        empty[c] = s.images.columnEmpty(static_cast<AnimationImages::Column>(c));
+    const auto joined = [&s, &empty, rows](CodeWriter& code, std::string_view name, AnimationImages::Column c,
+                                           std::string_view placeholder) {
+        if (empty[c]) code.paramRepeated(name, rows, placeholder);
+        else code.paramJoined(name, rows, [&](std::size_t row) { return listedEntry(s.images, row, c, placeholder); });
     };
 
     return CodeWriter::build([&](CodeWriter& code) {
@@ -92,12 +103,12 @@ std::string buildAnimationCode(const AnimationSettings& s) {
         code.param("COPYRIGHT", AnimationCopyright);
         code.param("DOCUMENTATION", documentation);
         code.param("SOUNDACTIVATIONS", "auto");
-        code.paramJoined("FRAMES", rows, column(AnimationImages::ImageFile, {}));
-        code.paramJoined("PAUSES", rows, column(AnimationImages::Pause, PausePlaceholder));
-        code.paramJoined("SOUNDS", rows, column(AnimationImages::Sound, NullPlaceholder));
+        joined(code, "FRAMES", AnimationImages::ImageFile, {});
+        joined(code, "PAUSES", AnimationImages::Pause, PausePlaceholder);
+        joined(code, "SOUNDS", AnimationImages::Sound, NullPlaceholder);
         if (randomTransition) code.param("TRANSITIONLIST", RandomTransitionList);
-        code.paramJoined("TRANSITIONS", rows, column(AnimationImages::Transition, NullPlaceholder));
-        code.paramJoined("URLS", rows, column(AnimationImages::Url, NullPlaceholder));
+        joined(code, "TRANSITIONS", AnimationImages::Transition, NullPlaceholder);
+        joined(code, "URLS", AnimationImages::Url, NullPlaceholder);
         if (!s.loops.empty()) code.param("CYCLES", cycles);
         if (!s.backgroundColor.empty()) code.param("BGCOLORS", colors);
         code.closeApplet();
@@ -180,42 +191,76 @@ namespace {
 
 using A = AnimationSettings;
 
-// A row's text of that key, or nullptr for a key rows do not have.
-std::string_view* rowField(AnimationImageView& row, std::string_view key) {
-    if (key == "imageFile") return &row.imageFile;
-    if (key == "pause") return &row.pause;
-    if (key == "transition") return &row.transition;
-    if (key == "url") return &row.url;
-    if (key == "sound") return &row.sound;
-    return nullptr;
+// The entries of a row by column, in the order of AnimationImages::Column.
+constexpr std::string_view AnimationImageView::*RowColumns[AnimationImages::Columns] = {
+    &AnimationImageView::imageFile, &AnimationImageView::pause, &AnimationImageView::transition,
+    &AnimationImageView::url, &AnimationImageView::sound};
+
+// The column of a row's key, or Columns for a key rows do not have.
+std::size_t columnOf(std::string_view key) {
+    constexpr std::string_view keys[AnimationImages::Columns] = {"imageFile", "pause", "transition", "url", "sound"};
+    return static_cast<std::size_t>(std::find(std::begin(keys), std::end(keys), key) - std::begin(keys));
 }
 
 // The image table from quillon-gen settings: rows in order, each an object of the row's texts
-// or a bare string naming the image file. The table takes room for all the rows' texts at once,
-// its texts copied once, and the settings' rows go as soon as it is read, before the code is made.
+// or a bare string naming the image file. The settings' rows go as soon as the table is read,
+// before the code is made. Their texts usually lie as the table lays them, row after row in
+// column order (keys given in that order, none given twice): the table then takes that text
+// over and only notes where each entry ends; otherwise it takes room for all the texts at once
+// and copies them.
 Result<> readImages(A& settings, SettingsValue&& value) {
     if (value.type != SettingsValue::Type::Array) return fail("must be an array of rows");
-    const std::shared_ptr<const SettingsRows> table = rowsOf(std::move(value));
-    AnimationImages images;
-    images.reserve(table->size(), table->texts.size());
-    for (std::size_t i = 0; i < table->size(); ++i) {
+    const std::shared_ptr<SettingsRows> table = rowsOf(std::move(value));
+    std::vector<std::size_t> columns;
+    for (const std::string& key : table->keys) columns.push_back(columnOf(key));
+    const bool mayBreakLines = field_reading::rowsBreakLines(*table);
+    const auto readRow = [&](std::size_t i, AnimationImageView& row) -> Result<> {
         const auto where = [i] { return "row " + std::to_string(i + 1) + ": "; };
         const std::span<const SettingsRows::Cell> cells = table->row(i);
-        AnimationImageView row;
         if (SettingsRows::isOther(cells)) return fail(where() + "must be an object or a string");
         if (SettingsRows::isBare(cells)) {
-            if (auto read = field_reading::text(*table, cells.front(), row.imageFile); !read)
+            if (auto read = field_reading::text(*table, cells.front(), row.imageFile, mayBreakLines); !read)
                 return fail(where() + read.message());
-        } else {
-            for (const SettingsRows::Cell& cell : cells) {
-                const std::string& key = table->keys[cell.key];
-                std::string_view* target = rowField(row, key);
-                if (!target) return fail(where() + "unknown field " + quotedName(key));
-                if (auto read = field_reading::text(*table, cell, *target); !read)
-                    return fail(where() + quotedName(key) + " " + read.message());
-            }
+            return {};
         }
-        images.push_back(row);
+        for (const SettingsRows::Cell& cell : cells) {
+            const std::string& key = table->keys[cell.key];
+            if (columns[cell.key] == AnimationImages::Columns)
+                return fail(where() + "unknown field " + quotedName(key));
+            if (auto read = field_reading::text(*table, cell, row.*RowColumns[columns[cell.key]], mayBreakLines); !read)
+                return fail(where() + quotedName(key) + " " + read.message());
+        }
+        return {};
+    };
+
+    // Every row read, and where each entry would end if the rows' text were the table's.
+    std::vector<std::uint32_t> ends;
+    ends.reserve(table->size() * AnimationImages::Columns);
+    const char* const texts = table->texts.data();
+    std::size_t laid = 0;  // the bytes of the rows' text laid out as the table's so far
+    bool inPlace = true;
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        AnimationImageView row;
+        if (auto read = readRow(i, row); !read) return read;
+        if (!inPlace) continue;
+        for (const auto column : RowColumns) {
+            const std::string_view entry = row.*column;
+            if (!entry.empty() && entry.data() != texts + laid) inPlace = false;
+            laid += entry.size();
+            ends.push_back(static_cast<std::uint32_t>(laid));
+        }
+    }
+    AnimationImages images;
+    if (inPlace && laid == table->texts.size() && table.use_count() == 1) {
+        images.adopt(std::move(table->texts), std::move(ends));
+    } else {
+        std::vector<std::uint32_t>().swap(ends);
+        images.reserve(table->size(), table->texts.size());
+        for (std::size_t i = 0; i < table->size(); ++i) {
+            AnimationImageView row;
+            (void)readRow(i, row);  // read once already
+            images.push_back(row);
+        }
     }
     settings.images = std::move(images);
     return {};
@@ -250,8 +295,9 @@ Result<> saveProject(const std::string& path, const A& settings) {
 
 std::vector<std::string> animationPauseWarnings(const AnimationSettings& settings) {
     std::vector<std::string> warnings;
-    for (const AnimationImageView row : settings.images)
-        if (PauseRule.rejectsText(row.pause)) warnings.emplace_back(PauseRule.message);
+    for (std::size_t row = 0; row < settings.images.size(); ++row)
+        if (PauseRule.rejectsText(settings.images.entry(row, AnimationImages::Pause)))
+            warnings.emplace_back(PauseRule.message);
     return warnings;
 }
 

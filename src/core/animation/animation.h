@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -71,6 +72,7 @@ public:
     std::size_t size() const { return table_.rows(); }
     bool empty() const { return table_.empty(); }
     std::string_view entry(std::size_t row, Column column) const { return table_.entry(row, column); }
+    bool columnEmpty(Column column) const { return table_.columnEmpty(column); }
     // Every entry's text, one after another.
     std::string_view allText() const { return table_.allText(); }
     const AnimationImageView operator[](std::size_t row) const {
@@ -87,6 +89,8 @@ public:
     void push_back(const AnimationImageView& row) {
         table_.appendRow({row.imageFile, row.pause, row.transition, row.url, row.sound});
     }
+    // The rows of a text laid out as the table lays it, with the end of each entry (TextColumns::adopt).
+    void adopt(std::string texts, std::vector<std::uint32_t> ends) { table_.adopt(std::move(texts), std::move(ends)); }
     void setEntry(std::size_t row, Column column, std::string_view text) { table_.setEntry(row, column, text); }
     void clear() { table_.clear(); }
 

@@ -49,8 +49,15 @@ BillboardImages::BillboardImages(const std::vector<BillboardImage>& positions) {
     for (const BillboardImage& stored : positions) push_back(stored);
 }
 
+namespace {
+
+// The link Next stores for the box's text: none for the box's "http://".
+std::string_view storedUrl(std::string_view boxText) { return boxText == EmptyUrl ? std::string_view() : boxText; }
+
+}  // namespace
+
 void storeImageSettings(const BillboardBoxes& boxes, BillboardImage& position) {
-    position.url = boxes.url == EmptyUrl ? std::string() : boxes.url;
+    position.url = storedUrl(boxes.url);
     if (const auto code = directionCode(boxes.direction)) position.direction = *code;
     position.target = boxes.target;
 }
@@ -94,7 +101,15 @@ std::string billboardNotice() {
 
 namespace {
 
-std::string* boxNamed(BillboardBoxes& boxes, std::string_view key) {
+// The boxes' texts as views of the settings' texts: a million positions are read without a text
+// of their own each.
+struct BoxTexts {
+    std::string_view url = EmptyUrl;
+    std::string_view target;
+    std::string_view direction;
+};
+
+std::string_view* boxNamed(BoxTexts& boxes, std::string_view key) {
     return key == "url"         ? &boxes.url
            : key == "target"    ? &boxes.target
            : key == "direction" ? &boxes.direction
@@ -108,21 +123,22 @@ Result<> readImageSettings(BillboardSettings& s, SettingsValue&& value) {
     BillboardImages stored;
     // Room for every text, and for each position's direction code in case its box is left empty.
     stored.reserve(rows->size(), rows->texts.size() + rows->size() * EmptyDirectionCode.size());
+    const bool mayBreakLines = field_reading::rowsBreakLines(*rows);
     for (std::size_t i = 0; i < rows->size(); ++i) {
         const auto where = [i] { return "entry " + std::to_string(i + 1); };
         const std::span<const SettingsRows::Cell> cells = rows->row(i);
         if (SettingsRows::isBare(cells) || SettingsRows::isOther(cells)) return fail(where() + " must be an object");
-        BillboardBoxes boxes;
+        BoxTexts boxes;
         for (const SettingsRows::Cell& cell : cells) {
             const std::string& key = rows->keys[cell.key];
-            std::string* box = boxNamed(boxes, key);
+            std::string_view* box = boxNamed(boxes, key);
             if (!box) return fail(where() + " has an unknown key " + quotedName(key));
-            if (auto read = field_reading::text(*rows, cell, *box); !read)
+            if (auto read = field_reading::text(*rows, cell, *box, mayBreakLines); !read)
                 return fail(where() + " key " + quotedName(key) + " " + read.message());
         }
-        BillboardImage position;
-        storeImageSettings(boxes, position);
-        stored.push_back(position);
+        // As storeImageSettings stores them into a position never stored before.
+        const std::optional<std::string_view> code = directionCode(boxes.direction);
+        stored.push_back({storedUrl(boxes.url), boxes.target, code ? *code : std::string_view()});
     }
     s.imageSettings = std::move(stored);
     return {};

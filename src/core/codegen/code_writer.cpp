@@ -1,5 +1,7 @@
 #include "core/codegen/code_writer.h"
 
+#include <algorithm>
+
 #include "core/codegen/applet_tag.h"
 
 namespace quillon {
@@ -59,6 +61,25 @@ CodeWriter& CodeWriter::param(std::string_view name, std::initializer_list<std::
                               ParamCase spelling) {
     openParam(name, spelling);
     for (std::string_view part : valueParts) put(part);
+    return closeParam();
+}
+
+CodeWriter& CodeWriter::paramRepeated(std::string_view name, std::size_t count, std::string_view entry,
+                                      ParamCase spelling) {
+    openParam(name, spelling);
+    if (count > 0 && counting_) {
+        counted_ += count * (entry.size() + 1) - 1;
+    } else if (count > 0) {
+        const std::size_t start = text_.size();
+        text_ += entry;
+        // The entries written so far, "|" between them, are copied after them with one more "|".
+        for (std::size_t written = 1; written < count;) {
+            const std::size_t more = std::min(written, count - written);
+            text_ += '|';
+            text_.append(text_.data() + start, more * (entry.size() + 1) - 1);
+            written += more;
+        }
+    }
     return closeParam();
 }
 

@@ -65,6 +65,10 @@ public:
         }
         return closeParam();
     }
+    // The same line for `count` entries that are all `entry`: written once, then copied in blocks
+    // that double, at the speed of memory (a column of a million placeholders).
+    CodeWriter& paramRepeated(std::string_view name, std::size_t count, std::string_view entry,
+                              ParamCase spelling = ParamCase::Upper);
     // The parameter line only for a non-empty value.
     CodeWriter& optionalParam(std::string_view name, std::string_view value, ParamCase spelling = ParamCase::Upper);
     CodeWriter& closeApplet();

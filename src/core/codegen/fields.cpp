@@ -45,20 +45,23 @@ Result<> text(SettingsValue&& value, std::string& into) {
     return {};
 }
 
-Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string_view& into) {
+Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string_view& into, bool mayBreakLines) {
     if (!rows.isText(cell)) return fail("must be a string");
     const std::string_view value = rows.text(cell);
-    if (auto checked = oneLine(value); !checked) return checked;
+    if (mayBreakLines)
+        if (auto checked = oneLine(value); !checked) return checked;
     into = value;
     return {};
 }
 
-Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string& into) {
+Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string& into, bool mayBreakLines) {
     std::string_view value;
-    if (auto read = text(rows, cell, value); !read) return read;
+    if (auto read = text(rows, cell, value, mayBreakLines); !read) return read;
     into.assign(value);
     return {};
 }
+
+bool rowsBreakLines(const SettingsRows& rows) { return findLineBreak(rows.texts) != std::string::npos; }
 
 Result<> multiLineText(SettingsValue&& value, std::string& into) {
     if (value.type != SettingsValue::Type::String) return fail("must be a string");
@@ -104,9 +107,10 @@ Result<> textList(SettingsValue&& value, std::vector<std::string>& into) {
     const std::shared_ptr<const SettingsRows> rows = rowsOf(std::move(value));
     std::vector<std::string> texts;
     texts.reserve(rows->size());
+    const bool mayBreakLines = rowsBreakLines(*rows);
     for (std::size_t i = 0; i < rows->size(); ++i) {
         if (!SettingsRows::isBare(rows->row(i))) return fail("must be an array of strings");
-        if (auto read = text(*rows, rows->row(i).front(), texts.emplace_back()); !read)
+        if (auto read = text(*rows, rows->row(i).front(), texts.emplace_back(), mayBreakLines); !read)
             return fail("entry " + std::to_string(texts.size()) + " " + read.message());
     }
     into = std::move(texts);

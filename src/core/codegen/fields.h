@@ -129,9 +129,14 @@ bool sameFieldValue(const Field<S>& field, const S& a, const S& b) {
 // Readers of one value: they fail with the reason when it does not fit, for the usage error.
 namespace field_reading {
 Result<> text(SettingsValue&& value, std::string& into);
-// The same for a cell of rows, its text copied or seen where it lies.
-Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string& into);
-Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string_view& into);
+// The same for a cell of rows, its text copied or seen where it lies. With `mayBreakLines` false
+// (no text of the rows holds a line break: rowsBreakLines) the cell is not searched again.
+Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string& into, bool mayBreakLines = true);
+Result<> text(const SettingsRows& rows, const SettingsRows::Cell& cell, std::string_view& into,
+              bool mayBreakLines = true);
+// Whether any text of the rows holds a line break: one search over their one text, which spares
+// the search of each cell in the many tables that have none.
+bool rowsBreakLines(const SettingsRows& rows);
 Result<> multiLineText(SettingsValue&& value, std::string& into);
 Result<> check(SettingsValue&& value, bool& into);
 Result<> choice(SettingsValue&& value, std::span<const FieldChoice> choices, std::string& into);

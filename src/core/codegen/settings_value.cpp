@@ -5,7 +5,7 @@
 
 namespace quillon {
 
-std::shared_ptr<const SettingsRows> rowsOf(SettingsValue&& list) {
+std::shared_ptr<SettingsRows> rowsOf(SettingsValue&& list) {
     if (list.rows) return std::move(list.rows);
     auto rows = std::make_shared<SettingsRows>();
     const auto addCell = [&](std::uint32_t key, std::string_view text) {

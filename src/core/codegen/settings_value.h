@@ -62,7 +62,7 @@ struct SettingsValue {
     std::vector<SettingsValue> items;                            // Array
     std::vector<std::pair<std::string, SettingsValue>> members;  // Object, in their order
     // An Array may hold its entries here instead of in `items` (see expandRows).
-    std::shared_ptr<const SettingsRows> rows;
+    std::shared_ptr<SettingsRows> rows;
 
     static SettingsValue string(std::string text) {
         SettingsValue value;
@@ -82,7 +82,7 @@ inline SettingsValue::SettingsValue() = default;
 // A list's entries as rows, for the readers of lists of rows: held rows as they are, entries in the
 // tree made into rows. The rows end with the first entry that is neither a string nor an object,
 // or the first member that is not a string (`otherCell`): a reader goes no further. Expects an Array.
-std::shared_ptr<const SettingsRows> rowsOf(SettingsValue&& list);
+std::shared_ptr<SettingsRows> rowsOf(SettingsValue&& list);
 
 // An Array whose entries are held as rows gets them as entries of their own, for the readers that
 // take the entries one by one.

@@ -15,6 +15,12 @@ void checkRoom(std::size_t size, std::size_t added) {
 
 }  // namespace
 
+bool TextColumns::columnEmpty(std::size_t column) const {
+    for (std::size_t at = column; at < ends_.size(); at += columns_)
+        if (ends_[at] != (at == 0 ? 0 : ends_[at - 1])) return false;
+    return true;
+}
+
 void TextColumns::reserve(std::size_t rows, std::size_t textBytes) {
     ends_.reserve(rows * columns_);
     texts_.reserve(textBytes);
@@ -39,6 +45,15 @@ void TextColumns::appendRow(std::initializer_list<std::string_view> entries) {
         ends_.push_back(static_cast<std::uint32_t>(into->size()));
     }
     if (into == &grown) texts_ = std::move(grown);
+}
+
+void TextColumns::adopt(std::string texts, std::vector<std::uint32_t> ends) {
+    if (ends.size() % columns_ != 0 || (ends.empty() ? !texts.empty() : ends.back() != texts.size()) ||
+        !std::is_sorted(ends.begin(), ends.end()))
+        throw std::invalid_argument("the ends do not lay out the text in whole rows");
+    checkRoom(0, texts.size());
+    texts_ = std::move(texts);
+    ends_ = std::move(ends);
 }
 
 void TextColumns::setEntry(std::size_t row, std::size_t column, std::string_view text) {

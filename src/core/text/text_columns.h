@@ -25,8 +25,11 @@ public:
     std::string_view entry(std::size_t row, std::size_t column) const {
         const std::size_t at = row * columns_ + column;
         const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
-        return std::string_view(texts_).substr(begin, ends_[at] - begin);
+        return std::string_view(texts_.data() + begin, ends_[at] - begin);
     }
+
+    // Whether every entry of the column is empty.
+    bool columnEmpty(std::size_t column) const;
 
     // Every entry's text, one after another in row order.
     std::string_view allText() const { return texts_; }
@@ -35,6 +38,9 @@ public:
     void reserve(std::size_t rows, std::size_t textBytes);
     // A row of one entry per column, in column order; the entries may lie in this very table.
     void appendRow(std::initializer_list<std::string_view> entries);
+    // Replaces the table with rows whose entries lie in `texts` one after another, row after row
+    // in column order, `ends` giving where each ends: the text is taken over, not copied.
+    void adopt(std::string texts, std::vector<std::uint32_t> ends);
     void setEntry(std::size_t row, std::size_t column, std::string_view text);
     void clear();
 
