@@ -129,7 +129,14 @@ std::map<WindowId, EditorFiller> makeFillers() {
                                   EXPECT_TRUE(props.done());
                               },
                               button("Command18"), button("Command1")};
-    fillers[WindowFade] = {[](GuiProgram&, QWidget*) {}, button("Command1"), button("Command2")};
+    // Both fades: a page whose colours are all empty fades nothing.
+    fillers[WindowFade] = {[](GuiProgram&, QWidget* fade) {
+                               type(fade, "Text1", "0,0,64");
+                               type(fade, "Text2", "255,248,220");
+                               type(fade, "Text3", "255,248,220");
+                               type(fade, "Text4", "0,0,0");
+                           },
+                           button("Command1"), button("Command2")};
     fillers[WindowImageEffects] = {
         [](GuiProgram& program, QWidget* effects) {
             choose(effects, "Combo1", "Image Ripple");
