@@ -1,6 +1,7 @@
 // The live view in real windows with the real browser engine: it follows the form, says what Done
 // refuses while keeping the last picture, hands links to the author's browser, follows hand edits
 // in the code preview, and starts no engine when switched off or folded.
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -347,7 +348,14 @@ TEST(LiveView, EveryEditorShowsWhatItsFormMakes) {
                 return shown == "played" || shown == "status" || shown == "fade" || shown == "page";
             })) << shown.toStdString();
             // Nothing the page asks (the password page's prompt) comes up over the form.
-            EXPECT_EQ(QApplication::activeModalWidget(), window);
+            for (QWidget* top : QApplication::topLevelWidgets())
+                EXPECT_FALSE(top != window && top->isVisible() && qobject_cast<QDialog*>(top))
+                    << top->metaObject()->className() << " " << top->windowTitle().toStdString();
+
+            if (!shots.isEmpty()) {
+                QTest::qWait(1500);  // the effect moves on a little
+                window->grab().save(QString::fromUtf8(shots) + "/live-view-" + name.toLower() + ".png");
+            }
 
             // The panel stays out of the form's tab order, the browser view included.
             QApplication::setActiveWindow(window);
@@ -356,10 +364,6 @@ TEST(LiveView, EveryEditorShowsWhatItsFormMakes) {
                 if (!focused) break;
                 EXPECT_FALSE(panel->isAncestorOf(focused)) << focused->metaObject()->className();
                 QTest::keyClick(focused, Qt::Key_Tab);
-            }
-            if (!shots.isEmpty()) {
-                QTest::qWait(1500);  // the effect moves on a little
-                window->grab().save(QString::fromUtf8(shots) + "/live-view-" + name.toLower() + ".png");
             }
         });
         steps.run([&] { program.app.shell().openWindow(editor->window); });

@@ -108,6 +108,7 @@ std::map<WindowId, EditorFiller> makeFillers() {
                                 type(clock, "Text1", "220");
                                 type(clock, "Text2", "40");
                                 type(clock, "Text19", "20");
+                                type(clock, "Combo4", "0,0,96");
                                 press(clock, "Option1");  // 24 hours
                                 press(clock, "Check1");   // seconds
                                 press(clock, "Option4");  // the reader's time
@@ -166,6 +167,8 @@ std::map<WindowId, EditorFiller> makeFillers() {
                                 type(typer, "Text13", "300");
                                 type(typer, "Text12", "60");
                                 type(typer, "Text19", "20");
+                                type(typer, "Combo4", "0,0,128");
+                                type(typer, "Combo6", "255,255,0");
                             },
                             button("Command1"), button("Command2")};
     return fillers;
