@@ -1,6 +1,6 @@
 // The texts that describe the program keep up with its editors: the README and the AppStream
-// description say how many page effects there are, and the help book's main window section names
-// every editor's button.
+// description say how many page effects there are, the help book's main window section names
+// every editor's button, and its player chapter says what the player shows of every effect.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -57,6 +57,25 @@ TEST(EditorTexts, HelpNamesEveryButtonOfTheMainWindow) {
     for (const EditorKind* editor : editorKinds()) {
         EXPECT_NE(section.find("<b>" + std::string(editor->button.title) + "</b>"), std::string::npos)
             << editor->button.title;
+    }
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return text;
+}
+
+// Each effect in the player chapter is named as its editor's caption, linked to the editor's section.
+TEST(EditorTexts, HelpPlayerChapterNamesEveryEffect) {
+    const std::string book = sourceFile("help/quillon.html");
+    const auto start = book.find("id=\"player\"");
+    ASSERT_NE(start, std::string::npos);
+    const std::string chapter = lowered(oneLine(book.substr(start, book.find("<h2", start) - start)));
+    for (const EditorKind* editor : editorKinds()) {
+        const std::string link =
+            "<a href=\"#" + std::string(editor->helpTopic) + "\">" + std::string(editor->caption) + "</a>";
+        EXPECT_NE(chapter.find(lowered(link)), std::string::npos) << "the player chapter lacks " << link;
     }
 }
 

@@ -7,13 +7,12 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include <map>
+#include <algorithm>
 
-#include "core/applets/swirly.h"
-#include "core/applets/typewriter.h"
 #include "core/shell/main_menu.h"
-#include "gui/shell/main_window.h"
 #include "gui/desktop/qt_services.h"
+#include "gui/shell/main_window.h"
+#include "support/editor_filler.h"
 #include "support/gui_test.h"
 
 namespace quillon::testing {
@@ -21,36 +20,8 @@ namespace {
 
 using gui::qs;
 
-// How a test gets an editor through its Done: the fields to fill so that its check passes, and
-// its Done and Cancel buttons.
-struct EditorDriver {
-    std::function<void(QWidget*)> fill;
-    const char* done;
-    const char* cancel;
-};
-
-const std::map<WindowId, EditorDriver>& editorDrivers() {
-    static const std::map<WindowId, EditorDriver> drivers{
-        {WindowSwirly,
-         {[](QWidget* swirly) {
-              typeInto(swirly->findChild<QWidget*>("Text7"), "Hello");
-              typeInto(swirly->findChild<QWidget*>("Text10"), "200");
-              typeInto(swirly->findChild<QWidget*>("Text11"), "60");
-          },
-          "Command1", "Command2"}},
-        {WindowTyper,
-         {[](QWidget* typer) {
-              typeInto(typer->findChild<QWidget*>("Text16"), "Hello");
-              typeInto(typer->findChild<QWidget*>("Text13"), "200");
-              typeInto(typer->findChild<QWidget*>("Text12"), "60");
-          },
-          "Command1", "Command2"}},
-    };
-    return drivers;
-}
-
 enum class Move {
-    Done,             // fill the editor if it is empty, press Done, OK the notice
+    Done,             // fill the editor in its first opening, press Done, OK the notice
     EditApplet,       // the preview's "Edit applet" button
     EditAppletMenu,   // the preview's "Edit applet..." menu entry
     EditAppletTwice,  // the button and the menu entry at once, as a quick double press does
@@ -68,28 +39,18 @@ void PrintTo(const Sequence& sequence, std::ostream* out) { *out << sequence.nam
 
 class ModalWindows : public ::testing::TestWithParam<Sequence> {};
 
-AppletKindValue kindOf(WindowId editor) {
-    const EditorKind* kind = editorKindFor(editor);
-    return kind ? kind->kind : KindNone;
-}
-
-// Queues the steps that play `move` in `editor`.
-void play(WindowSteps& steps, GuiProgram& program, WindowId editor, Move move) {
-    const QString editorName = qs(windowName(editor));
-    const auto driver = editorDrivers().find(editor);
+// Queues the steps that play `move` in the editor, which the filler takes through its real Done.
+void play(WindowSteps& steps, GuiProgram& program, const EditorKind& editor, const EditorFiller& filler, Move move) {
+    const QString editorName = qs(windowName(editor.window));
     switch (move) {
     case Move::Done:
-        steps.on(editorName, [&program, editor, driver](QWidget* window) {
-            if (driver == editorDrivers().end()) {
-                // An editor this test cannot fill yet: run the common ending of its Done.
-                program.app.shell().handOffToPreview("<APPLET>\r\n</APPLET>\r\n", kindOf(editor), "notice");
-                return;
-            }
-            if (window->property("filled").toBool() == false) {
-                driver->second.fill(window);
+        steps.on(editorName, [&program, &filler](QWidget* window) {
+            // Edit applet shows the editor as it was left: it is filled once.
+            if (!window->property("filled").toBool()) {
+                filler.fill(program, window);
                 window->setProperty("filled", true);
             }
-            click(window->findChild<QWidget*>(driver->second.done));
+            filler.done(program, window);
         });
         return;
     case Move::EditApplet: steps.click("Preview", "Command3"); return;
@@ -104,8 +65,7 @@ void play(WindowSteps& steps, GuiProgram& program, WindowId editor, Move move) {
         });
         return;
     case Move::Cancel:
-        if (driver == editorDrivers().end()) steps.on(editorName, [](QWidget* window) { window->close(); });
-        else steps.click(editorName, driver->second.cancel);
+        steps.on(editorName, [&program, &filler](QWidget* window) { filler.cancel(program, window); });
         return;
     case Move::ReturnToMenu: steps.click("Preview", "Command2"); return;
     case Move::CloseBox: steps.on("Preview", [](QWidget* preview) { preview->close(); }); return;
@@ -122,7 +82,8 @@ TEST_P(ModalWindows, MainWindowTakesInputAfterwards) {
     int editors = 0;
     for (const EditorKind* entry : editorKinds()) {
         GuiProgram program;
-        if (!program.app.windows().canOpen(entry->window)) continue;
+        const EditorFiller* filler = editorFiller(*entry);
+        if (!filler || !program.app.windows().canOpen(entry->window)) continue;
         ++editors;
         SCOPED_TRACE(std::string(windowName(entry->window)));
         program.app.start(false);
@@ -132,13 +93,19 @@ TEST_P(ModalWindows, MainWindowTakesInputAfterwards) {
         ASSERT_NE(button, nullptr);
 
         WindowSteps steps;
-        for (Move move : GetParam().moves) play(steps, program, entry->window, move);
+        for (Move move : GetParam().moves) play(steps, program, *entry, *filler, move);
         steps.run([&] { clickThroughWindow(button); });
         ASSERT_TRUE(steps.done());
 
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(main->isVisible());
         EXPECT_EQ(program.app.windows().state(WindowId::Preview), EditorState::NotLoaded);
+        // Done was the editor's own: its code went to the preview.
+        const std::vector<Move>& moves = GetParam().moves;
+        if (std::find(moves.begin(), moves.end(), Move::Done) != moves.end()) {
+            EXPECT_EQ(program.app.shell().state().appletKind, entry->kind);
+            EXPECT_FALSE(program.app.shell().state().generatedCode.empty());
+        }
 
         // The main window takes a click: its button opens the editor again, modally.
         bool reopened = false;
@@ -146,14 +113,14 @@ TEST_P(ModalWindows, MainWindowTakesInputAfterwards) {
         again.on(qs(windowName(entry->window)), [&](QWidget* editor) {
             reopened = true;
             EXPECT_EQ(QApplication::activeModalWidget(), editor);
-            editor->close();
+            filler->cancel(program, editor);
         });
         again.run([&] { clickThroughWindow(button); });
         EXPECT_TRUE(reopened);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(program.app.windows().state(entry->window), EditorState::NotLoaded);
     }
-    EXPECT_GE(editors, 2);
+    EXPECT_EQ(editors, int(editorKinds().size()));
 }
 
 using enum Move;
@@ -176,11 +143,11 @@ TEST(EscapeKey, LeavesEveryEditorAsItIsAndClosesTheDialogs) {
     for (const EditorKind* kind : editorKinds()) {
         const EditorKind& entry = *kind;
         GuiProgram program;
-        if (!program.app.windows().canOpen(entry.window)) continue;
+        const EditorFiller* filler = editorFiller(entry);
+        if (!filler || !program.app.windows().canOpen(entry.window)) continue;
         ++editors;
         SCOPED_TRACE(std::string(windowName(entry.window)));
         const QString name = qs(windowName(entry.window));
-        const auto driver = editorDrivers().find(entry.window);
         bool stayed = false;
         WindowSteps steps;
         steps.on(name, [&](QWidget* editor) {
@@ -188,28 +155,22 @@ TEST(EscapeKey, LeavesEveryEditorAsItIsAndClosesTheDialogs) {
             QTest::keyClick(editor, Qt::Key_Escape);
             QApplication::processEvents();
             stayed = program.app.windows().state(entry.window) == EditorState::Shown && editor->isVisible();
-            if (driver == editorDrivers().end()) {
-                editor->close();
-                return;
-            }
-            driver->second.fill(editor);
-            click(editor->findChild<QWidget*>(driver->second.done));
+            filler->fill(program, editor);
+            filler->done(program, editor);
         });
-        if (driver != editorDrivers().end()) {
-            steps.click("Preview", "Command3");  // Edit applet
-            steps.on(name, [&](QWidget* editor) {
-                QTest::keyClick(editor, Qt::Key_Escape);
-                QApplication::processEvents();
-                stayed = stayed && program.app.windows().state(entry.window) == EditorState::Shown;
-                click(editor->findChild<QWidget*>(driver->second.cancel));
-            });
-        }
+        steps.click("Preview", "Command3");  // Edit applet
+        steps.on(name, [&](QWidget* editor) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QApplication::processEvents();
+            stayed = stayed && program.app.windows().state(entry.window) == EditorState::Shown;
+            filler->cancel(program, editor);
+        });
         steps.run([&] { program.app.shell().openWindow(entry.window); });
         ASSERT_TRUE(steps.done());
         EXPECT_TRUE(stayed);
         EXPECT_EQ(program.app.windows().state(entry.window), EditorState::NotLoaded);
     }
-    EXPECT_GE(editors, 2);
+    EXPECT_EQ(editors, int(editorKinds().size()));
 
     for (const WindowId dialog : {WindowId::AppletProps, WindowId::Options, WindowId::About}) {
         GuiProgram program;

@@ -1,8 +1,7 @@
 // The live view in real windows with the real browser engine: it follows the form, says what Done
 // refuses while keeping the last picture, hands links to the author's browser, follows hand edits
 // in the code preview, and starts no engine when switched off or folded.
-#include <QAbstractButton>
-#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -11,22 +10,18 @@
 #include <QToolButton>
 #include <QWebEngineView>
 
+#include "core/animation/animation.h"
 #include "core/applets/swirly.h"
 #include "core/applets/typewriter.h"
 #include "core/codegen/applet_tag.h"
-#include "core/scripts/status_bar.h"
-#include "core/animation/anim_wizard.h"
-#include "core/animation/animation.h"
-#include "core/animation/billboard_wizard.h"
-#include "core/applets/clock.h"
-#include "core/applets/dynamic_button.h"
-#include "core/effects/image_effects.h"
-#include "core/scripts/fade_page.h"
-#include "core/scripts/password_page.h"
 #include "core/codegen/notices.h"
+#include "core/scripts/status_bar.h"
+#include "core/shell/editor_registry.h"
 #include "core/shell/live_view.h"
 #include "core/shell/program_settings.h"
+#include "gui/desktop/qt_services.h"
 #include "gui/live_view/live_view_panel.h"
+#include "support/editor_filler.h"
 #include "support/gui_test.h"
 
 namespace quillon::testing {
@@ -308,101 +303,60 @@ TEST(LiveView, SwitchedOffOrFoldedNoBrowserViewIsMade) {
     EXPECT_FALSE(settings.folded());
 }
 
-}  // namespace
-}  // namespace quillon::testing
+// What the view shows of the page: "played" when every applet has its player, "status" or "fade"
+// when the page hook plays the whole page (the fade: once it played its colours), "page" for a
+// page's own text, else what is wrong.
+const QString ShownEffect =
+    "(function(){var applets=document.querySelectorAll('applet').length;"
+    "var players=QuillonPlayer.players().filter(function(e){return e.quillonState&&e.quillonState.kind});"
+    "var pages=QuillonPlayer.pages();"
+    "if(applets)return players.length===applets?'played':applets+' applets, '+players.length+' players';"
+    "if(pages.status&&pages.status.visible&&pages.status.written)return 'status';"
+    "if(pages.fade&&pages.fade.colours.length)return 'fade';"
+    "return document.body&&document.body.innerText.trim()?'page':'blank'})()";
 
-namespace quillon::testing {
-namespace {
-
-// Sets a control as the author would leave it: a field's text, a list's choice, an option chosen.
-void setControl(QWidget* window, const char* name, const QString& value) {
-    QWidget* control = window->findChild<QWidget*>(name);
-    ASSERT_NE(control, nullptr) << name;
-    if (auto* field = qobject_cast<QLineEdit*>(control)) field->setText(value);
-    else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) box->setPlainText(value);
-    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        if (combo->isEditable()) combo->setEditText(value);
-        else combo->setCurrentIndex(combo->findText(value));
-        emit combo->activated(combo->currentIndex());
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
-}
-
-struct EditorFill {
-    WindowId window;
-    const char* name;
-    std::vector<const char*> images;  // added from the picker
-    std::vector<std::pair<const char*, QString>> controls;
-    bool complete;  // Done would accept the form so filled
-};
-
-// Each of the eleven editors, filled in: the panel shows its effect (or, where more is needed than
-// the form's own fields, says what Done still wants). With QUILLON_SCREENSHOTS set, each window is
-// saved there as live-view-<name>.png.
-TEST(LiveView, DISABLED_EveryEditorShowsWhatItsFormMakes) {
-    QTemporaryDir pictures;
-    const std::pair<const char*, Qt::GlobalColor> images[] = {{"a.gif", Qt::darkCyan}, {"b.gif", Qt::darkMagenta}};
-    for (const auto& [name, colour] : images) {
-        QImage image(200, 120, QImage::Format_RGB32);
-        image.fill(colour);
-        ASSERT_TRUE(image.save(pictures.path() + "/" + name, "PNG"));
-    }
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(pictures.path());
-
-    const EditorFill editors[] = {
-        {WindowAnim, "Anim", {"a.gif", "b.gif"}, {{"Text20", "200"}, {"Text21", "120"}}, true},
-        {WindowClock, "Clock", {}, {{"Text1", "220"}, {"Text2", "40"}, {"Option1", ""}, {"Option4", ""}}, true},
-        {WindowDynaBut,
-         "DynaBut",
-         {},
-         {{"Text5", "Press me"}, {"Text22", "Go on"}, {"Text24", "Off we go"}, {"Text27", "https://example.com/"}},
-         false},
-        {WindowFade, "Fade", {}, {}, true},
-        {WindowImageEffects,
-         "ImageEffects",
-         {},
-         {{"Combo1", "Image Fade"}, {"Text5", "200"}, {"Text6", "120"}, {"Text1", "a.gif"}, {"Text2", "b.gif"}},
-         false},
-        {WindowPassword, "Password", {}, {{"Option1", ""}, {"Text1", "open sesame"}, {"Text2", "welcome.html"}}, true},
-        {WindowStatusBar, "StatusBar", {}, {{"Text1", "Welcome to my page!"}}, true},
-        {WindowSwirly, "Swirly", {}, {{"Text7", "Quillon"}, {"Text10", "300"}, {"Text11", "60"}}, true},
-        {WindowTyper, "Typer", {}, {{"Text16", "Hello from Quillon"}, {"Text13", "300"}, {"Text12", "40"}}, true},
-    };
+// Every editor, filled in as its Done takes it: the panel shows its effect. With
+// QUILLON_SCREENSHOTS set to a folder, each window is saved there as live-view-<name>.png.
+TEST(LiveView, EveryEditorShowsWhatItsFormMakes) {
     const QByteArray shots = qgetenv("QUILLON_SCREENSHOTS");
-    for (const EditorFill& editor : editors) {
-        SCOPED_TRACE(editor.name);
+    int editors = 0;
+    for (const EditorKind* editor : editorKinds()) {
+        const EditorFiller* filler = editorFiller(*editor);
+        if (!filler) continue;
+        ++editors;
+        const QString name = gui::qs(editor->windowName);
+        SCOPED_TRACE(name.toStdString());
         GuiProgram program;
         WindowSteps steps;
-        steps.on(editor.name, [&](QWidget* window) {
+        steps.on(name, [&](QWidget* window) {
             // Cancel ends the editor's modal run whatever the checks found.
             struct CancelAtEnd {
+                GuiProgram& program;
+                const EditorFiller& filler;
                 QWidget* window;
-                ~CancelAtEnd() {
-                    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-                        if (button->text() == "&Cancel" && button->isVisible()) {
-                            button->click();
-                            return;
-                        }
-                }
-            } cancel{window};
+                ~CancelAtEnd() { filler.cancel(program, window); }
+            } cancel{program, *filler, window};
             LiveViewPanel* panel = panelOf(window);
             ASSERT_NE(panel, nullptr);
-            if (!editor.images.empty()) waitForStartFolders(window);
-            for (const char* image : editor.images) addImage(window, image);
-            for (const auto& [name, value] : editor.controls) setControl(window, name, value);
+            filler->fill(program, window);
             auto* note = window->findChild<QLabel*>("LiveViewNote");
-            if (editor.complete) {
-                ASSERT_TRUE(waitUntil([&] { return panel->view() && panel->state().hasPage() && !note->isVisible(); }))
-                    << note->text().toStdString();
-                // The page shows an effect: a player, or a whole page's own script.
-                EXPECT_TRUE(waitUntil([&] {
-                    return evaluate(panel->view(),
-                                    "String(QuillonPlayer.players().length + Object.keys(QuillonPlayer.pages()).length "
-                                    "+ document.scripts.length - 1 > 0)") == "true";
-                }));
-            } else {
-                ASSERT_TRUE(waitUntil([&] { return panel->view() && note->isVisible(); }));
+            ASSERT_TRUE(waitUntil([&] { return panel->view() && panel->state().hasPage() && !note->isVisible(); }))
+                << note->text().toStdString();
+            QString shown;
+            EXPECT_TRUE(waitUntil([&] {
+                shown = evaluate(panel->view(), ShownEffect);
+                return shown == "played" || shown == "status" || shown == "fade" || shown == "page";
+            })) << shown.toStdString();
+            // Nothing the page asks (the password page's prompt) comes up over the form.
+            for (QWidget* top : QApplication::topLevelWidgets())
+                EXPECT_FALSE(top != window && top->isVisible() && qobject_cast<QDialog*>(top))
+                    << top->metaObject()->className() << " " << top->windowTitle().toStdString();
+
+            if (!shots.isEmpty()) {
+                QTest::qWait(1500);  // the effect moves on a little
+                window->grab().save(QString::fromUtf8(shots) + "/live-view-" + name.toLower() + ".png");
             }
+
             // The panel stays out of the form's tab order, the browser view included.
             QApplication::setActiveWindow(window);
             for (int i = 0; i < 80; ++i) {
@@ -411,15 +365,11 @@ TEST(LiveView, DISABLED_EveryEditorShowsWhatItsFormMakes) {
                 EXPECT_FALSE(panel->isAncestorOf(focused)) << focused->metaObject()->className();
                 QTest::keyClick(focused, Qt::Key_Tab);
             }
-            if (!shots.isEmpty()) {
-                QTest::qWait(1500);  // the effect moves on a little
-                window->grab().save(QString::fromUtf8(shots) + "/live-view-" + QString(editor.name).toLower() + ".png");
-            }
         });
-        steps.run([&] { program.app.shell().openWindow(editor.window); });
+        steps.run([&] { program.app.shell().openWindow(editor->window); });
         EXPECT_TRUE(steps.done());
     }
-    QDir::setCurrent(previous);
+    EXPECT_EQ(editors, int(editorKinds().size()));
 }
 
 }  // namespace

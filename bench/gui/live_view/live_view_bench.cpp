@@ -39,6 +39,20 @@ void waitForPicture(gui::LiveViewPanel* panel) {
     if (!shown) std::abort();
 }
 
+// Waits until the panel shows a page and has shown no new one for a while: its first pictures
+// may come while the window is still filling, before anyone waits for them.
+void waitForQuiet(gui::LiveViewPanel* panel) {
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    auto connection = QObject::connect(panel, &gui::LiveViewPanel::pageShown, [&] { sinceShown.restart(); });
+    QElapsedTimer clock;
+    clock.start();
+    while (!(panel->state().hasPage() && sinceShown.elapsed() > 3 * LiveViewDelayMs) && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QObject::disconnect(connection);
+    if (!panel->state().hasPage()) std::abort();
+}
+
 // Resident memory in MB of a process, from /proc.
 double residentMb(const QString& pid) {
     QFile status("/proc/" + pid + "/status");
@@ -115,15 +129,17 @@ void CodePreviewKeystroke(benchmark::State& state, bool atStart) {
     preview->show();
     bench::waitPainted(preview);
     gui::LiveViewPanel* panel = panelOf(preview);
-    waitForPicture(panel);
+    waitForQuiet(panel);
     auto* box = preview->findChild<QPlainTextEdit*>("Text1");
     QTextCursor cursor = box->textCursor();
     cursor.movePosition(atStart ? QTextCursor::Start : QTextCursor::End);
     box->setTextCursor(cursor);
+    double keyMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(box, Qt::Key_A);
+        keyMs += double(clock.nsecsElapsed()) / 1e6;
         if (atStart) {
             waitForPicture(panel);
             state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
@@ -136,6 +152,8 @@ void CodePreviewKeystroke(benchmark::State& state, bool atStart) {
         }
     }
     state.counters["note"] = panel->state().note() == LiveViewCutNote ? 1 : 0;
+    // The window's own work for a key, before the view's delay and the engine's loading.
+    state.counters["key_ms"] = keyMs / double(state.iterations());
     delete preview;
     app.shell().state().generatedCode.clear();
 }

@@ -1,7 +1,7 @@
 // The browser engine behind the live view, kept to the author's own page: one off-the-record
 // profile for the program (no cookies or storage kept), the program's copy of the player answering
 // the page's script line, every other request outside the images' folder blocked, links handed to
-// the author's browser instead of followed, and no new windows.
+// the author's browser instead of followed, and no new windows or message boxes.
 #pragma once
 
 #include <QString>
@@ -31,6 +31,11 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+    // The page's message boxes would come up over the form at every change (the password page
+    // asks as it opens): none is shown, as though the author had cancelled it.
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
 
 private:
     void linkClicked(const QUrl& url);
