@@ -32,7 +32,7 @@ test('the help book names the defaults the player draws with, and how to change 
 
 test('the help book says the fade page changes the background only, the text keeping the author\'s colours', () => {
   const effects = part('The effects');
-  const fade = effects.substring(effects.indexOf('Fade-in/fade-out:'), effects.indexOf('Animations and billboards'));
+  const fade = effects.substring(effects.indexOf('Fade-in/Fade-out:'), effects.indexOf('Animations/Billboards/Slideshows'));
   assert.match(fade, /changes only the background: the page's text keeps the colours you gave it/);
   assert.doesNotMatch(fade, /readable/);
 });
