@@ -41,6 +41,23 @@ using testing::writeFile;
 // this is older than what is done after it.
 void letTheFileClockMove() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
 
+// Saves 1 MiB to `target` under a file size limit that makes the disk "full" after 4 KiB, in the
+// middle of the write; the limit is lifted again before it returns.
+SaveResult saveOntoAFullDisk(const fs::path& target) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    if (getrlimit(RLIMIT_FSIZE, &previous) != 0) {
+        ADD_FAILURE() << "the file size limit cannot be read";
+        return saveFile(target, std::string(1 << 20, 'x'));
+    }
+    rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const auto saved = saveFile(target, std::string(1 << 20, 'x'));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    return saved;
+}
+
 TEST(SaveFile, ReplacesTheWholeFileKeepsItsPermissionsAndLeavesNothingBeside) {
     TempDirectory directory;
     const fs::path target = directory / "page.htm";
@@ -77,15 +94,7 @@ TEST(SaveFile, AWriteThatFailsHalfwayLeavesTheOldFileByteForByte) {
     const std::string old = "\"100\",\"50\",\"0 - Infinite\",\"a.gif\",\"100\",\"\",\"\",\"\"\r\n";
     writeFile(target, old);
 
-    // A file size limit makes the disk "full" after 4 KiB, in the middle of the write.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit limited = previous;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const auto saved = saveFile(target, std::string(1 << 20, 'x'));
-    setrlimit(RLIMIT_FSIZE, &previous);
+    const auto saved = saveOntoAFullDisk(target);
 
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error().reason, "File too large");
@@ -326,15 +335,7 @@ TEST(SaveFile, AnInPlaceWriteThatFailsPutsTheOldContentBack) {
     writeFile(target, old);
     fs::create_hard_link(target, directory / "also.qla");
 
-    // A file size limit makes the disk "full" after 4 KiB, in the middle of the write.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit limited = previous;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const auto saved = saveFile(target, std::string(1 << 20, 'x'));
-    setrlimit(RLIMIT_FSIZE, &previous);
+    const auto saved = saveOntoAFullDisk(target);
 
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error().reason, "File too large");
